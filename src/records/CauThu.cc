@@ -1,0 +1,59 @@
+#include "records/CauThu.h"
+
+#include <iostream>
+
+#include "records/Bang.h"
+
+void CauThu::NhapCauThuTuFile(NguonDong& nguon) {
+  std::string_view truong[6];
+  std::string_view sauTruong;
+  if (!nguon.DocBanGhi("cau thu", 6, truong, &sauTruong)) return;
+  std::int32_t nang = 0;
+  std::string_view boQua;
+  if (!NguonDong::DocSo(sauTruong, &nang, &boQua)) {
+    nguon.BaoLoi("can nang khong phai so nguyen hop le");
+    return;
+  }
+  if (!nguon.DangGhi()) return;
+  hoVaTen.assign(truong[0]);
+  soChungMinh.assign(truong[1]);
+  quocTich.assign(truong[2]);
+  ngaySinh.assign(truong[3]);
+  chieuCao.assign(truong[4]);
+  viTriThiDau.assign(truong[5]);
+  canNang = nang;
+}
+
+void CauThu::ThemThongTinCauThu(std::string* ra) const {
+  const bang::Cot* cot = bang::kCotDoiBong + bang::kCotCauThuDauTien + 1;
+  bang::ThemO(ra, hoVaTen, cot[0].rong);
+  bang::ThemO(ra, soChungMinh, cot[1].rong);
+  bang::ThemO(ra, quocTich, cot[2].rong);
+  bang::ThemO(ra, ngaySinh, cot[3].rong);
+  bang::ThemO(ra, chieuCao, cot[4].rong);
+  bang::ThemO(ra, viTriThiDau, cot[5].rong);
+  bang::ThemO(ra, canNang, cot[6].rong);
+  bang::KetThucDong(ra);
+}
+
+void CauThu::GhiThongTinCauThu(std::ostream& ra) const {
+  std::string dong;
+  ThemThongTinCauThu(&dong);
+  ra.write(dong.data(), static_cast<std::streamsize>(dong.size()));
+}
+
+void CauThu::XuatThongTinCauThu() const { GhiThongTinCauThu(std::cout); }
+
+void CauThu::XuatThongTinCauThuVaoFile(std::ofstream& tep) const { GhiThongTinCauThu(tep); }
+
+void CauThu::GhiCauThu(std::ostream& ra) const {
+  ra << "Ho ten: " << hoVaTen << '\n'
+     << "So chung minh: " << soChungMinh << '\n'
+     << "Quoc tich: " << quocTich << '\n'
+     << "Ngay sinh: " << ngaySinh << '\n'
+     << "Chieu cao: " << chieuCao << '\n'
+     << "Vi tri thi dau: " << viTriThiDau << '\n'
+     << "Cau nang: " << canNang << " kg\n";
+}
+
+void CauThu::XuatCauThu() const { GhiCauThu(std::cout); }

@@ -1,0 +1,79 @@
+#include "records/DoiBong.h"
+
+#include <iostream>
+
+#include "records/Bang.h"
+
+int DoiBong::TongCauThu() const {
+  int tong = 0;
+  for (int i = 0; i < soCauThu; ++i) ++tong;
+  return tong;
+}
+
+int DoiBong::SoCauThuTren70kg() const {
+  int dem = 0;
+  for (int i = 0; i < soCauThu; ++i) {
+    if (dsCauThu[i].getCanNang() > 70) ++dem;
+  }
+  return dem;
+}
+
+void DoiBong::NhapDoiBongTuFile(NguonDong& nguon) {
+  std::string_view truong[2];
+  std::string_view hlv;
+  if (!nguon.DocBanGhi("doi bong", 2, truong, &hlv)) return;
+  std::int32_t so = 0;
+  if (!nguon.DocSoLuong("so cau thu", kSoCauThuToiDa, &so)) return;
+  if (nguon.DangGhi()) {
+    tenDoiBong.assign(truong[0]);
+    diaPhuong.assign(truong[1]);
+    huanLuyenVien.assign(hlv);
+    soCauThu = so;
+  }
+  for (std::int32_t i = 0; i < so && nguon.Tot(); ++i) dsCauThu[i].NhapCauThuTuFile(nguon);
+}
+
+void DoiBong::ThemDoiBong(std::string* ra) const {
+  const bang::Cot* cot = bang::kCotDoiBong;
+  bang::ThemO(ra, tenDoiBong, cot[1].rong);
+  bang::ThemO(ra, diaPhuong, cot[2].rong);
+  bang::ThemO(ra, huanLuyenVien, cot[3].rong);
+  if (soCauThu <= 0) {
+    for (std::size_t c = bang::kCotCauThuDauTien; c < std::size(bang::kCotDoiBong); ++c) {
+      bang::ThemO(ra, "", cot[c].rong);
+    }
+    bang::KetThucDong(ra);
+    return;
+  }
+  for (std::int32_t i = 0; i < soCauThu; ++i) {
+    if (i > 0) {
+      for (std::size_t c = 0; c < bang::kCotCauThuDauTien; ++c) bang::ThemO(ra, "", cot[c].rong);
+    }
+    bang::ThemO(ra, i + 1, cot[bang::kCotCauThuDauTien].rong);
+    dsCauThu[i].ThemThongTinCauThu(ra);
+  }
+}
+
+void DoiBong::GhiDoiBong(std::ostream& ra) const {
+  std::string khoi;
+  ThemDoiBong(&khoi);
+  ra.write(khoi.data(), static_cast<std::streamsize>(khoi.size()));
+}
+
+void DoiBong::XuatDoiBong() const { GhiDoiBong(std::cout); }
+
+void DoiBong::XuatDoiBongVaoFile(std::ofstream& tep) const { GhiDoiBong(tep); }
+
+void DoiBong::GhiCauThuTheoTen(const std::string& ten, int& daTimThay, std::ostream& ra) const {
+  for (std::int32_t i = 0; i < soCauThu; ++i) {
+    if (dsCauThu[i].getHoVaTen() != ten) continue;
+    if (daTimThay == 0) ra << '\n';
+    ra << "=== Thong tin cau thu can tim ===\n";
+    dsCauThu[i].GhiCauThu(ra);
+    daTimThay = 1;
+  }
+}
+
+void DoiBong::TimTheoTenCauThu(std::string ten, int& daTimThay) const {
+  GhiCauThuTheoTen(ten, daTimThay, std::cout);
+}

@@ -1,0 +1,104 @@
+#include "records/NguonDong.h"
+
+#include <cstring>
+
+namespace {
+
+// Blanks that may stand before a number or fill a line that is skipped.
+bool LaKhoangTrang(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+bool LaDongTrong(std::string_view dong) {
+  for (char c : dong) {
+    if (!LaKhoangTrang(c)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+NguonDong::NguonDong(std::string_view noiDung, CheDo cheDo) : noiDung_(noiDung), cheDo_(cheDo) {}
+
+bool NguonDong::DongTiep(std::string_view* dong) {
+  while (viTri_ < noiDung_.size()) {
+    const char* dau = noiDung_.data() + viTri_;
+    const std::size_t conLai = noiDung_.size() - viTri_;
+    const void* xuong = std::memchr(dau, '\n', conLai);
+    std::size_t dai =
+        xuong ? static_cast<std::size_t>(static_cast<const char*>(xuong) - dau) : conLai;
+    viTri_ += xuong ? dai + 1 : dai;
+    ++soDong_;
+    // A CR LF file reads exactly like an LF one.
+    if (xuong && dai > 0 && dau[dai - 1] == '\r') --dai;
+    *dong = std::string_view(dau, dai);
+    if (!LaDongTrong(*dong)) return true;
+  }
+  return false;
+}
+
+bool NguonDong::BaoLoi(std::string lyDo) {
+  if (!loi_) loi_ = LoiDoc{soDong_, std::move(lyDo)};
+  return false;
+}
+
+bool NguonDong::DocSo(std::string_view chu, std::int32_t* so, std::string_view* conLai) {
+  std::size_t i = 0;
+  while (i < chu.size() && LaKhoangTrang(chu[i])) ++i;
+  bool am = false;
+  if (i < chu.size() && (chu[i] == '+' || chu[i] == '-')) am = chu[i++] == '-';
+  const std::size_t batDau = i;
+  std::int64_t giaTri = 0;
+  bool tran = false;
+  for (; i < chu.size() && chu[i] >= '0' && chu[i] <= '9'; ++i) {
+    giaTri = giaTri * 10 + (chu[i] - '0');
+    if (giaTri > std::int64_t{INT32_MAX} + 1) {
+      tran = true;
+      giaTri = std::int64_t{INT32_MAX} + 1;  // keeps the product below any overflow
+    }
+  }
+  if (i == batDau || tran) return false;
+  if (am) giaTri = -giaTri;
+  if (giaTri > INT32_MAX || giaTri < INT32_MIN) return false;
+  *so = static_cast<std::int32_t>(giaTri);
+  *conLai = chu.substr(i);
+  return true;
+}
+
+bool NguonDong::DocSoLuong(std::string_view ten, std::int32_t toiDa, std::int32_t* so) {
+  if (!Tot()) return false;
+  std::string_view dong;
+  if (!DongTiep(&dong)) {
+    ++soDong_;  // the count was expected on the line after the last one
+    return BaoLoi("thieu " + std::string(ten));
+  }
+  std::string_view boQua;
+  std::int32_t giaTri = 0;
+  if (!DocSo(dong, &giaTri, &boQua)) {
+    return BaoLoi(std::string(ten) + " khong phai so nguyen hop le");
+  }
+  if (giaTri < 0) return BaoLoi(std::string(ten) + " am");
+  if (giaTri > toiDa) {
+    return BaoLoi(std::string(ten) + " vuot qua " + std::to_string(toiDa));
+  }
+  *so = giaTri;
+  return true;
+}
+
+bool NguonDong::DocBanGhi(std::string_view loai, std::size_t soTruong, std::string_view* truong,
+                          std::string_view* conLai) {
+  if (!Tot()) return false;
+  std::string_view dong;
+  if (!DongTiep(&dong)) {
+    ++soDong_;
+    return BaoLoi("thieu dong " + std::string(loai));
+  }
+  for (std::size_t i = 0; i < soTruong; ++i) {
+    const std::size_t thang = dong.find('#');
+    if (thang == std::string_view::npos) {
+      return BaoLoi("dong " + std::string(loai) + " thieu dau #");
+    }
+    truong[i] = dong.substr(0, thang);
+    dong.remove_prefix(thang + 1);
+  }
+  *conLai = dong;
+  return true;
+}

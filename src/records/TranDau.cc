@@ -1,0 +1,57 @@
+#include "records/TranDau.h"
+
+#include <iostream>
+#include <string_view>
+
+#include "records/Bang.h"
+
+void TranDau::NhapTranDauTuFile(NguonDong& nguon) {
+  std::string_view truong[4];
+  std::string_view conLai;
+  if (!nguon.DocBanGhi("tran dau", 4, truong, &conLai)) return;
+  std::int32_t ban1 = 0;
+  std::int32_t ban2 = 0;
+  if (!NguonDong::DocSo(conLai, &ban1, &conLai)) {
+    nguon.BaoLoi("ti so doi 1 khong phai so nguyen hop le");
+    return;
+  }
+  // Whatever stands between the first goal count and the next '#' is ignored.
+  const std::size_t thang = conLai.find('#');
+  if (thang == std::string_view::npos) {
+    nguon.BaoLoi("thieu dau # giua hai ti so");
+    return;
+  }
+  if (!NguonDong::DocSo(conLai.substr(thang + 1), &ban2, &conLai)) {
+    nguon.BaoLoi("ti so doi 2 khong phai so nguyen hop le");
+    return;
+  }
+  if (!nguon.DangGhi()) return;
+  ngayThiDau.assign(truong[0]);
+  sanThiDau.assign(truong[1]);
+  tenDoiBong1.assign(truong[2]);
+  tenDoiBong2.assign(truong[3]);
+  tiSoDoi1 = ban1;
+  tiSoDoi2 = ban2;
+}
+
+void TranDau::ThemTranDau(std::string* ra) const {
+  // The score is composed whole first, so it fills one cell.
+  const std::string tiSo = std::to_string(tiSoDoi1) + ":" + std::to_string(tiSoDoi2);
+  const bang::Cot* cot = bang::kCotTranDau;
+  bang::ThemO(ra, ngayThiDau, cot[1].rong);
+  bang::ThemO(ra, sanThiDau, cot[2].rong);
+  bang::ThemO(ra, tenDoiBong1, cot[3].rong);
+  bang::ThemO(ra, tenDoiBong2, cot[4].rong);
+  bang::ThemO(ra, tiSo, cot[5].rong);
+  bang::KetThucDong(ra);
+}
+
+void TranDau::GhiTranDau(std::ostream& ra) const {
+  std::string dong;
+  ThemTranDau(&dong);
+  ra.write(dong.data(), static_cast<std::streamsize>(dong.size()));
+}
+
+void TranDau::XuatTranDau() const { GhiTranDau(std::cout); }
+
+void TranDau::XuatTranDauVaoFile(std::ofstream& tep) const { GhiTranDau(tep); }

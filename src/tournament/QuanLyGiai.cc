@@ -1,0 +1,236 @@
+#include "tournament/QuanLyGiai.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <fstream>
+#include <iostream>
+#include <limits>
+#include <string>
+
+#include "records/Bang.h"
+#include "tournament/TiLe.h"
+#include "tournament/TinhDiem.h"
+
+namespace {
+
+constexpr char kTepGiaiDau[] = "GiaiDau.txt";
+constexpr char kTepBaoCao[] = "output.TXT";
+
+constexpr std::string_view kTieuDeDoiBongManHinh =
+    "===================================================== THONG TIN DANH SACH DOI BONG "
+    "======================================================\n";
+constexpr std::string_view kTieuDeDoiBongTep =
+    "=================================================== THONG TIN DANH SACH DOI BONG "
+    "========================================================\n";
+constexpr std::string_view kTieuDeTranDau =
+    "=========================== THONG TIN DANH SACH TRAN DAU ==========================\n";
+constexpr std::string_view kLoiGhiTep =
+    "Ghi file output.txt khong thanh cong. Vui long kiem tra lai quyen ghi\n";
+
+void Ghi(std::ostream& ra, std::string_view chu) {
+  ra.write(chu.data(), static_cast<std::streamsize>(chu.size()));
+}
+
+// Reads the whole of a regular file. False when it cannot be opened or read as a file.
+bool DocCaTep(const char* duongDan, std::string* noiDung) {
+  const int fd = ::open(duongDan, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat thongTin;
+  bool tot = ::fstat(fd, &thongTin) == 0 && !S_ISDIR(thongTin.st_mode);
+  noiDung->clear();
+  if (tot && S_ISREG(thongTin.st_mode))
+    noiDung->reserve(static_cast<std::size_t>(thongTin.st_size));
+  char dem[1 << 16];
+  while (tot) {
+    const ssize_t n = ::read(fd, dem, sizeof dem);
+    if (n > 0) {
+      noiDung->append(dem, static_cast<std::size_t>(n));
+    } else if (n == 0) {
+      break;
+    } else if (errno != EINTR) {
+      tot = false;
+    }
+  }
+  ::close(fd);
+  return tot;
+}
+
+// Opens output.TXT with `cheDo` (truncate or append), lets `viet` write, closes it. False when
+// the file could not be opened, written or closed: that is never reported as success.
+template <class Viet>
+bool GhiTepBaoCao(std::ios::openmode cheDo, Viet viet) {
+  std::ofstream tep(kTepBaoCao, std::ios::out | cheDo);
+  if (!tep.is_open()) return false;
+  viet(tep);
+  tep.close();
+  return !tep.fail();
+}
+
+// Reads the searched name: the rest of the menu line is dropped, the next whole line is the
+// name. At the end of input the name stays empty.
+std::string DocTen(std::istream& vao, std::ostream& ra, std::string_view loiNhac) {
+  Ghi(ra, loiNhac);
+  ra.flush();
+  vao.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+  std::string ten;
+  std::getline(vao, ten);
+  return ten;
+}
+
+}  // namespace
+
+void QuanLyGiai::DocTatCa(NguonDong& nguon) {
+  std::int32_t soDoi = 0;
+  if (!nguon.DocSoLuong("so doi bong", kSoDoiBongToiDa, &soDoi)) return;
+  for (std::int32_t i = 0; i < soDoi && nguon.Tot(); ++i) dsDoiBong[i].NhapDoiBongTuFile(nguon);
+  std::int32_t soTran = 0;
+  if (!nguon.DocSoLuong("so tran dau", kSoTranDauToiDa, &soTran)) return;
+  for (std::int32_t i = 0; i < soTran && nguon.Tot(); ++i) dsTranDau[i].NhapTranDauTuFile(nguon);
+  if (nguon.Tot() && nguon.DangGhi()) {
+    soDoiBong = soDoi;
+    soTranDau = soTran;
+  }
+}
+
+std::optional<LoiDoc> QuanLyGiai::NapNoiDung(std::string_view noiDung) {
+  NguonDong kiemTra(noiDung, NguonDong::CheDo::kKiemTra);
+  DocTatCa(kiemTra);
+  if (kiemTra.Loi()) return kiemTra.Loi();
+  NguonDong ghi(noiDung, NguonDong::CheDo::kGhi);
+  DocTatCa(ghi);
+  return std::nullopt;
+}
+
+void QuanLyGiai::NhapDanhSachDoiBongVaTranDauTuFile(std::ostream& ra) {
+  std::string noiDung;
+  if (!DocCaTep(kTepGiaiDau, &noiDung)) {
+    Ghi(ra, "Mo file GiaiDau.txt khong thanh cong. Vui long kiem tra lai duong dan\n");
+    return;
+  }
+  if (const std::optional<LoiDoc> loi = NapNoiDung(noiDung)) {
+    ra << "Doc file GiaiDau.txt khong thanh cong: dong " << loi->dong << ": " << loi->lyDo << '\n';
+    return;
+  }
+  Ghi(ra, "Da thuc hien doc thong tin doi bong va tran dau tu file GiaiDau.txt thanh cong\n");
+}
+
+void QuanLyGiai::NhapDanhSachDoiBongVaTranDauTuFile() {
+  NhapDanhSachDoiBongVaTranDauTuFile(std::cout);
+}
+
+void QuanLyGiai::GhiDanhSach(std::ostream& ra, bool vaoFile) const {
+  Ghi(ra, vaoFile ? kTieuDeDoiBongTep : kTieuDeDoiBongManHinh);
+  Ghi(ra, bang::VachDoiBong());
+  Ghi(ra, bang::TieuDeDoiBong());
+  Ghi(ra, bang::VachDoiBong());
+  // One buffer for all teams, so a listing allocates once rather than per team.
+  std::string khoi;
+  for (std::int32_t i = 0; i < soDoiBong; ++i) {
+    khoi.clear();
+    bang::ThemO(&khoi, i + 1, bang::kCotDoiBong[0].rong);
+    dsDoiBong[i].ThemDoiBong(&khoi);
+    khoi += bang::VachDoiBong();
+    Ghi(ra, khoi);
+  }
+  Ghi(ra, "\n");
+  Ghi(ra, kTieuDeTranDau);
+  Ghi(ra, bang::VachTranDau());
+  Ghi(ra, bang::TieuDeTranDau());
+  Ghi(ra, bang::VachTranDau());
+  for (std::int32_t i = 0; i < soTranDau; ++i) {
+    khoi.clear();
+    bang::ThemO(&khoi, i + 1, bang::kCotTranDau[0].rong);
+    dsTranDau[i].ThemTranDau(&khoi);
+    khoi += bang::VachTranDau();
+    Ghi(ra, khoi);
+  }
+}
+
+void QuanLyGiai::XuatDanhSachCacDoiBongVaTranDau(std::ostream& ra) const { GhiDanhSach(ra, false); }
+
+void QuanLyGiai::XuatDanhSachCacDoiBongVaTranDau() const {
+  XuatDanhSachCacDoiBongVaTranDau(std::cout);
+}
+
+void QuanLyGiai::GhiDanhSachCacDoiBongVaTranDauVaoFile(std::ostream& ra) const {
+  if (!GhiTepBaoCao(std::ios::trunc, [this](std::ostream& tep) { GhiDanhSach(tep, true); })) {
+    Ghi(ra, kLoiGhiTep);
+    return;
+  }
+  Ghi(ra, "Ghi danh sach doi bong va tran dau vao file output.txt thanh cong\n");
+}
+
+void QuanLyGiai::GhiDanhSachCacDoiBongVaTranDauVaoFile() const {
+  GhiDanhSachCacDoiBongVaTranDauVaoFile(std::cout);
+}
+
+void QuanLyGiai::ThongKeTheoCanNangTren70kg(std::ostream& ra) const {
+  int tren70kg = 0;
+  int tong = 0;
+  for (std::int32_t i = 0; i < soDoiBong; ++i) {
+    tren70kg += dsDoiBong[i].SoCauThuTren70kg();
+    tong += dsDoiBong[i].TongCauThu();
+  }
+  tile::GhiThongKe(tren70kg, tong, ra);
+}
+
+void QuanLyGiai::ThongKeTheoCanNangTren70kg() const { ThongKeTheoCanNangTren70kg(std::cout); }
+
+void QuanLyGiai::TiemKiemTheoTenDoiBong(std::istream& vao, std::ostream& ra) const {
+  const std::string ten = DocTen(vao, ra, "Nhap ten doi bong can tim: ");
+  int daTimThay = 0;
+  std::string khoi;
+  for (std::int32_t i = 0; i < soDoiBong; ++i) {
+    if (dsDoiBong[i].getTenDoiBong() != ten) continue;
+    khoi.clear();
+    khoi += "\n\t\t\t\t\t\tTHONG TIN DOI BONG CO TEN ";
+    khoi += ten;
+    khoi += " CAN TIM\n";
+    khoi += bang::VachDoiBong();
+    khoi += bang::TieuDeDoiBong();
+    khoi += bang::VachDoiBong();
+    // The number column stays blank: the team's place in the list means nothing here.
+    bang::ThemO(&khoi, "  ", bang::kCotDoiBong[0].rong);
+    dsDoiBong[i].ThemDoiBong(&khoi);
+    khoi += bang::VachDoiBong();
+    Ghi(ra, khoi);
+    daTimThay = 1;
+  }
+  if (daTimThay == 0) {
+    ra << "\n==>Khong co doi bong nao co ten " << ten << " can tim trong danh sach\n";
+  }
+}
+
+void QuanLyGiai::TiemKiemTheoTenDoiBong() const { TiemKiemTheoTenDoiBong(std::cin, std::cout); }
+
+void QuanLyGiai::TinhDiemChoCacDoiBong(std::ostream& ra) const {
+  diem::BangDiem bangDiem{};
+  for (std::int32_t i = 0; i < soTranDau; ++i) {
+    const TranDau& tran = dsTranDau[i];
+    diem::CongDiem(tran.getTenDoiBong1(), tran.getTenDoiBong2(), tran.getTiSoDoi1(),
+                   tran.getTiSoDoi2(), &bangDiem);
+  }
+  diem::GhiBangDiem(bangDiem, ra);
+  if (!GhiTepBaoCao(std::ios::app,
+                    [&bangDiem](std::ostream& tep) { diem::GhiBangDiem(bangDiem, tep); })) {
+    Ghi(ra, kLoiGhiTep);
+    return;
+  }
+  Ghi(ra, "Ghi thong tin diem cac doi bong o thoi diem hien tai vao file output.txt thanh cong\n");
+}
+
+void QuanLyGiai::TinhDiemChoCacDoiBong() const { TinhDiemChoCacDoiBong(std::cout); }
+
+void QuanLyGiai::TimKiemTheoTenCauThu(std::istream& vao, std::ostream& ra) const {
+  int daTimThay = 0;
+  const std::string ten = DocTen(vao, ra, "Nhap ten cau thu can tim: ");
+  for (std::int32_t i = 0; i < soDoiBong; ++i) dsDoiBong[i].GhiCauThuTheoTen(ten, daTimThay, ra);
+  if (daTimThay == 0) {
+    ra << "\n==>Khong co cau thu nao co ten " << ten << " can tim trong danh sach\n";
+  }
+}
+
+void QuanLyGiai::TimKiemTheoTenCauThu() const { TimKiemTheoTenCauThu(std::cin, std::cout); }

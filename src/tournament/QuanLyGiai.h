@@ -1,0 +1,73 @@
+// The tournament: up to 100 teams and 100 matches held by value for the whole run, loaded from
+// GiaiDau.txt and reported on the console and into output.TXT.
+//
+// Each menu operation exists in two forms: the one named in the menu, on the console and the
+// files of the working folder, and one that takes the streams, which the menu and the tests
+// use. Operations report by writing a message; none throws or returns an error.
+#ifndef GIAIDAU_TOURNAMENT_QUANLYGIAI_H_
+#define GIAIDAU_TOURNAMENT_QUANLYGIAI_H_
+
+#include <cstdint>
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <string_view>
+
+#include "records/DoiBong.h"
+#include "records/NguonDong.h"
+#include "records/TranDau.h"
+
+class QuanLyGiai {
+ public:
+  static constexpr std::int32_t kSoDoiBongToiDa = 100;
+  static constexpr std::int32_t kSoTranDauToiDa = 100;
+
+  std::int32_t getSoDoiBong() const { return soDoiBong; }
+  std::int32_t getSoTranDau() const { return soTranDau; }
+
+  // Choice 1: loads GiaiDau.txt from the working folder, all or nothing, and writes one line:
+  // success, the open failure, or the first format problem with its line number.
+  void NhapDanhSachDoiBongVaTranDauTuFile();
+  void NhapDanhSachDoiBongVaTranDauTuFile(std::ostream& ra);
+
+  // Loads the text of a tournament file. On the first format problem nothing changes and the
+  // problem is returned.
+  std::optional<LoiDoc> NapNoiDung(std::string_view noiDung);
+
+  // Choice 2, first half: the team and match tables on the console.
+  void XuatDanhSachCacDoiBongVaTranDau() const;
+  void XuatDanhSachCacDoiBongVaTranDau(std::ostream& ra) const;
+  // Choice 2, second half: the same tables, under the file's own title, into output.TXT
+  // (truncated), then a line on `ra` saying whether the file was written.
+  void GhiDanhSachCacDoiBongVaTranDauVaoFile() const;
+  void GhiDanhSachCacDoiBongVaTranDauVaoFile(std::ostream& ra) const;
+  // The listing both halves write; only the first line differs.
+  void GhiDanhSach(std::ostream& ra, bool vaoFile) const;
+
+  // Choice 3: the share of players heavier than 70 kg.
+  void ThongKeTheoCanNangTren70kg() const;
+  void ThongKeTheoCanNangTren70kg(std::ostream& ra) const;
+
+  // Choice 4: asks for a name and prints every team of exactly that name.
+  void TiemKiemTheoTenDoiBong() const;
+  void TiemKiemTheoTenDoiBong(std::istream& vao, std::ostream& ra) const;
+
+  // Choice 5: the points table of the three clubs, on the console and appended to output.TXT.
+  void TinhDiemChoCacDoiBong() const;
+  void TinhDiemChoCacDoiBong(std::ostream& ra) const;
+
+  // Choice 6: asks for a name and prints every player of exactly that name.
+  void TimKiemTheoTenCauThu() const;
+  void TimKiemTheoTenCauThu(std::istream& vao, std::ostream& ra) const;
+
+ private:
+  // Walks the whole file through `nguon`; see NguonDong for the two passes.
+  void DocTatCa(NguonDong& nguon);
+
+  DoiBong dsDoiBong[kSoDoiBongToiDa];
+  TranDau dsTranDau[kSoTranDauToiDa];
+  std::int32_t soDoiBong = 0;
+  std::int32_t soTranDau = 0;
+};
+
+#endif  // GIAIDAU_TOURNAMENT_QUANLYGIAI_H_

@@ -1,0 +1,53 @@
+#include "tournament/TinhDiem.h"
+
+#include <string>
+
+#include "records/Bang.h"
+
+namespace diem {
+namespace {
+
+// The six ordered pairs of clubs that can meet, as (team 1, team 2) indexes into kCauLacBo.
+struct Cap {
+  int doi1;
+  int doi2;
+};
+constexpr Cap kCacCap[] = {{0, 1}, {0, 2}, {1, 2}, {1, 0}, {2, 1}, {2, 0}};
+
+constexpr std::string_view kSoHang[3] = {"  1", "  2", "  3"};
+
+}  // namespace
+
+void CongDiem(std::string_view doi1, std::string_view doi2, std::int32_t ban1, std::int32_t ban2,
+              BangDiem* diem) {
+  for (const Cap& cap : kCacCap) {
+    if (doi1 != kCauLacBo[cap.doi1] || doi2 != kCauLacBo[cap.doi2]) continue;
+    if (ban1 > ban2) {
+      (*diem)[cap.doi1] += 3;
+    } else if (ban1 == ban2) {
+      (*diem)[cap.doi1] += 1;
+      (*diem)[cap.doi2] += 1;
+    } else {
+      (*diem)[cap.doi2] += 3;
+    }
+    return;
+  }
+}
+
+void GhiBangDiem(const BangDiem& diem, std::ostream& ra) {
+  const std::string vach = bang::VachNgang(bang::kCotDiem);
+  std::string bangDiem = "\n======= THONG TIN DIEM CAC DOI BONG =======\n";
+  bangDiem += vach;
+  bangDiem += bang::HangTieuDe(bang::kCotDiem);
+  bangDiem += vach;
+  for (std::size_t i = 0; i < kCauLacBo.size(); ++i) {
+    bang::ThemO(&bangDiem, kSoHang[i], bang::kCotDiem[0].rong);
+    bang::ThemO(&bangDiem, kCauLacBo[i], bang::kCotDiem[1].rong);
+    bang::ThemO(&bangDiem, diem[i], bang::kCotDiem[2].rong);
+    bang::KetThucDong(&bangDiem);
+    bangDiem += vach;
+  }
+  ra.write(bangDiem.data(), static_cast<std::streamsize>(bangDiem.size()));
+}
+
+}  // namespace diem
