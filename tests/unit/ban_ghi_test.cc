@@ -1,0 +1,135 @@
+// The records' queries and row printers, fed through the line source.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "records/Bang.h"
+#include "records/DoiBong.h"
+#include "records/NguonDong.h"
+#include "records/TranDau.h"
+
+namespace {
+
+std::unique_ptr<DoiBong> DocDoi(const std::string& noiDung) {
+  auto doi = std::make_unique<DoiBong>();
+  NguonDong nguon(noiDung, NguonDong::CheDo::kGhi);
+  doi->NhapDoiBongTuFile(nguon);
+  EXPECT_TRUE(nguon.Tot());
+  return doi;
+}
+
+std::string Ghi(const DoiBong& doi) {
+  std::ostringstream ra;
+  doi.GhiDoiBong(ra);
+  return ra.str();
+}
+
+TEST(DoiBong, NewTeamCountsNobody) {
+  DoiBong doi;
+  EXPECT_EQ(0, doi.TongCauThu());
+  EXPECT_EQ(0, doi.SoCauThuTren70kg());
+  EXPECT_EQ("", doi.getTenDoiBong());
+}
+
+TEST(DoiBong, CountsOnlyPlayersStrictlyAbove70kg) {
+  auto doi = DocDoi(
+      "A#B#C\n3\n"
+      "P1#1#VN#d#h#v#70\n"
+      "P2#2#VN#d#h#v#71\n"
+      "P3#3#VN#d#h#v#120\n");
+  EXPECT_EQ(3, doi->TongCauThu());
+  EXPECT_EQ(2, doi->SoCauThuTren70kg());
+}
+
+TEST(DoiBong, CheckingSourceStoresNothing) {
+  DoiBong doi;
+  NguonDong nguon("A#B#C\n1\nP1#1#VN#d#h#v#80\n", NguonDong::CheDo::kKiemTra);
+  doi.NhapDoiBongTuFile(nguon);
+  EXPECT_TRUE(nguon.Tot());
+  EXPECT_EQ("", doi.getTenDoiBong());
+  EXPECT_EQ(0, doi.TongCauThu());
+}
+
+TEST(DoiBong, BlockOfTwoPlayersContinuesTheCallersLine) {
+  auto doi = DocDoi(
+      "Doi A#Tinh A#HLV A\n2\n"
+      "Cau thu A1#ID-A1#Viet Nam#12/05/99#1m75#Tien dao#70\n"
+      "Cau thu A2#ID-A2#Viet Nam#03/11/98#1m80#Thu mon#75\n");
+  EXPECT_EQ(
+      "|Doi A            |Tinh A    |HLV A          |1  |Cau thu A1       |ID-A1        |"
+      "Viet Nam |12/05/99  |1m75     |Tien dao  |70      |\n"
+      "|   |                 |          |               |2  |Cau thu A2       |ID-A2        |"
+      "Viet Nam |03/11/98  |1m80     |Thu mon   |75      |\n",
+      Ghi(*doi));
+}
+
+TEST(DoiBong, LongValuesAndOddWeightsAreWrittenWhole) {
+  auto doi = DocDoi(
+      "Becamex Binh Duong#Binh Duong#Nguyen Cong Manh\n2\n"
+      "Nguyen Van Aaaaaa Bb#1#VN#d#h#v#0\n"
+      "######-5\n");
+  EXPECT_EQ(
+      "|Becamex Binh Duong|Binh Duong|Nguyen Cong Manh|1  |Nguyen Van Aaaaaa Bb|1            |"
+      "VN       |d         |h        |v         |0       |\n"
+      "|   |                 |          |               |2  |                 |             |"
+      "         |          |         |          |-5      |\n",
+      Ghi(*doi));
+}
+
+TEST(DoiBong, TeamWithoutPlayersGetsOneCompleteRow) {
+  auto doi = DocDoi("Ha Noi FC#Ha Noi#Le Duc Tuan\n0\n");
+  std::string hang;
+  bang::ThemO(&hang, 2, 3);
+  hang += Ghi(*doi);
+  EXPECT_EQ(
+      "|2  |Ha Noi FC        |Ha Noi    |Le Duc Tuan    |   |                 |             |"
+      "         |          |         |          |        |\n",
+      hang);
+  EXPECT_EQ(bang::VachDoiBong().size(), hang.size());
+}
+
+TEST(TranDau, ScoreIsOneCell) {
+  struct {
+    const char* dong;
+    const char* hang;
+  } cases[] = {
+      {"10/03/21#San A#Doi A#Doi B#2#1",
+       "|10/03/21    |San A       |Doi A              |Doi B              |2:1        |\n"},
+      {"d#s#A#B#10#12",
+       "|d           |s           |A                  |B                  |10:12      |\n"},
+      {"d#s#A#B#-1#0",
+       "|d           |s           |A                  |B                  |-1:0       |\n"},
+      {"d#s#A#B#-2147483648#2147483647",
+       "|d           |s           |A                  |B                  "
+       "|-2147483648:2147483647|\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.dong);
+    TranDau tran;
+    NguonDong nguon(c.dong, NguonDong::CheDo::kGhi);
+    tran.NhapTranDauTuFile(nguon);
+    ASSERT_TRUE(nguon.Tot());
+    std::ostringstream ra;
+    tran.GhiTranDau(ra);
+    EXPECT_EQ(c.hang, ra.str());
+  }
+}
+
+TEST(Bang, FixedLinesOfBothTables) {
+  EXPECT_EQ(
+      "+---+-----------------+----------+---------------+---+-----------------+-------------+"
+      "---------+----------+---------+----------+--------+\n",
+      bang::VachDoiBong());
+  EXPECT_EQ(
+      "|STT|TEN DOI BONG     |DIA PHUONG|HUAN LUYEN VIEN|STT|HO VA TEN        |SO CHUNG MINH|"
+      "QUOC TICH|NGAY SINH |CHIEU CAO|VI TRI DAU|CAN NANG|\n",
+      bang::TieuDeDoiBong());
+  EXPECT_EQ("+---+------------+------------+-------------------+-------------------+-----------+\n",
+            bang::VachTranDau());
+  EXPECT_EQ("|STT|NGAY THI DAU|SAN THI DAU |TEN DOI BONG 1     |TEN DOI BONG 2     |TI SO 2 DOI|\n",
+            bang::TieuDeTranDau());
+}
+
+}  // namespace

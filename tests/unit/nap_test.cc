@@ -1,0 +1,222 @@
+// Loading the text of GiaiDau.txt into the tournament: what is read, what is refused, and that
+// a refused file leaves the tournament untouched.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "tournament/QuanLyGiai.h"
+
+namespace {
+
+const char kMau[] =
+    "2\n"
+    "Doi A#Tinh A#HLV Doi A\n"
+    "2\n"
+    "Cau thu A1#000000001#Viet Nam#01/01/00#1m75#Tien dao#72\n"
+    "Cau thu A2#000000002#Viet Nam#15/06/01#1m70#Hau ve#68\n"
+    "Doi B#Tinh B#HLV Doi B\n"
+    "1\n"
+    "Cau thu B1#000000003#Viet Nam#20/10/99#1m82#Thu mon#80\n"
+    "2\n"
+    "05/03/23#San A#Doi A#Doi B#2#1\n"
+    "12/03/23#San B#Doi B#Doi A#0#0\n";
+
+std::string DanhSach(const QuanLyGiai& giai) {
+  std::ostringstream ra;
+  giai.GhiDanhSach(ra, false);
+  return ra.str();
+}
+
+std::string TimCauThu(const QuanLyGiai& giai, const std::string& ten) {
+  std::istringstream vao("\n" + ten + "\n");
+  std::ostringstream ra;
+  giai.TimKiemTheoTenCauThu(vao, ra);
+  return ra.str();
+}
+
+class NapTest : public ::testing::Test {
+ protected:
+  std::unique_ptr<QuanLyGiai> giai_ = std::make_unique<QuanLyGiai>();
+};
+
+TEST_F(NapTest, SampleLoadsTeamsPlayersAndMatches) {
+  ASSERT_FALSE(giai_->NapNoiDung(kMau).has_value());
+  EXPECT_EQ(2, giai_->getSoDoiBong());
+  EXPECT_EQ(2, giai_->getSoTranDau());
+  EXPECT_EQ(
+      "Nhap ten cau thu can tim: \n"
+      "=== Thong tin cau thu can tim ===\n"
+      "Ho ten: Cau thu A1\n"
+      "So chung minh: 000000001\n"
+      "Quoc tich: Viet Nam\n"
+      "Ngay sinh: 01/01/00\n"
+      "Chieu cao: 1m75\n"
+      "Vi tri thi dau: Tien dao\n"
+      "Cau nang: 72 kg\n",
+      TimCauThu(*giai_, "Cau thu A1"));
+  std::ostringstream diem;
+  giai_->ThongKeTheoCanNangTren70kg(diem);
+  // 72 and 80 of 72, 68, 80.
+  EXPECT_NE(std::string::npos, diem.str().find("la: 66.6667 %\n"));
+}
+
+TEST_F(NapTest, LineEndVariantsAndBlankLinesLoadTheSame) {
+  ASSERT_FALSE(giai_->NapNoiDung(kMau).has_value());
+  const std::string mongDoi = DanhSach(*giai_);
+
+  std::string khongXuongDong = kMau;
+  khongXuongDong.pop_back();
+  std::string crlf;
+  for (char c : std::string(kMau)) {
+    if (c == '\n') crlf += '\r';
+    crlf += c;
+  }
+  std::string dongTrong = kMau;
+  for (std::size_t i = dongTrong.find('\n'); i != std::string::npos;
+       i = dongTrong.find('\n', i + 4)) {
+    dongTrong.insert(i + 1, " \t\n");
+  }
+  const std::string bienThe[] = {khongXuongDong, crlf, "\n\n" + dongTrong,
+                                 std::string(kMau) + "rac sau tran cuoi\n#"};
+  for (const std::string& noiDung : bienThe) {
+    SCOPED_TRACE(noiDung);
+    auto khac = std::make_unique<QuanLyGiai>();
+    ASSERT_FALSE(khac->NapNoiDung(noiDung).has_value());
+    EXPECT_EQ(mongDoi, DanhSach(*khac));
+  }
+}
+
+TEST_F(NapTest, FieldsKeepTheirSpacesAndExtraTextIsIgnored) {
+  ASSERT_FALSE(giai_
+                   ->NapNoiDung("+1 doi\n"
+                                "Doi A # Tinh A #HLV A#B\n"
+                                "\t1 nguoi\n"
+                                " Cau thu #x#y#z#w#v# 72 kg\n"
+                                "1\n"
+                                "d#s#Ha Noi FC#Hai Phong FC#2 ban # -1 ban\n")
+                   .has_value());
+  EXPECT_EQ(
+      "===================================================== THONG TIN DANH SACH DOI BONG "
+      "======================================================\n"
+      "+---+-----------------+----------+---------------+---+-----------------+-------------+"
+      "---------+----------+---------+----------+--------+\n"
+      "|STT|TEN DOI BONG     |DIA PHUONG|HUAN LUYEN VIEN|STT|HO VA TEN        |SO CHUNG MINH|"
+      "QUOC TICH|NGAY SINH |CHIEU CAO|VI TRI DAU|CAN NANG|\n"
+      "+---+-----------------+----------+---------------+---+-----------------+-------------+"
+      "---------+----------+---------+----------+--------+\n"
+      "|1  |Doi A            | Tinh A   |HLV A#B        |1  | Cau thu         |x            |"
+      "y        |z         |w        |v         |72      |\n"
+      "+---+-----------------+----------+---------------+---+-----------------+-------------+"
+      "---------+----------+---------+----------+--------+\n"
+      "\n"
+      "=========================== THONG TIN DANH SACH TRAN DAU ==========================\n"
+      "+---+------------+------------+-------------------+-------------------+-----------+\n"
+      "|STT|NGAY THI DAU|SAN THI DAU |TEN DOI BONG 1     |TEN DOI BONG 2     |TI SO 2 DOI|\n"
+      "+---+------------+------------+-------------------+-------------------+-----------+\n"
+      "|1  |d           |s           |Ha Noi FC          |Hai Phong FC       |2:-1       |\n"
+      "+---+------------+------------+-------------------+-------------------+-----------+\n",
+      DanhSach(*giai_));
+}
+
+TEST_F(NapTest, CapacitiesAreAcceptedAndOneMoreIsRefused) {
+  const std::string cauThu = "P#1#VN#01/01/00#1m70#Thu mon#71\n";
+  auto tep = [&](int soDoi, int soCauThu, int soTran) {
+    std::string noiDung = std::to_string(soDoi) + "\n";
+    for (int i = 0; i < soDoi; ++i) {
+      noiDung += "Doi#Tinh#HLV\n" + std::to_string(soCauThu) + "\n";
+      for (int j = 0; j < soCauThu; ++j) noiDung += cauThu;
+    }
+    noiDung += std::to_string(soTran) + "\n";
+    for (int k = 0; k < soTran; ++k) noiDung += "d#s#A#B#1#0\n";
+    return noiDung;
+  };
+  ASSERT_FALSE(giai_->NapNoiDung(tep(100, 200, 100)).has_value());
+  EXPECT_EQ(100, giai_->getSoDoiBong());
+  EXPECT_EQ(100, giai_->getSoTranDau());
+  std::ostringstream tiLe;
+  giai_->ThongKeTheoCanNangTren70kg(tiLe);
+  EXPECT_NE(std::string::npos, tiLe.str().find("la: 100 %\n"));
+
+  struct {
+    int soDoi, soCauThu, soTran;
+    const char* loi;
+  } cases[] = {
+      {101, 0, 0, "Doc file GiaiDau.txt khong thanh cong: dong 1: so doi bong vuot qua 100"},
+      {1, 201, 0, "Doc file GiaiDau.txt khong thanh cong: dong 3: so cau thu vuot qua 200"},
+      {0, 0, 101, "Doc file GiaiDau.txt khong thanh cong: dong 2: so tran dau vuot qua 100"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.loi);
+    const auto loi = giai_->NapNoiDung(tep(c.soDoi, c.soCauThu, c.soTran));
+    ASSERT_TRUE(loi.has_value());
+    EXPECT_EQ(c.loi, "Doc file GiaiDau.txt khong thanh cong: dong " + std::to_string(loi->dong) +
+                         ": " + loi->lyDo);
+    EXPECT_EQ(100, giai_->getSoDoiBong());
+  }
+}
+
+// Every kind of format problem, with the line where it is found. Each file is loaded over the
+// sample, which must come through untouched.
+TEST_F(NapTest, FormatProblemsAreRefusedWithTheirLineAndChangeNothing) {
+  struct {
+    const char* noiDung;
+    int dong;
+    const char* lyDo;
+  } cases[] = {
+      {"", 1, "thieu so doi bong"},
+      {"\n \n", 3, "thieu so doi bong"},
+      {"hai\n", 1, "so doi bong khong phai so nguyen hop le"},
+      {"-\n", 1, "so doi bong khong phai so nguyen hop le"},
+      {"2147483648\n", 1, "so doi bong khong phai so nguyen hop le"},
+      {"-1\n0\n", 1, "so doi bong am"},
+      {"101\n", 1, "so doi bong vuot qua 100"},
+      {"1\n", 2, "thieu dong doi bong"},
+      {"1\nDoi A#Tinh A\n", 2, "dong doi bong thieu dau #"},
+      {"1\nA#B#C\n", 3, "thieu so cau thu"},
+      {"1\nA#B#C\nmot\n", 3, "so cau thu khong phai so nguyen hop le"},
+      {"1\nA#B#C\n-2\n", 3, "so cau thu am"},
+      {"1\nA#B#C\n201\n", 3, "so cau thu vuot qua 200"},
+      {"1\nA#B#C\n2\nP#1#VN#d#h#v#70\n", 5, "thieu dong cau thu"},
+      {"1\nA#B#C\n1\nP#1#VN#d#h#70\n", 4, "dong cau thu thieu dau #"},
+      {"1\nA#B#C\n1\nP#1#VN#d#h#v#bay muoi\n", 4, "can nang khong phai so nguyen hop le"},
+      {"1\nA#B#C\n1\nP#1#VN#d#h#v#\n", 4, "can nang khong phai so nguyen hop le"},
+      {"1\nA#B#C\n1\nP#1#VN#d#h#v#99999999999\n", 4, "can nang khong phai so nguyen hop le"},
+      {"0\n", 2, "thieu so tran dau"},
+      {"0\nx\n", 2, "so tran dau khong phai so nguyen hop le"},
+      {"0\n-1\n", 2, "so tran dau am"},
+      {"0\n1\n", 3, "thieu dong tran dau"},
+      {"0\n1\nd#s#A#1\n", 3, "dong tran dau thieu dau #"},
+      {"0\n1\nd#s#A#B#x#1\n", 3, "ti so doi 1 khong phai so nguyen hop le"},
+      {"0\n1\nd#s#A#B#1 1\n", 3, "thieu dau # giua hai ti so"},
+      {"0\n1\nd#s#A#B#1#\n", 3, "ti so doi 2 khong phai so nguyen hop le"},
+      {"0\n1\nd#s#A#B#1#-3000000000\n", 3, "ti so doi 2 khong phai so nguyen hop le"},
+      {"0\r\n2\r\nd#s#A#B#1#0\r\n\r\n", 5, "thieu dong tran dau"},
+  };
+  ASSERT_FALSE(giai_->NapNoiDung(kMau).has_value());
+  const std::string truoc = DanhSach(*giai_);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.noiDung);
+    const std::optional<LoiDoc> loi = giai_->NapNoiDung(c.noiDung);
+    ASSERT_TRUE(loi.has_value());
+    EXPECT_EQ(c.dong, loi->dong);
+    EXPECT_EQ(c.lyDo, loi->lyDo);
+    EXPECT_EQ(truoc, DanhSach(*giai_));
+    EXPECT_EQ(2, giai_->getSoDoiBong());
+    EXPECT_EQ(2, giai_->getSoTranDau());
+  }
+}
+
+TEST_F(NapTest, ReloadReplacesEverythingInUse) {
+  ASSERT_FALSE(giai_->NapNoiDung(kMau).has_value());
+  ASSERT_FALSE(giai_->NapNoiDung("1\nDoi C#Tinh C#HLV C\n0\n0\n").has_value());
+  EXPECT_EQ(1, giai_->getSoDoiBong());
+  EXPECT_EQ(0, giai_->getSoTranDau());
+  EXPECT_EQ("Nhap ten cau thu can tim: \n"
+            "==>Khong co cau thu nao co ten Cau thu A1 can tim trong danh sach\n",
+            TimCauThu(*giai_, "Cau thu A1"));
+}
+
+}  // namespace
