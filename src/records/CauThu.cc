@@ -15,12 +15,12 @@ void CauThu::NhapCauThuTuFile(NguonDong& nguon) {
     return;
   }
   if (!nguon.DangGhi()) return;
-  hoVaTen.assign(truong[0]);
-  soChungMinh.assign(truong[1]);
-  quocTich.assign(truong[2]);
-  ngaySinh.assign(truong[3]);
-  chieuCao.assign(truong[4]);
-  viTriThiDau.assign(truong[5]);
+  NguonDong::GanTruong(&hoVaTen, truong[0]);
+  NguonDong::GanTruong(&soChungMinh, truong[1]);
+  NguonDong::GanTruong(&quocTich, truong[2]);
+  NguonDong::GanTruong(&ngaySinh, truong[3]);
+  NguonDong::GanTruong(&chieuCao, truong[4]);
+  NguonDong::GanTruong(&viTriThiDau, truong[5]);
   canNang = nang;
 }
 

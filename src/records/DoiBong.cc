@@ -25,9 +25,9 @@ void DoiBong::NhapDoiBongTuFile(NguonDong& nguon) {
   std::int32_t so = 0;
   if (!nguon.DocSoLuong("so cau thu", kSoCauThuToiDa, &so)) return;
   if (nguon.DangGhi()) {
-    tenDoiBong.assign(truong[0]);
-    diaPhuong.assign(truong[1]);
-    huanLuyenVien.assign(hlv);
+    NguonDong::GanTruong(&tenDoiBong, truong[0]);
+    NguonDong::GanTruong(&diaPhuong, truong[1]);
+    NguonDong::GanTruong(&huanLuyenVien, hlv);
     soCauThu = so;
   }
   for (std::int32_t i = 0; i < so && nguon.Tot(); ++i) dsCauThu[i].NhapCauThuTuFile(nguon);

@@ -91,14 +91,15 @@ bool NguonDong::DocBanGhi(std::string_view loai, std::size_t soTruong, std::stri
     ++soDong_;
     return BaoLoi("thieu dong " + std::string(loai));
   }
+  const char* dau = dong.data();
+  const char* const cuoi = dau + dong.size();
   for (std::size_t i = 0; i < soTruong; ++i) {
-    const std::size_t thang = dong.find('#');
-    if (thang == std::string_view::npos) {
-      return BaoLoi("dong " + std::string(loai) + " thieu dau #");
-    }
-    truong[i] = dong.substr(0, thang);
-    dong.remove_prefix(thang + 1);
+    const char* thang =
+        static_cast<const char*>(std::memchr(dau, '#', static_cast<std::size_t>(cuoi - dau)));
+    if (thang == nullptr) return BaoLoi("dong " + std::string(loai) + " thieu dau #");
+    truong[i] = std::string_view(dau, static_cast<std::size_t>(thang - dau));
+    dau = thang + 1;
   }
-  *conLai = dong;
+  *conLai = std::string_view(dau, static_cast<std::size_t>(cuoi - dau));
   return true;
 }

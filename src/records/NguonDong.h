@@ -47,6 +47,12 @@ class NguonDong {
   // Always returns false, so callers can write `return nguon.BaoLoi("...")`.
   bool BaoLoi(std::string lyDo);
 
+  // Stores a field's bytes in a record's text, reusing the text's buffer.
+  static void GanTruong(std::string* dich, std::string_view giaTri) {
+    dich->clear();
+    dich->append(giaTri.data(), giaTri.size());
+  }
+
   // Reads a signed 32-bit decimal at the start of `chu`, after blanks; `conLai` gets what
   // follows its digits. False with no digit or a value out of range.
   static bool DocSo(std::string_view chu, std::int32_t* so, std::string_view* conLai);

@@ -26,10 +26,10 @@ void TranDau::NhapTranDauTuFile(NguonDong& nguon) {
     return;
   }
   if (!nguon.DangGhi()) return;
-  ngayThiDau.assign(truong[0]);
-  sanThiDau.assign(truong[1]);
-  tenDoiBong1.assign(truong[2]);
-  tenDoiBong2.assign(truong[3]);
+  NguonDong::GanTruong(&ngayThiDau, truong[0]);
+  NguonDong::GanTruong(&sanThiDau, truong[1]);
+  NguonDong::GanTruong(&tenDoiBong1, truong[2]);
+  NguonDong::GanTruong(&tenDoiBong2, truong[3]);
   tiSoDoi1 = ban1;
   tiSoDoi2 = ban2;
 }

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Checks that the transcript runner passes matching runs and fails every kind of mismatch,
+# driving it with a stand-in program whose behaviour each case sets.
+set -uo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+runner=$here/../run_case.sh
+# A private executable copy, so the check does not depend on the mode bits of the checkout.
+fake_dir=$(mktemp -d "${TMPDIR:-/tmp}/giaidau-e2e-fake.XXXXXX") || exit 1
+trap 'rm -rf -- "$fake_dir"' EXIT
+cp -- "$here/fake_program.sh" "$fake_dir/fake_program.sh" && chmod +x "$fake_dir/fake_program.sh"
+export E2E_MENU=$here/menu.txt
+export E2E_TIMEOUT=2
+
+passed=0
+failed=0
+for case_dir in "$here"/cases/*/; do
+  case_dir=${case_dir%/}
+  name=$(basename "$case_dir")
+  want=$(cat "$case_dir/expect")
+  log=$(bash "$runner" "$fake_dir/fake_program.sh" "$case_dir" 2>&1)
+  rc=$?
+  if { [ "$want" = pass ] && [ "$rc" -eq 0 ]; } || { [ "$want" = fail ] && [ "$rc" -eq 1 ]; }; then
+    passed=$((passed + 1))
+  else
+    failed=$((failed + 1))
+    echo "selftest $name: runner exited $rc, expected the case to $want; its output:"
+    printf '%s\n' "$log"
+  fi
+done
+echo "runner self-test: $passed cases behaved as expected, $failed did not"
+[ "$failed" -eq 0 ] && [ "$passed" -gt 0 ]
