@@ -4,8 +4,6 @@
 
 namespace bang {
 
-std::size_t DoRong(std::string_view giaTri) { return giaTri.size(); }
-
 void ThemO(std::string* dong, std::string_view giaTri, std::size_t rong) {
   dong->push_back('|');
   dong->append(giaTri);

@@ -41,25 +41,22 @@ bool NguonDong::BaoLoi(std::string lyDo) {
 }
 
 bool NguonDong::DocSo(std::string_view chu, std::int32_t* so, std::string_view* conLai) {
-  std::size_t i = 0;
-  while (i < chu.size() && LaKhoangTrang(chu[i])) ++i;
+  const char* p = chu.data();
+  const char* const het = p + chu.size();
+  while (p != het && LaKhoangTrang(*p)) ++p;
   bool am = false;
-  if (i < chu.size() && (chu[i] == '+' || chu[i] == '-')) am = chu[i++] == '-';
-  const std::size_t batDau = i;
-  std::int64_t giaTri = 0;
-  bool tran = false;
-  for (; i < chu.size() && chu[i] >= '0' && chu[i] <= '9'; ++i) {
-    giaTri = giaTri * 10 + (chu[i] - '0');
-    if (giaTri > std::int64_t{INT32_MAX} + 1) {
-      tran = true;
-      giaTri = std::int64_t{INT32_MAX} + 1;  // keeps the product below any overflow
-    }
+  if (p != het && (*p == '+' || *p == '-')) am = *p++ == '-';
+  const char* const batDau = p;
+  constexpr std::uint64_t kTran = std::uint64_t{1} << 31;
+  std::uint64_t giaTri = 0;
+  for (; p != het && *p >= '0' && *p <= '9'; ++p) {
+    // Past 2^31 the number is out of range whatever follows; stop growing it there.
+    if (giaTri <= kTran) giaTri = giaTri * 10 + static_cast<std::uint64_t>(*p - '0');
   }
-  if (i == batDau || tran) return false;
-  if (am) giaTri = -giaTri;
-  if (giaTri > INT32_MAX || giaTri < INT32_MIN) return false;
-  *so = static_cast<std::int32_t>(giaTri);
-  *conLai = chu.substr(i);
+  if (p == batDau || giaTri > (am ? kTran : kTran - 1)) return false;
+  *so = static_cast<std::int32_t>(am ? -static_cast<std::int64_t>(giaTri)
+                                     : static_cast<std::int64_t>(giaTri));
+  *conLai = std::string_view(p, static_cast<std::size_t>(het - p));
   return true;
 }
 
