@@ -1,15 +1,12 @@
-// Pieces shared by every ruled table: the one cell writer, the row ending, and the column
-// layouts from which the separator lines and header rows are built.
-//
-// Rows are built in a string and written in one go, so a printer costs one stream write per
-// row rather than one per cell.
+// The column layouts of the ruled tables, and the separator lines and header rows built from
+// them.
 #ifndef GIAIDAU_RECORDS_BANG_H_
 #define GIAIDAU_RECORDS_BANG_H_
 
 #include <cstddef>
-#include <cstdint>
 #include <string>
-#include <string_view>
+
+#include "records/KhoiBang.h"
 
 namespace bang {
 
@@ -36,19 +33,6 @@ inline constexpr Cot kCotDiem[] = {{" STT", 5}, {"     TEN DOI BONG", 25}, {"  D
 
 // Column index of the first player column in kCotDoiBong (its "STT").
 inline constexpr std::size_t kCotCauThuDauTien = 4;
-
-// Display columns that `giaTri` takes up.
-std::size_t DoRong(std::string_view giaTri);
-
-// Appends "|" and `giaTri` left-aligned in a cell `rong` columns wide. A longer value is
-// appended whole: nothing is ever cut.
-void ThemO(std::string* dong, std::string_view giaTri, std::size_t rong);
-
-// The same for an integer in plain decimal.
-void ThemO(std::string* dong, std::int32_t so, std::size_t rong);
-
-// Appends the closing "|" and the line end of a row.
-void KetThucDong(std::string* dong);
 
 // "+", a run of dashes as wide as each column followed by "+", then "\n".
 std::string VachNgang(const Cot* cot, std::size_t soCot);

@@ -24,22 +24,22 @@ void CauThu::NhapCauThuTuFile(NguonDong& nguon) {
   canNang = nang;
 }
 
-void CauThu::ThemThongTinCauThu(std::string* ra) const {
+void CauThu::ThemThongTinCauThu(KhoiBang* ra) const {
   const bang::Cot* cot = bang::kCotDoiBong + bang::kCotCauThuDauTien + 1;
-  bang::ThemO(ra, hoVaTen, cot[0].rong);
-  bang::ThemO(ra, soChungMinh, cot[1].rong);
-  bang::ThemO(ra, quocTich, cot[2].rong);
-  bang::ThemO(ra, ngaySinh, cot[3].rong);
-  bang::ThemO(ra, chieuCao, cot[4].rong);
-  bang::ThemO(ra, viTriThiDau, cot[5].rong);
-  bang::ThemO(ra, canNang, cot[6].rong);
-  bang::KetThucDong(ra);
+  ra->ThemO(hoVaTen, cot[0].rong);
+  ra->ThemO(soChungMinh, cot[1].rong);
+  ra->ThemO(quocTich, cot[2].rong);
+  ra->ThemO(ngaySinh, cot[3].rong);
+  ra->ThemO(chieuCao, cot[4].rong);
+  ra->ThemO(viTriThiDau, cot[5].rong);
+  ra->ThemO(canNang, cot[6].rong);
+  ra->KetThucDong();
 }
 
 void CauThu::GhiThongTinCauThu(std::ostream& ra) const {
-  std::string dong;
+  KhoiBang dong;
   ThemThongTinCauThu(&dong);
-  ra.write(dong.data(), static_cast<std::streamsize>(dong.size()));
+  dong.GhiRa(ra);
 }
 
 void CauThu::XuatThongTinCauThu() const { GhiThongTinCauThu(std::cout); }

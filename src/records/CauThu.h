@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 
+#include "records/KhoiBang.h"
 #include "records/NguonDong.h"
 
 class CauThu {
@@ -18,7 +19,7 @@ class CauThu {
   void NhapCauThuTuFile(NguonDong& nguon);
 
   // The player row of the team table: seven cells and the row ending, no number cell.
-  void ThemThongTinCauThu(std::string* ra) const;
+  void ThemThongTinCauThu(KhoiBang* ra) const;
   void GhiThongTinCauThu(std::ostream& ra) const;
   void XuatThongTinCauThu() const;
   void XuatThongTinCauThuVaoFile(std::ofstream& tep) const;

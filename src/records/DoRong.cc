@@ -5,12 +5,14 @@
 // Anything else (a single-byte code page, stray bytes) counts one column per byte, as ASCII does.
 // The tables are generated rather than asked of wcwidth: it needs the thread's locale switched
 // to UTF-8, and it disagrees with this rule on format characters, conjoining jamo and controls.
+#include "records/DoRong.h"
+
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <string_view>
-
-#include "records/Bang.h"
 
 namespace bang {
 namespace {
@@ -192,14 +194,9 @@ std::size_t GiaiMaUtf8(std::string_view giaTri, std::size_t i, char32_t* kyTu) {
 
 }  // namespace
 
-std::size_t DoRong(std::string_view giaTri) {
-  // Every cell of a listing passes here, and nearly all are ASCII: one byte, one column.
-  std::size_t i = 0;
-  while (i < giaTri.size() && static_cast<unsigned char>(giaTri[i]) < 0x80) ++i;
-  if (i == giaTri.size()) return giaTri.size();
-
-  std::size_t cot = i;
-  while (i < giaTri.size()) {
+std::size_t DoRongUtf8(std::string_view giaTri) {
+  std::size_t cot = 0;
+  for (std::size_t i = 0; i < giaTri.size();) {
     char32_t kyTu;
     const std::size_t soByte = GiaiMaUtf8(giaTri, i, &kyTu);
     if (soByte == 0) return giaTri.size();

@@ -33,31 +33,31 @@ void DoiBong::NhapDoiBongTuFile(NguonDong& nguon) {
   for (std::int32_t i = 0; i < so && nguon.Tot(); ++i) dsCauThu[i].NhapCauThuTuFile(nguon);
 }
 
-void DoiBong::ThemDoiBong(std::string* ra) const {
+void DoiBong::ThemDoiBong(KhoiBang* ra) const {
   const bang::Cot* cot = bang::kCotDoiBong;
-  bang::ThemO(ra, tenDoiBong, cot[1].rong);
-  bang::ThemO(ra, diaPhuong, cot[2].rong);
-  bang::ThemO(ra, huanLuyenVien, cot[3].rong);
+  ra->ThemO(tenDoiBong, cot[1].rong);
+  ra->ThemO(diaPhuong, cot[2].rong);
+  ra->ThemO(huanLuyenVien, cot[3].rong);
   if (soCauThu <= 0) {
     for (std::size_t c = bang::kCotCauThuDauTien; c < std::size(bang::kCotDoiBong); ++c) {
-      bang::ThemO(ra, "", cot[c].rong);
+      ra->ThemO("", cot[c].rong);
     }
-    bang::KetThucDong(ra);
+    ra->KetThucDong();
     return;
   }
   for (std::int32_t i = 0; i < soCauThu; ++i) {
     if (i > 0) {
-      for (std::size_t c = 0; c < bang::kCotCauThuDauTien; ++c) bang::ThemO(ra, "", cot[c].rong);
+      for (std::size_t c = 0; c < bang::kCotCauThuDauTien; ++c) ra->ThemO("", cot[c].rong);
     }
-    bang::ThemO(ra, i + 1, cot[bang::kCotCauThuDauTien].rong);
+    ra->ThemO(i + 1, cot[bang::kCotCauThuDauTien].rong);
     dsCauThu[i].ThemThongTinCauThu(ra);
   }
 }
 
 void DoiBong::GhiDoiBong(std::ostream& ra) const {
-  std::string khoi;
+  KhoiBang khoi;
   ThemDoiBong(&khoi);
-  ra.write(khoi.data(), static_cast<std::streamsize>(khoi.size()));
+  khoi.GhiRa(ra);
 }
 
 void DoiBong::XuatDoiBong() const { GhiDoiBong(std::cout); }

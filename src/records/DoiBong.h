@@ -9,6 +9,7 @@
 #include <string>
 
 #include "records/CauThu.h"
+#include "records/KhoiBang.h"
 #include "records/NguonDong.h"
 
 class DoiBong {
@@ -29,7 +30,7 @@ class DoiBong {
   // The team block: the team cells, then one row per player, the first on the same line and
   // each further one behind a blank prefix for the team columns. A team without players gets
   // blank player cells, so its line is complete too.
-  void ThemDoiBong(std::string* ra) const;
+  void ThemDoiBong(KhoiBang* ra) const;
   void GhiDoiBong(std::ostream& ra) const;
   void XuatDoiBong() const;
   void XuatDoiBongVaoFile(std::ofstream& tep) const;

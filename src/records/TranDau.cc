@@ -34,22 +34,22 @@ void TranDau::NhapTranDauTuFile(NguonDong& nguon) {
   tiSoDoi2 = ban2;
 }
 
-void TranDau::ThemTranDau(std::string* ra) const {
+void TranDau::ThemTranDau(KhoiBang* ra) const {
   // The score is composed whole first, so it fills one cell.
   const std::string tiSo = std::to_string(tiSoDoi1) + ":" + std::to_string(tiSoDoi2);
   const bang::Cot* cot = bang::kCotTranDau;
-  bang::ThemO(ra, ngayThiDau, cot[1].rong);
-  bang::ThemO(ra, sanThiDau, cot[2].rong);
-  bang::ThemO(ra, tenDoiBong1, cot[3].rong);
-  bang::ThemO(ra, tenDoiBong2, cot[4].rong);
-  bang::ThemO(ra, tiSo, cot[5].rong);
-  bang::KetThucDong(ra);
+  ra->ThemO(ngayThiDau, cot[1].rong);
+  ra->ThemO(sanThiDau, cot[2].rong);
+  ra->ThemO(tenDoiBong1, cot[3].rong);
+  ra->ThemO(tenDoiBong2, cot[4].rong);
+  ra->ThemO(tiSo, cot[5].rong);
+  ra->KetThucDong();
 }
 
 void TranDau::GhiTranDau(std::ostream& ra) const {
-  std::string dong;
+  KhoiBang dong;
   ThemTranDau(&dong);
-  ra.write(dong.data(), static_cast<std::streamsize>(dong.size()));
+  dong.GhiRa(ra);
 }
 
 void TranDau::XuatTranDau() const { GhiTranDau(std::cout); }

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 
+#include "records/KhoiBang.h"
 #include "records/NguonDong.h"
 
 class TranDau {
@@ -21,7 +22,7 @@ class TranDau {
 
   // The match row: five cells (the last the score "goals1:goals2") and the row ending, no
   // number cell.
-  void ThemTranDau(std::string* ra) const;
+  void ThemTranDau(KhoiBang* ra) const;
   void GhiTranDau(std::ostream& ra) const;
   void XuatTranDau() const;
   void XuatTranDauVaoFile(std::ofstream& tep) const;

@@ -35,14 +35,14 @@ void Ghi(std::ostream& ra, std::string_view chu) {
 }
 
 // Reads the whole of a regular file. False when it cannot be opened or read as a file.
+// Anything else is refused: a device such as /dev/zero never ends, and a FIFO would block.
 bool DocCaTep(const char* duongDan, std::string* noiDung) {
-  const int fd = ::open(duongDan, O_RDONLY | O_CLOEXEC);
+  const int fd = ::open(duongDan, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return false;
   struct stat thongTin;
-  bool tot = ::fstat(fd, &thongTin) == 0 && !S_ISDIR(thongTin.st_mode);
+  bool tot = ::fstat(fd, &thongTin) == 0 && S_ISREG(thongTin.st_mode);
   noiDung->clear();
-  if (tot && S_ISREG(thongTin.st_mode))
-    noiDung->reserve(static_cast<std::size_t>(thongTin.st_size));
+  if (tot) noiDung->reserve(static_cast<std::size_t>(thongTin.st_size));
   char dem[1 << 16];
   while (tot) {
     const ssize_t n = ::read(fd, dem, sizeof dem);
@@ -126,14 +126,13 @@ void QuanLyGiai::GhiDanhSach(std::ostream& ra, bool vaoFile) const {
   Ghi(ra, bang::VachDoiBong());
   Ghi(ra, bang::TieuDeDoiBong());
   Ghi(ra, bang::VachDoiBong());
-  // One buffer for all teams, so a listing allocates once rather than per team.
-  std::string khoi;
+  // One block for all teams, so a listing allocates once rather than per team.
+  KhoiBang khoi;
   for (std::int32_t i = 0; i < soDoiBong; ++i) {
-    khoi.clear();
-    bang::ThemO(&khoi, i + 1, bang::kCotDoiBong[0].rong);
+    khoi.ThemO(i + 1, bang::kCotDoiBong[0].rong);
     dsDoiBong[i].ThemDoiBong(&khoi);
-    khoi += bang::VachDoiBong();
-    Ghi(ra, khoi);
+    khoi.Them(bang::VachDoiBong());
+    khoi.GhiRa(ra);
   }
   Ghi(ra, "\n");
   Ghi(ra, kTieuDeTranDau);
@@ -141,11 +140,10 @@ void QuanLyGiai::GhiDanhSach(std::ostream& ra, bool vaoFile) const {
   Ghi(ra, bang::TieuDeTranDau());
   Ghi(ra, bang::VachTranDau());
   for (std::int32_t i = 0; i < soTranDau; ++i) {
-    khoi.clear();
-    bang::ThemO(&khoi, i + 1, bang::kCotTranDau[0].rong);
+    khoi.ThemO(i + 1, bang::kCotTranDau[0].rong);
     dsTranDau[i].ThemTranDau(&khoi);
-    khoi += bang::VachTranDau();
-    Ghi(ra, khoi);
+    khoi.Them(bang::VachTranDau());
+    khoi.GhiRa(ra);
   }
 }
 
@@ -182,21 +180,20 @@ void QuanLyGiai::ThongKeTheoCanNangTren70kg() const { ThongKeTheoCanNangTren70kg
 void QuanLyGiai::TiemKiemTheoTenDoiBong(std::istream& vao, std::ostream& ra) const {
   const std::string ten = DocTen(vao, ra, "Nhap ten doi bong can tim: ");
   int daTimThay = 0;
-  std::string khoi;
+  KhoiBang khoi;
   for (std::int32_t i = 0; i < soDoiBong; ++i) {
     if (dsDoiBong[i].getTenDoiBong() != ten) continue;
-    khoi.clear();
-    khoi += "\n\t\t\t\t\t\tTHONG TIN DOI BONG CO TEN ";
-    khoi += ten;
-    khoi += " CAN TIM\n";
-    khoi += bang::VachDoiBong();
-    khoi += bang::TieuDeDoiBong();
-    khoi += bang::VachDoiBong();
+    khoi.Them("\n\t\t\t\t\t\tTHONG TIN DOI BONG CO TEN ");
+    khoi.Them(ten);
+    khoi.Them(" CAN TIM\n");
+    khoi.Them(bang::VachDoiBong());
+    khoi.Them(bang::TieuDeDoiBong());
+    khoi.Them(bang::VachDoiBong());
     // The number column stays blank: the team's place in the list means nothing here.
-    bang::ThemO(&khoi, "  ", bang::kCotDoiBong[0].rong);
+    khoi.ThemO("  ", bang::kCotDoiBong[0].rong);
     dsDoiBong[i].ThemDoiBong(&khoi);
-    khoi += bang::VachDoiBong();
-    Ghi(ra, khoi);
+    khoi.Them(bang::VachDoiBong());
+    khoi.GhiRa(ra);
     daTimThay = 1;
   }
   if (daTimThay == 0) {

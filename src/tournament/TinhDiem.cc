@@ -36,18 +36,19 @@ void CongDiem(std::string_view doi1, std::string_view doi2, std::int32_t ban1, s
 
 void GhiBangDiem(const BangDiem& diem, std::ostream& ra) {
   const std::string vach = bang::VachNgang(bang::kCotDiem);
-  std::string bangDiem = "\n======= THONG TIN DIEM CAC DOI BONG =======\n";
-  bangDiem += vach;
-  bangDiem += bang::HangTieuDe(bang::kCotDiem);
-  bangDiem += vach;
+  KhoiBang bangDiem;
+  bangDiem.Them("\n======= THONG TIN DIEM CAC DOI BONG =======\n");
+  bangDiem.Them(vach);
+  bangDiem.Them(bang::HangTieuDe(bang::kCotDiem));
+  bangDiem.Them(vach);
   for (std::size_t i = 0; i < kCauLacBo.size(); ++i) {
-    bang::ThemO(&bangDiem, kSoHang[i], bang::kCotDiem[0].rong);
-    bang::ThemO(&bangDiem, kCauLacBo[i], bang::kCotDiem[1].rong);
-    bang::ThemO(&bangDiem, diem[i], bang::kCotDiem[2].rong);
-    bang::KetThucDong(&bangDiem);
-    bangDiem += vach;
+    bangDiem.ThemO(kSoHang[i], bang::kCotDiem[0].rong);
+    bangDiem.ThemO(kCauLacBo[i], bang::kCotDiem[1].rong);
+    bangDiem.ThemO(diem[i], bang::kCotDiem[2].rong);
+    bangDiem.KetThucDong();
+    bangDiem.Them(vach);
   }
-  ra.write(bangDiem.data(), static_cast<std::streamsize>(bangDiem.size()));
+  bangDiem.GhiRa(ra);
 }
 
 }  // namespace diem

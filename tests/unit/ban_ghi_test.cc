@@ -80,9 +80,9 @@ TEST(DoiBong, LongValuesAndOddWeightsAreWrittenWhole) {
 
 TEST(DoiBong, TeamWithoutPlayersGetsOneCompleteRow) {
   auto doi = DocDoi("Ha Noi FC#Ha Noi#Le Duc Tuan\n0\n");
-  std::string hang;
-  bang::ThemO(&hang, 2, 3);
-  hang += Ghi(*doi);
+  KhoiBang so;
+  so.ThemO(2, 3);
+  const std::string hang = std::string(so.Xem()) + Ghi(*doi);
   EXPECT_EQ(
       "|2  |Ha Noi FC        |Ha Noi    |Le Duc Tuan    |   |                 |             |"
       "         |          |         |          |        |\n",
@@ -130,6 +130,24 @@ TEST(Bang, FixedLinesOfBothTables) {
             bang::VachTranDau());
   EXPECT_EQ("|STT|NGAY THI DAU|SAN THI DAU |TEN DOI BONG 1     |TEN DOI BONG 2     |TI SO 2 DOI|\n",
             bang::TieuDeTranDau());
+}
+
+TEST(KhoiBang, ReusedBlockKeepsPaddingBlank) {
+  KhoiBang khoi;
+  khoi.ThemO("Nguyen Van Aaaaaa Bbbbbbb", 5);
+  khoi.KetThucDong();
+  EXPECT_EQ("|Nguyen Van Aaaaaa Bbbbbbb|\n", khoi.Xem());
+  khoi.Xoa();
+  khoi.ThemO("A", 5);
+  khoi.ThemO(-5, 4);
+  khoi.ThemO("", 3);
+  khoi.KetThucDong();
+  EXPECT_EQ("|A    |-5  |   |\n", khoi.Xem());
+  // Far past the first allocation: growing keeps the new room blank too.
+  khoi.Xoa();
+  for (int i = 0; i < 1000; ++i) khoi.ThemO("x", 9);
+  EXPECT_EQ(10000u, khoi.Xem().size());
+  EXPECT_EQ("|x        |x        ", khoi.Xem().substr(9980));
 }
 
 }  // namespace

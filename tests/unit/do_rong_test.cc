@@ -5,7 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "records/Bang.h"
+#include "records/DoRong.h"
+#include "records/KhoiBang.h"
 
 using namespace std::string_view_literals;
 
@@ -101,7 +102,7 @@ TEST(DoRong, InvalidUtf8CountsEveryByteOfTheWholeValue) {
   KiemTra(cases, std::size(cases));
 }
 
-TEST(ThemO, PadsUtf8ToItsDisplayWidth) {
+TEST(KhoiBang, PadsUtf8ToItsDisplayWidth) {
   struct {
     std::string_view giaTri;
     std::size_t rong;
@@ -120,8 +121,9 @@ TEST(ThemO, PadsUtf8ToItsDisplayWidth) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.giaTri);
-    std::string dong;
-    bang::ThemO(&dong, c.giaTri, c.rong);
-    EXPECT_EQ(c.o, dong);
+    KhoiBang dong;
+    dong.ThemO(c.giaTri, c.rong);
+    dong.ThemO("", 2);
+    EXPECT_EQ(std::string(c.o) + "|  ", dong.Xem());
   }
 }
