@@ -1,0 +1,210 @@
+// Microbenchmarks of the load and of one listing on the full-capacity file, each beside a floor
+// measured in the same run, and each reported as a ratio to its floor.
+//
+// Load floor: one pass over the same bytes that only finds the '#' and the line breaks.
+// Listing floor: copying as many bytes as the listing writes into a buffer.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "TaoGiaiDau.h"
+#include "tournament/QuanLyGiai.h"
+
+namespace {
+
+const std::string& NoiDung() {
+  static const std::string noiDung = bench::TaoNoiDungGiaiDau();
+  return noiDung;
+}
+
+// A stream buffer over a fixed block, emptied between iterations: writing into it is one copy
+// per write, the same copy the floor makes, with no growth and no system call.
+class BoDemCoDinh : public std::streambuf {
+ public:
+  explicit BoDemCoDinh(std::size_t dungLuong) : khoi_(dungLuong) { LamTrong(); }
+  void LamTrong() { setp(khoi_.data(), khoi_.data() + khoi_.size()); }
+  std::size_t DaGhi() const { return static_cast<std::size_t>(pptr() - pbase()); }
+  std::string_view Chu() const { return std::string_view(khoi_.data(), DaGhi()); }
+
+ private:
+  std::vector<char> khoi_;
+};
+
+std::unique_ptr<QuanLyGiai> GiaiDaNap() {
+  auto giai = std::make_unique<QuanLyGiai>();
+  if (giai->NapNoiDung(NoiDung())) return nullptr;
+  return giai;
+}
+
+// The console listing of the loaded file, once, to size the buffers and fill the floor's source.
+const std::string& DanhSach() {
+  static const std::string danhSach = [] {
+    std::ostringstream ra;
+    if (auto giai = GiaiDaNap()) giai->GhiDanhSach(ra, false);
+    return ra.str();
+  }();
+  return danhSach;
+}
+
+// Counts the fields and lines, as a loader must find them at the least.
+std::size_t DemPhanCach(std::string_view chu) {
+  std::size_t dem = 0;
+  const char* p = chu.data();
+  const char* const het = p + chu.size();
+  while (p < het) {
+    const char* xuong = static_cast<const char*>(std::memchr(p, '\n', het - p));
+    const char* cuoiDong = xuong ? xuong : het;
+    for (const char* q = p;
+         (q = static_cast<const char*>(std::memchr(q, '#', cuoiDong - q))) != nullptr; ++q) {
+      ++dem;
+    }
+    ++dem;
+    p = cuoiDong + 1;
+  }
+  return dem;
+}
+
+void BM_NapSan(benchmark::State& st) {
+  const std::string& noiDung = NoiDung();
+  for (auto _ : st) benchmark::DoNotOptimize(DemPhanCach(noiDung));
+  st.SetBytesProcessed(static_cast<std::int64_t>(st.iterations() * noiDung.size()));
+}
+
+// What choice 1 does: a load into records never used, as in the program's one load of a run.
+void BM_Nap(benchmark::State& st) {
+  const std::string& noiDung = NoiDung();
+  for (auto _ : st) {
+    st.PauseTiming();
+    auto giai = std::make_unique<QuanLyGiai>();
+    st.ResumeTiming();
+    if (giai->NapNoiDung(noiDung)) {
+      st.SkipWithError("the generated file was refused");
+      break;
+    }
+    benchmark::DoNotOptimize(giai.get());
+    st.PauseTiming();
+    giai.reset();
+    st.ResumeTiming();
+  }
+  st.SetBytesProcessed(static_cast<std::int64_t>(st.iterations() * noiDung.size()));
+}
+
+// Loading again over the same records, whose texts already have their room.
+void BM_NapLai(benchmark::State& st) {
+  const std::string& noiDung = NoiDung();
+  auto giai = std::make_unique<QuanLyGiai>();
+  for (auto _ : st) {
+    if (giai->NapNoiDung(noiDung)) {
+      st.SkipWithError("the generated file was refused");
+      break;
+    }
+    benchmark::DoNotOptimize(giai.get());
+  }
+  st.SetBytesProcessed(static_cast<std::int64_t>(st.iterations() * noiDung.size()));
+}
+
+void BM_DanhSachSan(benchmark::State& st) {
+  const std::string& nguon = DanhSach();
+  std::vector<char> dich(nguon.size());
+  for (auto _ : st) {
+    std::memcpy(dich.data(), nguon.data(), nguon.size());
+    benchmark::DoNotOptimize(dich.data());
+    benchmark::ClobberMemory();
+  }
+  st.SetBytesProcessed(static_cast<std::int64_t>(st.iterations() * nguon.size()));
+}
+
+void BM_DanhSach(benchmark::State& st) {
+  const std::string& mau = DanhSach();
+  auto giai = GiaiDaNap();
+  if (!giai || mau.empty()) {
+    st.SkipWithError("the generated file was refused");
+    return;
+  }
+  BoDemCoDinh dem(mau.size() + 1);
+  std::ostream ra(&dem);
+  for (auto _ : st) {
+    dem.LamTrong();
+    giai->GhiDanhSach(ra, false);
+    benchmark::ClobberMemory();
+  }
+  // Proves the timed work wrote the whole listing, not a stream that failed early.
+  if (!ra || dem.Chu() != mau) st.SkipWithError("the listing differs from the one measured");
+  st.SetBytesProcessed(static_cast<std::int64_t>(st.iterations() * mau.size()));
+}
+
+BENCHMARK(BM_NapSan)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Nap)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NapLai)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DanhSachSan)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DanhSach)->Unit(benchmark::kMicrosecond);
+
+// The console report, plus each benchmark's CPU time per iteration (the median of its
+// repetitions) for the ratios printed at the end. CPU time, because on a shared machine the real
+// time also counts the time spent waiting for a core.
+class BaoCaoTiLe : public benchmark::ConsoleReporter {
+ public:
+  // Colours only on a terminal, so a log or a pipe gets plain text.
+  BaoCaoTiLe() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
+
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (run.error_occurred) continue;
+      const std::string& ten = run.run_name.function_name;
+      if (run.run_type == Run::RT_Iteration) {
+        thoiGian_[ten].push_back(run.GetAdjustedCPUTime());
+      } else if (run.aggregate_name == "median") {
+        // With --benchmark_display_aggregates_only the repetitions themselves never arrive.
+        trungVi_[ten] = run.GetAdjustedCPUTime();
+      }
+    }
+  }
+
+  // Median time of `ten`, or a negative number when it did not run.
+  double TrungVi(const std::string& ten) const {
+    if (const auto tv = trungVi_.find(ten); tv != trungVi_.end()) return tv->second;
+    const auto it = thoiGian_.find(ten);
+    if (it == thoiGian_.end() || it->second.empty()) return -1;
+    std::vector<double> ds = it->second;
+    std::sort(ds.begin(), ds.end());
+    const std::size_t n = ds.size();
+    return n % 2 ? ds[n / 2] : (ds[n / 2 - 1] + ds[n / 2]) / 2;
+  }
+
+ private:
+  std::map<std::string, std::vector<double>> thoiGian_;
+  std::map<std::string, double> trungVi_;
+};
+
+void InTiLe(const BaoCaoTiLe& baoCao, const char* nhan, const char* ten, const char* san) {
+  const double t = baoCao.TrungVi(ten);
+  const double s = baoCao.TrungVi(san);
+  if (t < 0 || s <= 0) return;
+  std::printf("ratio %-8s %8.1f us / floor %8.1f us = %6.2f (CPU time)\n", nhan, t, s, t / s);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  BaoCaoTiLe baoCao;
+  benchmark::RunSpecifiedBenchmarks(&baoCao);
+  std::fflush(stdout);
+  std::printf("\n");
+  InTiLe(baoCao, "load", "BM_Nap", "BM_NapSan");
+  InTiLe(baoCao, "reload", "BM_NapLai", "BM_NapSan");
+  InTiLe(baoCao, "listing", "BM_DanhSach", "BM_DanhSachSan");
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,154 @@
+#!/usr/bin/env bash
+# The full-capacity benchmark: builds the binary as the README does (RelWithDebInfo), generates the full GiaiDau.txt in a temp
+# working folder, and measures one session on it (instructions, wall-time ratio, peak RSS), then
+# the microbenchmarks. A benchmark, not a test: CI does not run it.
+#
+# Usage: bash bench/run.sh [build-dir]      (default: build-bench in the repo)
+# Environment: BENCH_PAIRS (timed pairs, default 21), BENCH_MICRO=0 skips the microbenchmarks,
+# BENCH_CMAKE_ARGS adds configure options (e.g. "-DCMAKE_INTERPROCEDURAL_OPTIMIZATION=ON").
+# Exit status: 0 when all three targets pass, 1 when one fails, 2 when it could not measure.
+set -euo pipefail
+export LC_ALL=C
+
+repo=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$repo/build-bench}
+pairs=${BENCH_PAIRS:-21}
+warmup=3
+
+max_ir=40000000
+max_ratio=2.0
+max_rss_kib=$((10 * 1024))
+
+die() {
+  echo "run.sh: $*" >&2
+  exit 2
+}
+for tool in cmake valgrind /usr/bin/time; do
+  command -v "$tool" >/dev/null 2>&1 || die "needs $tool"
+done
+
+# --- build -------------------------------------------------------------------------------------
+gen=()
+if [ ! -f "$build/CMakeCache.txt" ] && command -v ninja >/dev/null 2>&1; then gen=(-G Ninja); fi
+read -r -a extra <<<"${BENCH_CMAKE_ARGS:-}"
+cmake -S "$repo" -B "$build" "${gen[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGIAIDAU_BENCH=ON "${extra[@]}" >/dev/null
+targets=(giaidau giaidau_gen)
+if [ "${BENCH_MICRO:-1}" != 0 ]; then targets+=(giaidau_micro); fi
+cmake --build "$build" -j "$(nproc)" --target "${targets[@]}" >/dev/null
+bin=$build/giaidau
+
+# --- the file and the session ------------------------------------------------------------------
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+{
+  read -r team
+  read -r player
+} < <("$build/bench/giaidau_gen" GiaiDau.txt)
+printf '1\n2\n3\n5\n4\n%s\n6\n%s\n0\n' "$team" "$player" >session.txt
+file_bytes=$(wc -c <GiaiDau.txt)
+
+# The figures mean something only if the session did all its work: check that once, untimed.
+"$bin" <session.txt >session.out
+for expected in \
+  "Da thuc hien doc thong tin doi bong va tran dau tu file GiaiDau.txt thanh cong" \
+  "Ghi danh sach doi bong va tran dau vao file output.txt thanh cong" \
+  "Ghi thong tin diem cac doi bong o thoi diem hien tai vao file output.txt thanh cong" \
+  "THONG TIN DOI BONG CO TEN $team CAN TIM" \
+  "Ho ten: $player"; do
+  grep -qF -- "$expected" session.out || die "the session did not print: $expected"
+done
+stdout_bytes=$(wc -c <session.out)
+report_bytes=$(wc -c <output.TXT)
+
+# --- instructions ------------------------------------------------------------------------------
+callgrind_ir() { # input file -> total Ir of one run
+  valgrind --tool=callgrind --callgrind-out-file=callgrind.out "$bin" <"$1" >/dev/null 2>callgrind.log ||
+    die "valgrind failed: $(tail -3 callgrind.log)"
+  awk '/^(summary|totals):/ { print $2; exit }' callgrind.out
+}
+ir_session=$(callgrind_ir session.txt)
+ir_quit=$(callgrind_ir /dev/null)
+
+# --- wall time ---------------------------------------------------------------------------------
+# EPOCHREALTIME is read by the shell itself, so the timer adds no process of its own.
+usec() { echo "${1/./}"; }
+run_session() { "$bin" <session.txt >/dev/null; }
+run_quit() { "$bin" </dev/null >/dev/null; }
+: >times.txt
+for ((i = 0; i < warmup + pairs; i++)); do
+  t0=$EPOCHREALTIME
+  run_session
+  t1=$EPOCHREALTIME
+  run_quit
+  t2=$EPOCHREALTIME
+  if ((i >= warmup)); then
+    echo "$(($(usec "$t1") - $(usec "$t0"))) $(($(usec "$t2") - $(usec "$t1")))" >>times.txt
+  fi
+done
+median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+ratio_median=$(awk '{ printf "%.4f\n", $1 / $2 }' times.txt | median)
+ratio_min=$(awk '{ printf "%.4f\n", $1 / $2 }' times.txt | sort -g | head -1)
+ratio_max=$(awk '{ printf "%.4f\n", $1 / $2 }' times.txt | sort -g | tail -1)
+us_session=$(awk '{ print $1 }' times.txt | median)
+us_quit=$(awk '{ print $2 }' times.txt | median)
+
+# --- peak resident memory ----------------------------------------------------------------------
+peak_rss() { # input file -> the largest %M of five runs, in KiB
+  local most=0 kib
+  for _ in 1 2 3 4 5; do
+    /usr/bin/time -f %M -o rss.txt "$bin" <"$1" >/dev/null
+    kib=$(tail -1 rss.txt)
+    if ((kib > most)); then most=$kib; fi
+  done
+  echo "$most"
+}
+rss_session=$(peak_rss session.txt)
+rss_quit=$(peak_rss /dev/null)
+
+# --- microbenchmarks ---------------------------------------------------------------------------
+micro_ratios=""
+if [ "${BENCH_MICRO:-1}" != 0 ]; then
+  echo "== microbenchmarks (bench/micro.cc) =="
+  "$build/bench/giaidau_micro" --benchmark_repetitions=5 --benchmark_display_aggregates_only=true \
+    2>&1 | tee micro.txt
+  micro_ratios=$(grep '^ratio' micro.txt || true)
+  echo
+fi
+
+# --- summary -----------------------------------------------------------------------------------
+mib() { awk -v k="$1" 'BEGIN { printf "%.2f", k / 1024 }'; }
+ms() { awk -v u="$1" 'BEGIN { printf "%.2f", u / 1000 }'; }
+
+echo "== giaidau full-capacity benchmark =="
+echo "binary : $bin (RelWithDebInfo)"
+echo "file   : GiaiDau.txt, $file_bytes bytes (100 teams of 200 players, 100 matches)"
+echo "session: 1, 2, 3, 5, 4 $team, 6 $player, 0; stdout to /dev/null"
+echo "         (it writes $stdout_bytes bytes to stdout, $report_bytes to output.TXT)"
+echo
+printf '%-34s %16s %16s %16s\n' "figure" "session" "start-and-quit" "target"
+printf '%-34s %16s %16s %16s\n' "instructions (callgrind Ir)" "$ir_session" "$ir_quit" "<= $max_ir"
+printf '%-34s %16s %16s %16s\n' "wall time, median of runs (ms)" "$(ms "$us_session")" "$(ms "$us_quit")" ""
+printf '%-34s %16s %16s %16s\n' "wall-time ratio, median of $pairs" "$ratio_median" "1" "<= $max_ratio"
+printf '%-34s %16s %16s %16s\n' "  (lowest / highest pair)" "$ratio_min / $ratio_max" "" ""
+printf '%-34s %16s %16s %16s\n' "peak RSS (KiB)" "$rss_session" "$rss_quit" "<= $max_rss_kib"
+printf '%-34s %16s %16s %16s\n' "peak RSS (MiB)" "$(mib "$rss_session")" "$(mib "$rss_quit")" "<= 10.00"
+if [ -n "$micro_ratios" ]; then
+  echo
+  echo "microbenchmarks, each to its floor:"
+  while IFS= read -r line; do echo "  $line"; done <<<"$micro_ratios"
+fi
+echo
+
+failed=0
+verdict() { # name, passed (0/1), detail
+  if [ "$2" = 1 ]; then echo "PASS $1: $3"; else
+    echo "FAIL $1: $3"
+    failed=1
+  fi
+}
+verdict instructions "$((ir_session <= max_ir))" "$ir_session <= $max_ir"
+verdict wall-time-ratio "$(awk -v r="$ratio_median" -v m="$max_ratio" 'BEGIN { print (r <= m) ? 1 : 0 }')" \
+  "$ratio_median <= $max_ratio"
+verdict peak-rss "$((rss_session <= max_rss_kib))" "$rss_session KiB ($(mib "$rss_session") MiB) <= $max_rss_kib KiB (10 MiB)"
+exit "$failed"
