@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The full-capacity benchmark: builds the binary as the README does (RelWithDebInfo), generates the full GiaiDau.txt in a temp
-# working folder, and measures one session on it (instructions, wall-time ratio, peak RSS), then
-# the microbenchmarks. A benchmark, not a test: CI does not run it.
+# The full-capacity benchmark: builds the binary as the README does (RelWithDebInfo), generates
+# the full GiaiDau.txt in a temp working folder, and measures one session on it (instructions,
+# wall-time ratio, peak RSS), then the microbenchmarks. A benchmark, not a test: CI does not run it.
 #
 # Usage: bash bench/run.sh [build-dir]      (default: build-bench in the repo)
 # Environment: BENCH_PAIRS (timed pairs, default 21), BENCH_MICRO=0 skips the microbenchmarks,
