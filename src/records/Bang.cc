@@ -39,4 +39,13 @@ const std::string& TieuDeTranDau() {
   return hang;
 }
 
+const std::string& TienToCauThu() {
+  static const std::string tienTo = [] {
+    KhoiBang o;
+    for (std::size_t c = 0; c < kCotCauThuDauTien; ++c) o.ThemO("", kCotDoiBong[c].rong);
+    return std::string(o.Xem());
+  }();
+  return tienTo;
+}
+
 }  // namespace bang

@@ -55,6 +55,9 @@ const std::string& TieuDeDoiBong();
 const std::string& VachTranDau();
 const std::string& TieuDeTranDau();
 
+// The blank team cells that begin the row of every player after a team's first.
+const std::string& TienToCauThu();
+
 }  // namespace bang
 
 #endif  // GIAIDAU_RECORDS_BANG_H_

@@ -194,7 +194,7 @@ std::size_t GiaiMaUtf8(std::string_view giaTri, std::size_t i, char32_t* kyTu) {
 
 }  // namespace
 
-std::size_t DoRongUtf8(std::string_view giaTri) {
+std::size_t DoRong(std::string_view giaTri) {
   std::size_t cot = 0;
   for (std::size_t i = 0; i < giaTri.size();) {
     char32_t kyTu;

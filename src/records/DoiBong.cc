@@ -46,9 +46,7 @@ void DoiBong::ThemDoiBong(KhoiBang* ra) const {
     return;
   }
   for (std::int32_t i = 0; i < soCauThu; ++i) {
-    if (i > 0) {
-      for (std::size_t c = 0; c < bang::kCotCauThuDauTien; ++c) ra->ThemO("", cot[c].rong);
-    }
+    if (i > 0) ra->Them(bang::TienToCauThu());
     ra->ThemO(i + 1, cot[bang::kCotCauThuDauTien].rong);
     dsCauThu[i].ThemThongTinCauThu(ra);
   }

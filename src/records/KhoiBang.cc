@@ -4,18 +4,24 @@
 #include <charconv>
 
 void KhoiBang::ThemO(std::int32_t so, std::size_t rong) {
-  char chu[16];
-  const auto kq = std::to_chars(chu, chu + sizeof chu, so);
-  const std::size_t dai = static_cast<std::size_t>(kq.ptr - chu);
+  constexpr std::size_t kSoChuToiDa = 11;  // "-2147483648"
+  DamBaoCho(1 + kSoChuToiDa + rong);
+  *con_++ = '|';
+  char* const dau = con_;
+  con_ = std::to_chars(dau, dau + kSoChuToiDa, so).ptr;
   // Digits and a minus sign: one column each.
-  ThemO(std::string_view(chu, dai), dai, rong);
+  ThemDem(static_cast<std::size_t>(con_ - dau), rong);
 }
 
 void KhoiBang::GhiRa(std::ostream& ra) {
-  ra.write(du_.data(), static_cast<std::streamsize>(dai_));
+  const std::string_view khoi = Xem();
+  ra.write(khoi.data(), static_cast<std::streamsize>(khoi.size()));
   Xoa();
 }
 
 void KhoiBang::MoRong(std::size_t n) {
-  du_.resize(std::max(2 * du_.size(), std::max<std::size_t>(dai_ + n, 4096)));
+  const std::size_t daGhi = static_cast<std::size_t>(con_ - du_.data());
+  du_.resize(std::max(2 * du_.size(), std::max<std::size_t>(daGhi + n, 4096)));
+  con_ = du_.data() + daGhi;
+  het_ = du_.data() + du_.size();
 }

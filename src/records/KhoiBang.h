@@ -16,10 +16,18 @@
 
 class KhoiBang {
  public:
+  KhoiBang() : con_(du_.data()), het_(con_) {}
+  KhoiBang(const KhoiBang&) = delete;
+  KhoiBang& operator=(const KhoiBang&) = delete;
+
   // Appends "|" and `giaTri` left-aligned in a cell `rong` display columns wide. A wider value
   // is written whole: nothing is ever cut.
   void ThemO(std::string_view giaTri, std::size_t rong) {
-    ThemO(giaTri, bang::DoRong(giaTri), rong);
+    DamBaoCho(1 + giaTri.size() + rong);
+    *con_++ = '|';
+    const bool ascii = ChepVaKiemAscii(con_, giaTri);
+    con_ += giaTri.size();
+    ThemDem(ascii ? giaTri.size() : bang::DoRong(giaTri), rong);
   }
 
   // The same for an integer in plain decimal.
@@ -30,50 +38,81 @@ class KhoiBang {
 
   // Ready-made text: a title, a separator line, a header row.
   void Them(std::string_view chu) {
-    if (!chu.empty()) std::memcpy(ChoTrong(chu.size()), chu.data(), chu.size());
+    DamBaoCho(chu.size());
+    if (!chu.empty()) std::memcpy(con_, chu.data(), chu.size());
+    con_ += chu.size();
   }
 
-  std::string_view Xem() const { return std::string_view(du_.data(), dai_); }
+  std::string_view Xem() const {
+    return std::string_view(du_.data(), static_cast<std::size_t>(con_ - du_.data()));
+  }
 
   // Empties the block and keeps its storage for the next one.
-  void Xoa() { dai_ = 0; }
+  void Xoa() { con_ = du_.data(); }
 
   // Writes the block to `ra`, then empties it.
   void GhiRa(std::ostream& ra);
 
  private:
-  static constexpr char kTrang[32] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
-                                      ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
-                                      ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+  // Room past the cursor that every write may use: padding is copied in runs of this size.
+  static constexpr std::size_t kDu = 32;
+  static constexpr char kTrang[kDu + 1] = "                                ";
 
-  // Makes room for `n` more bytes (and sizeof kTrang spare ones past them) and returns where
-  // they start.
-  char* ChoTrong(std::size_t n) {
-    if (du_.size() - dai_ < n + sizeof kTrang) MoRong(n + sizeof kTrang);
-    char* o = du_.data() + dai_;
-    dai_ += n;
-    return o;
+  // Makes sure `n` bytes (and kDu spare ones) can be written at con_.
+  void DamBaoCho(std::size_t n) {
+    if (static_cast<std::size_t>(het_ - con_) < n + kDu) MoRong(n + kDu);
   }
   void MoRong(std::size_t n);
 
-  // The one cell writer; `doRong` is the display width of `giaTri`.
-  void ThemO(std::string_view giaTri, std::size_t doRong, std::size_t rong) {
+  // Spaces after a value `doRong` columns wide, up to `rong` columns.
+  void ThemDem(std::size_t doRong, std::size_t rong) {
     const std::size_t dem = doRong < rong ? rong - doRong : 0;
-    char* o = ChoTrong(1 + giaTri.size() + dem);
-    *o = '|';
-    if (!giaTri.empty()) std::memcpy(o + 1, giaTri.data(), giaTri.size());
-    char* trang = o + 1 + giaTri.size();
-    // Every cell of the tables is narrower than kTrang: a fixed-size copy is a couple of
-    // stores. ChoTrong leaves that much spare room, so it may run past the padding.
-    if (dem <= sizeof kTrang) {
-      std::memcpy(trang, kTrang, sizeof kTrang);
+    // Cells are narrower than kDu: copying a whole run is a couple of stores.
+    if (dem <= kDu) {
+      std::memcpy(con_, kTrang, kDu);
     } else {
-      std::memset(trang, ' ', dem);
+      std::memset(con_, ' ', dem);
     }
+    con_ += dem;
   }
 
-  std::string du_;  // the storage: its size is the room, dai_ of it written
-  std::size_t dai_ = 0;
+  // Copies `giaTri` to `dich` and says whether all its bytes are ASCII. One pass does both, a
+  // word at a time (the last word overlapping the one before), since every cell comes here and
+  // nearly every value is ASCII.
+  static bool ChepVaKiemAscii(char* dich, std::string_view giaTri) {
+    const char* p = giaTri.data();
+    const std::size_t n = giaTri.size();
+    std::uint64_t gop = 0;
+    if (n >= 8) {
+      std::uint64_t tu;
+      for (std::size_t i = 0; i + 8 < n; i += 8) {
+        std::memcpy(&tu, p + i, 8);
+        std::memcpy(dich + i, &tu, 8);
+        gop |= tu;
+      }
+      std::memcpy(&tu, p + n - 8, 8);
+      std::memcpy(dich + n - 8, &tu, 8);
+      gop |= tu;
+    } else if (n >= 4) {
+      std::uint32_t dau;
+      std::uint32_t cuoi;
+      std::memcpy(&dau, p, 4);
+      std::memcpy(&cuoi, p + n - 4, 4);
+      std::memcpy(dich, &dau, 4);
+      std::memcpy(dich + n - 4, &cuoi, 4);
+      gop = dau | cuoi;
+    } else {
+      for (std::size_t i = 0; i < n; ++i) {
+        dich[i] = p[i];
+        gop |= static_cast<unsigned char>(p[i]);
+      }
+    }
+    return (gop & 0x8080808080808080u) == 0;
+  }
+
+  std::string du_;  // the storage
+  char* con_;       // where the next byte goes
+  char* het_;       // the end of the storage
 };
 
 #endif  // GIAIDAU_RECORDS_KHOIBANG_H_
