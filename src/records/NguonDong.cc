@@ -1,5 +1,6 @@
 #include "records/NguonDong.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -16,7 +17,20 @@ bool LaDongTrong(std::string_view dong) {
 
 }  // namespace
 
-NguonDong::NguonDong(std::string_view noiDung, CheDo cheDo) : noiDung_(noiDung), cheDo_(cheDo) {}
+NguonDong::NguonDong(std::string_view noiDung) : noiDung_(noiDung) {
+  // A full tournament needs about 161,000 marks. A quarter of the bytes is plenty for any usual
+  // file, and room that is reserved but never used costs no memory.
+  moc_.reserve(std::min<std::size_t>(noiDung.size() / 4 + 16, std::size_t{1} << 18));
+}
+
+void NguonDong::GhiLai() {
+  dangGhi_ = true;
+  mocTiep_ = 0;
+}
+
+std::string_view NguonDong::DoanMoc(std::uint32_t dau, std::uint32_t cuoi) const {
+  return noiDung_.substr(dau, cuoi - dau);
+}
 
 bool NguonDong::DongTiep(std::string_view* dong) {
   while (viTri_ < noiDung_.size()) {
@@ -63,7 +77,10 @@ bool NguonDong::DocSo(std::string_view chu, std::int32_t* so, std::string_view* 
 bool NguonDong::DocSoLuong(std::string_view ten, std::int32_t toiDa, std::int32_t* so) {
   if (!Tot()) return false;
   std::string_view dong;
-  if (!DongTiep(&dong)) {
+  if (dangGhi_) {
+    const std::uint32_t dau = moc_[mocTiep_++];
+    dong = DoanMoc(dau, moc_[mocTiep_++]);
+  } else if (!DongTiep(&dong)) {
     ++soDong_;  // the count was expected on the line after the last one
     return BaoLoi("thieu " + std::string(ten));
   }
@@ -76,6 +93,10 @@ bool NguonDong::DocSoLuong(std::string_view ten, std::int32_t toiDa, std::int32_
   if (giaTri > toiDa) {
     return BaoLoi(std::string(ten) + " vuot qua " + std::to_string(toiDa));
   }
+  if (!dangGhi_) {
+    moc_.push_back(Moc(dong.data()));
+    moc_.push_back(Moc(dong.data() + dong.size()));
+  }
   *so = giaTri;
   return true;
 }
@@ -83,11 +104,22 @@ bool NguonDong::DocSoLuong(std::string_view ten, std::int32_t toiDa, std::int32_
 bool NguonDong::DocBanGhi(std::string_view loai, std::size_t soTruong, std::string_view* truong,
                           std::string_view* conLai) {
   if (!Tot()) return false;
+  if (dangGhi_) {
+    std::uint32_t dau = moc_[mocTiep_++];
+    for (std::size_t i = 0; i < soTruong; ++i) {
+      const std::uint32_t thang = moc_[mocTiep_++];
+      truong[i] = DoanMoc(dau, thang);
+      dau = thang + 1;
+    }
+    *conLai = DoanMoc(dau, moc_[mocTiep_++]);
+    return true;
+  }
   std::string_view dong;
   if (!DongTiep(&dong)) {
     ++soDong_;
     return BaoLoi("thieu dong " + std::string(loai));
   }
+  moc_.push_back(Moc(dong.data()));
   const char* dau = dong.data();
   const char* const cuoi = dau + dong.size();
   for (std::size_t i = 0; i < soTruong; ++i) {
@@ -95,8 +127,10 @@ bool NguonDong::DocBanGhi(std::string_view loai, std::size_t soTruong, std::stri
         static_cast<const char*>(std::memchr(dau, '#', static_cast<std::size_t>(cuoi - dau)));
     if (thang == nullptr) return BaoLoi("dong " + std::string(loai) + " thieu dau #");
     truong[i] = std::string_view(dau, static_cast<std::size_t>(thang - dau));
+    moc_.push_back(Moc(thang));
     dau = thang + 1;
   }
+  moc_.push_back(Moc(cuoi));
   *conLai = std::string_view(dau, static_cast<std::size_t>(cuoi - dau));
   return true;
 }

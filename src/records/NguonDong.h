@@ -2,9 +2,10 @@
 // GiaiDau.txt line by line, counts lines, splits records at '#', reads numbers, and holds the
 // first problem it met with its line number.
 //
-// A load runs the readers twice over the same text: first with a source that only checks, then,
-// if nothing was wrong, with one that lets them store. The readers ask DangGhi() before they
-// touch a record, so a refused file leaves the tournament exactly as it was.
+// A load runs the readers twice over the same text: first the source only checks, then, if
+// nothing was wrong, GhiLai() starts it again and lets them store. The readers ask DangGhi()
+// before they touch a record, so a refused file leaves the tournament exactly as it was. The
+// second pass replays the lines and fields that the check found instead of splitting them again.
 #ifndef GIAIDAU_RECORDS_NGUONDONG_H_
 #define GIAIDAU_RECORDS_NGUONDONG_H_
 
@@ -13,23 +14,26 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct LoiDoc {
-  int dong;          // 1-based line number
-  std::string lyDo;  // short reason, in the program's language
+  std::int64_t dong;  // 1-based line number
+  std::string lyDo;   // short reason, in the program's language
 };
 
 class NguonDong {
  public:
-  enum class CheDo { kKiemTra, kGhi };
+  // Starts checking `noiDung`, which must outlive the source and be shorter than 4 GiB.
+  explicit NguonDong(std::string_view noiDung);
 
-  NguonDong(std::string_view noiDung, CheDo cheDo);
+  // After a check that met no problem: back to the start, now letting the readers store.
+  void GhiLai();
 
   // False once a problem has been met; every later read then fails at once.
   bool Tot() const { return !loi_.has_value(); }
 
   // True when readers may store what they read.
-  bool DangGhi() const { return cheDo_ == CheDo::kGhi; }
+  bool DangGhi() const { return dangGhi_; }
 
   const std::optional<LoiDoc>& Loi() const { return loi_; }
 
@@ -61,11 +65,18 @@ class NguonDong {
   // The next line that is not blank, without its line end; false at the end of the text.
   bool DongTiep(std::string_view* dong);
 
+  std::uint32_t Moc(const char* o) const { return static_cast<std::uint32_t>(o - noiDung_.data()); }
+  std::string_view DoanMoc(std::uint32_t dau, std::uint32_t cuoi) const;
+
   std::string_view noiDung_;
-  CheDo cheDo_;
-  std::size_t viTri_ = 0;  // start of the next unread line
-  int soDong_ = 0;         // lines consumed so far; the last one read is line soDong_
+  bool dangGhi_ = false;
+  std::size_t viTri_ = 0;    // start of the next unread line
+  std::int64_t soDong_ = 0;  // lines consumed so far; the last one read is line soDong_
   std::optional<LoiDoc> loi_;
+  // What the check found, in reading order: for each line read, its start, the '#' that ends
+  // each field split off, and its end, as offsets into noiDung_.
+  std::vector<std::uint32_t> moc_;
+  std::size_t mocTiep_ = 0;  // the next mark to replay
 };
 
 #endif  // GIAIDAU_RECORDS_NGUONDONG_H_

@@ -96,11 +96,13 @@ void QuanLyGiai::DocTatCa(NguonDong& nguon) {
 }
 
 std::optional<LoiDoc> QuanLyGiai::NapNoiDung(std::string_view noiDung) {
-  NguonDong kiemTra(noiDung, NguonDong::CheDo::kKiemTra);
-  DocTatCa(kiemTra);
-  if (kiemTra.Loi()) return kiemTra.Loi();
-  NguonDong ghi(noiDung, NguonDong::CheDo::kGhi);
-  DocTatCa(ghi);
+  // Offsets are kept in 32 bits; no tournament file comes near that size.
+  if (noiDung.size() >= UINT32_MAX) return LoiDoc{1, "file qua lon"};
+  NguonDong nguon(noiDung);
+  DocTatCa(nguon);
+  if (nguon.Loi()) return nguon.Loi();
+  nguon.GhiLai();
+  DocTatCa(nguon);
   return std::nullopt;
 }
 

@@ -14,9 +14,11 @@ namespace {
 
 std::unique_ptr<DoiBong> DocDoi(const std::string& noiDung) {
   auto doi = std::make_unique<DoiBong>();
-  NguonDong nguon(noiDung, NguonDong::CheDo::kGhi);
+  NguonDong nguon(noiDung);
   doi->NhapDoiBongTuFile(nguon);
   EXPECT_TRUE(nguon.Tot());
+  nguon.GhiLai();
+  doi->NhapDoiBongTuFile(nguon);
   return doi;
 }
 
@@ -45,7 +47,7 @@ TEST(DoiBong, CountsOnlyPlayersStrictlyAbove70kg) {
 
 TEST(DoiBong, CheckingSourceStoresNothing) {
   DoiBong doi;
-  NguonDong nguon("A#B#C\n1\nP1#1#VN#d#h#v#80\n", NguonDong::CheDo::kKiemTra);
+  NguonDong nguon("A#B#C\n1\nP1#1#VN#d#h#v#80\n");
   doi.NhapDoiBongTuFile(nguon);
   EXPECT_TRUE(nguon.Tot());
   EXPECT_EQ("", doi.getTenDoiBong());
@@ -108,9 +110,11 @@ TEST(TranDau, ScoreIsOneCell) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.dong);
     TranDau tran;
-    NguonDong nguon(c.dong, NguonDong::CheDo::kGhi);
+    NguonDong nguon(c.dong);
     tran.NhapTranDauTuFile(nguon);
     ASSERT_TRUE(nguon.Tot());
+    nguon.GhiLai();
+    tran.NhapTranDauTuFile(nguon);
     std::ostringstream ra;
     tran.GhiTranDau(ra);
     EXPECT_EQ(c.hang, ra.str());
