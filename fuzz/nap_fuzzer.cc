@@ -1,0 +1,210 @@
+// Feeds arbitrary bytes to the loader as the text of GiaiDau.txt, then runs every report, both
+// searches and the menu on whatever was loaded, and checks what must hold after any load:
+// - every count lies within 0..capacity;
+// - a refused load leaves the tournament exactly as it was;
+// - a load that succeeds replaces everything in use: it reads the same into a tournament that
+//   held other data as into one that held the sample;
+// - the console and file listings differ only in their first line.
+// A broken invariant aborts, so libFuzzer keeps the input that broke it.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <ostream>
+#include <sstream>
+#include <streambuf>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/Menu.h"
+#include "tournament/QuanLyGiai.h"
+
+namespace {
+
+// The worked sample: two teams of two and one players, two matches.
+constexpr std::string_view kMau =
+    "2\n"
+    "Doi A#Tinh A#HLV Doi A\n"
+    "2\n"
+    "Cau thu A1#000000001#Viet Nam#01/01/00#1m75#Tien dao#72\n"
+    "Cau thu A2#000000002#Viet Nam#15/06/01#1m70#Hau ve#68\n"
+    "Doi B#Tinh B#HLV Doi B\n"
+    "1\n"
+    "Cau thu B1#000000003#Viet Nam#20/10/99#1m82#Thu mon#80\n"
+    "2\n"
+    "05/03/23#San A#Doi A#Doi B#2#1\n"
+    "12/03/23#San B#Doi B#Doi A#0#0\n";
+
+// Keystrokes given to the menu come from the head of the input only, so that a long run of
+// "2" cannot make one input write the listing thousands of times.
+constexpr std::size_t kPhimToiDa = 64;
+
+class BoDemRong : public std::streambuf {
+ protected:
+  int_type overflow(int_type c) override { return traits_type::not_eof(c); }
+  std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
+};
+
+void Hong(const char* loi) {
+  std::fprintf(stderr, "invariant broken: %s\n", loi);
+  std::abort();
+}
+
+std::string DanhSach(const QuanLyGiai& giai, bool vaoFile) {
+  std::ostringstream ra;
+  giai.GhiDanhSach(ra, vaoFile);
+  return ra.str();
+}
+
+// The listing covers every field and count in use, so it stands for the whole state.
+std::string DauVet(const QuanLyGiai& giai) { return DanhSach(giai, false); }
+
+std::string_view BoDongDau(std::string_view chu) {
+  const std::size_t xuong = chu.find('\n');
+  return xuong == std::string_view::npos ? std::string_view() : chu.substr(xuong + 1);
+}
+
+// The first '#'-field of line `so` (1-based): where a team or player name stands in a
+// well-formed file, so the searches also take their found path.
+std::string TruongDau(std::string_view chu, int so) {
+  for (int i = 1; i < so; ++i) {
+    const std::size_t xuong = chu.find('\n');
+    if (xuong == std::string_view::npos) return std::string();
+    chu.remove_prefix(xuong + 1);
+  }
+  return std::string(chu.substr(0, chu.find_first_of("#\n")));
+}
+
+void KiemTraSoLuong(const QuanLyGiai& giai) {
+  if (giai.getSoDoiBong() < 0 || giai.getSoDoiBong() > QuanLyGiai::kSoDoiBongToiDa)
+    Hong("team count out of range");
+  if (giai.getSoTranDau() < 0 || giai.getSoTranDau() > QuanLyGiai::kSoTranDauToiDa)
+    Hong("match count out of range");
+}
+
+// A tournament with more teams, players and matches than the sample, so that anything a
+// reload fails to replace shows in the listing.
+std::string GiaiLon() {
+  std::string chu = "4\n";
+  for (int i = 0; i < 4; ++i) {
+    chu += "Cu " + std::to_string(i) + "#Noi cu#HLV cu\n5\n";
+    for (int j = 0; j < 5; ++j) chu += "Nguoi cu#0#X#1/1/1#1m#Thu mon#" + std::to_string(j) + "\n";
+  }
+  chu += "3\n";
+  for (int k = 0; k < 3; ++k) chu += "n#s#Ha Noi FC#Hai Phong FC#" + std::to_string(k) + "#1\n";
+  return chu;
+}
+
+QuanLyGiai* giai = nullptr;
+QuanLyGiai* giaiKhac = nullptr;
+std::string* giaiLon = nullptr;
+char thuMuc[] = "/tmp/giaidau-fuzz.XXXXXX";
+
+void DonThuMuc() {
+  std::remove("output.TXT");
+  std::remove("GiaiDau.txt");
+  if (chdir("/") == 0) rmdir(thuMuc);
+}
+
+// Rewrites the corpus paths and the path flags of libFuzzer's command line as absolute paths,
+// and adds an artifact prefix naming the start folder when none is given.
+void LamDuongDanTuyetDoi(int* argc, char*** argv) {
+  char dem[4096];
+  if (getcwd(dem, sizeof dem) == nullptr) {
+    std::perror("giaidau fuzz: getcwd");
+    std::exit(1);
+  }
+  const std::string goc = std::string(dem) + "/";
+  const std::string_view coDuongDan[] = {"-artifact_prefix=", "-exact_artifact_path=", "-dict="};
+  static std::vector<std::string> thamSo;
+  bool coNoiLuu = false;
+  for (int i = 0; i < *argc; ++i) {
+    std::string ts = (*argv)[i];
+    if (i > 0 && !ts.empty() && ts[0] != '-' && ts[0] != '/') ts.insert(0, goc);
+    for (std::string_view co : coDuongDan) {
+      if (ts.compare(0, co.size(), co) != 0) continue;
+      if (co != "-dict=") coNoiLuu = true;
+      if (ts.size() > co.size() && ts[co.size()] != '/') ts.insert(co.size(), goc);
+    }
+    thamSo.push_back(std::move(ts));
+  }
+  if (!coNoiLuu) thamSo.push_back("-artifact_prefix=" + goc);
+  static std::vector<char*> moi;
+  // argv[0] must stay the very pointer libFuzzer gave.
+  moi.push_back((*argv)[0]);
+  for (std::size_t i = 1; i < thamSo.size(); ++i) moi.push_back(thamSo[i].data());
+  moi.push_back(nullptr);
+  *argc = static_cast<int>(moi.size() - 1);
+  *argv = moi.data();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  // The reports write output.TXT and the menu reads GiaiDau.txt in the working folder, so the
+  // fuzzer works in a private one; libFuzzer reads its paths after this, so they are made
+  // absolute first, and findings go to the folder it was started in.
+  LamDuongDanTuyetDoi(argc, argv);
+  if (mkdtemp(thuMuc) == nullptr || chdir(thuMuc) != 0) {
+    std::perror("giaidau fuzz: temp folder");
+    std::exit(1);
+  }
+  std::atexit(DonThuMuc);
+  std::ofstream("GiaiDau.txt") << kMau;
+  // Several MB each: on the heap, for the whole run.
+  giai = new QuanLyGiai();
+  giaiKhac = new QuanLyGiai();
+  giaiLon = new std::string(GiaiLon());
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* du, std::size_t co) {
+  const std::string_view noiDung(reinterpret_cast<const char*>(du), co);
+  BoDemRong bo;
+  std::ostream rong(&bo);
+
+  // Each input starts from the same state, so a finding replays from its bytes alone.
+  if (giai->NapNoiDung(kMau) || giaiKhac->NapNoiDung(*giaiLon)) Hong("base file refused");
+  const std::string truoc = DauVet(*giai);
+  const std::string truocKhac = DauVet(*giaiKhac);
+
+  const std::optional<LoiDoc> loi = giai->NapNoiDung(noiDung);
+  const std::optional<LoiDoc> loiKhac = giaiKhac->NapNoiDung(noiDung);
+  KiemTraSoLuong(*giai);
+  KiemTraSoLuong(*giaiKhac);
+  if (loi.has_value() != loiKhac.has_value()) Hong("same text accepted once, refused once");
+  if (loi) {
+    if (loi->dong < 1 || loi->lyDo.empty() || loi->dong != loiKhac->dong ||
+        loi->lyDo != loiKhac->lyDo)
+      Hong("bad or unstable problem report");
+    if (DauVet(*giai) != truoc || DauVet(*giaiKhac) != truocKhac)
+      Hong("refused load changed the tournament");
+  } else if (DauVet(*giai) != DauVet(*giaiKhac)) {
+    Hong("reload kept data from before");
+  }
+
+  const std::string manHinh = DanhSach(*giai, false);
+  const std::string tep = DanhSach(*giai, true);
+  if (BoDongDau(manHinh) != BoDongDau(tep)) Hong("console and file listings differ");
+
+  giai->XuatDanhSachCacDoiBongVaTranDau(rong);
+  // Truncates output.TXT before the points table is appended, so the file stays small.
+  giai->GhiDanhSachCacDoiBongVaTranDauVaoFile(rong);
+  giai->ThongKeTheoCanNangTren70kg(rong);
+  giai->TinhDiemChoCacDoiBong(rong);
+  std::istringstream tenDoi("\n" + TruongDau(noiDung, 2) + "\n");
+  giai->TiemKiemTheoTenDoiBong(tenDoi, rong);
+  std::istringstream tenCauThu("\n" + TruongDau(noiDung, 4) + "\n");
+  giai->TimKiemTheoTenCauThu(tenCauThu, rong);
+
+  // The same bytes as keystrokes; choice 1 there loads the sample left in the folder.
+  std::istringstream phim(std::string(noiDung.substr(0, kPhimToiDa)));
+  menu(*giai, phim, rong);
+  KiemTraSoLuong(*giai);
+  return 0;
+}
