@@ -5,9 +5,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <fstream>
 #include <iostream>
 #include <limits>
+#include <new>
 #include <string>
 
 #include "records/Bang.h"
@@ -27,6 +29,7 @@ constexpr std::string_view kTieuDeDoiBongTep =
     "========================================================\n";
 constexpr std::string_view kTieuDeTranDau =
     "=========================== THONG TIN DANH SACH TRAN DAU ==========================\n";
+constexpr char kQuaLon[] = "file qua lon";
 constexpr std::string_view kLoiGhiTep =
     "Ghi file output.txt khong thanh cong. Vui long kiem tra lai quyen ghi\n";
 
@@ -34,28 +37,48 @@ void Ghi(std::ostream& ra, std::string_view chu) {
   ra.write(chu.data(), static_cast<std::streamsize>(chu.size()));
 }
 
-// Reads the whole of a regular file. False when it cannot be opened or read as a file.
-// Anything else is refused: a device such as /dev/zero never ends, and a FIFO would block.
-bool DocCaTep(const char* duongDan, std::string* noiDung) {
+enum class KetQuaDocTep { kDuoc, kKhongMoDuoc, kQuaLon };
+
+// Offsets into the text are kept in 32 bits; no tournament file comes near that size.
+constexpr std::size_t kCoTepToiDa = UINT32_MAX - 1;
+
+// Reads the whole of a regular file. Anything else cannot be read as one: a device such as
+// /dev/zero never ends, and a FIFO would block.
+KetQuaDocTep DocCaTep(const char* duongDan, std::string* noiDung) {
   const int fd = ::open(duongDan, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return false;
+  if (fd < 0) return KetQuaDocTep::kKhongMoDuoc;
   struct stat thongTin;
-  bool tot = ::fstat(fd, &thongTin) == 0 && S_ISREG(thongTin.st_mode);
+  KetQuaDocTep ketQua = ::fstat(fd, &thongTin) == 0 && S_ISREG(thongTin.st_mode)
+                            ? KetQuaDocTep::kDuoc
+                            : KetQuaDocTep::kKhongMoDuoc;
   noiDung->clear();
-  if (tot) noiDung->reserve(static_cast<std::size_t>(thongTin.st_size));
-  char dem[1 << 16];
-  while (tot) {
-    const ssize_t n = ::read(fd, dem, sizeof dem);
-    if (n > 0) {
-      noiDung->append(dem, static_cast<std::size_t>(n));
-    } else if (n == 0) {
-      break;
-    } else if (errno != EINTR) {
-      tot = false;
+  try {
+    if (ketQua == KetQuaDocTep::kDuoc) {
+      if (static_cast<std::uint64_t>(thongTin.st_size) > kCoTepToiDa) {
+        ketQua = KetQuaDocTep::kQuaLon;
+      } else {
+        noiDung->reserve(static_cast<std::size_t>(thongTin.st_size));
+      }
     }
+    char dem[1 << 16];
+    while (ketQua == KetQuaDocTep::kDuoc) {
+      const ssize_t n = ::read(fd, dem, sizeof dem);
+      if (n > 0) {
+        noiDung->append(dem, static_cast<std::size_t>(n));
+        // The file may grow while it is read.
+        if (noiDung->size() > kCoTepToiDa) ketQua = KetQuaDocTep::kQuaLon;
+      } else if (n == 0) {
+        break;
+      } else if (errno != EINTR) {
+        ketQua = KetQuaDocTep::kKhongMoDuoc;
+      }
+    }
+  } catch (const std::bad_alloc&) {
+    ketQua = KetQuaDocTep::kQuaLon;  // larger than the memory there is
   }
   ::close(fd);
-  return tot;
+  if (ketQua != KetQuaDocTep::kDuoc) std::string().swap(*noiDung);
+  return ketQua;
 }
 
 // Opens output.TXT with `cheDo` (truncate or append), lets `viet` write, closes it. False when
@@ -96,8 +119,7 @@ void QuanLyGiai::DocTatCa(NguonDong& nguon) {
 }
 
 std::optional<LoiDoc> QuanLyGiai::NapNoiDung(std::string_view noiDung) {
-  // Offsets are kept in 32 bits; no tournament file comes near that size.
-  if (noiDung.size() >= UINT32_MAX) return LoiDoc{1, "file qua lon"};
+  if (noiDung.size() > kCoTepToiDa) return LoiDoc{1, kQuaLon};
   NguonDong nguon(noiDung);
   DocTatCa(nguon);
   if (nguon.Loi()) return nguon.Loi();
@@ -108,11 +130,19 @@ std::optional<LoiDoc> QuanLyGiai::NapNoiDung(std::string_view noiDung) {
 
 void QuanLyGiai::NhapDanhSachDoiBongVaTranDauTuFile(std::ostream& ra) {
   std::string noiDung;
-  if (!DocCaTep(kTepGiaiDau, &noiDung)) {
-    Ghi(ra, "Mo file GiaiDau.txt khong thanh cong. Vui long kiem tra lai duong dan\n");
-    return;
+  std::optional<LoiDoc> loi;
+  switch (DocCaTep(kTepGiaiDau, &noiDung)) {
+    case KetQuaDocTep::kKhongMoDuoc:
+      Ghi(ra, "Mo file GiaiDau.txt khong thanh cong. Vui long kiem tra lai duong dan\n");
+      return;
+    case KetQuaDocTep::kQuaLon:
+      loi = LoiDoc{1, kQuaLon};
+      break;
+    case KetQuaDocTep::kDuoc:
+      loi = NapNoiDung(noiDung);
+      break;
   }
-  if (const std::optional<LoiDoc> loi = NapNoiDung(noiDung)) {
+  if (loi) {
     ra << "Doc file GiaiDau.txt khong thanh cong: dong " << loi->dong << ": " << loi->lyDo << '\n';
     return;
   }
