@@ -45,8 +45,9 @@ void DoiBong::ThemDoiBong(KhoiBang* ra) const {
     ra->KetThucDong();
     return;
   }
+  const std::string& tienTo = bang::TienToCauThu();
   for (std::int32_t i = 0; i < soCauThu; ++i) {
-    if (i > 0) ra->Them(bang::TienToCauThu());
+    if (i > 0) ra->Them(tienTo);
     ra->ThemO(i + 1, cot[bang::kCotCauThuDauTien].rong);
     dsCauThu[i].ThemThongTinCauThu(ra);
   }
