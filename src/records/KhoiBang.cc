@@ -1,17 +1,6 @@
 #include "records/KhoiBang.h"
 
 #include <algorithm>
-#include <charconv>
-
-void KhoiBang::ThemO(std::int32_t so, std::size_t rong) {
-  constexpr std::size_t kSoChuToiDa = 11;  // "-2147483648"
-  DamBaoCho(1 + kSoChuToiDa + rong);
-  *con_++ = '|';
-  char* const dau = con_;
-  con_ = std::to_chars(dau, dau + kSoChuToiDa, so).ptr;
-  // Digits and a minus sign: one column each.
-  ThemDem(static_cast<std::size_t>(con_ - dau), rong);
-}
 
 void KhoiBang::GhiRa(std::ostream& ra) {
   const std::string_view khoi = Xem();

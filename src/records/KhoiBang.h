@@ -5,6 +5,7 @@
 #ifndef GIAIDAU_RECORDS_KHOIBANG_H_
 #define GIAIDAU_RECORDS_KHOIBANG_H_
 
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -31,7 +32,15 @@ class KhoiBang {
   }
 
   // The same for an integer in plain decimal.
-  void ThemO(std::int32_t so, std::size_t rong);
+  void ThemO(std::int32_t so, std::size_t rong) {
+    constexpr std::size_t kSoChuToiDa = 11;  // "-2147483648"
+    DamBaoCho(1 + kSoChuToiDa + rong);
+    *con_++ = '|';
+    char* const dau = con_;
+    con_ = std::to_chars(dau, dau + kSoChuToiDa, so).ptr;
+    // Digits and a minus sign: one column each.
+    ThemDem(static_cast<std::size_t>(con_ - dau), rong);
+  }
 
   // The closing "|" of a row and its line end.
   void KetThucDong() { Them("|\n"); }
