@@ -50,8 +50,21 @@ class BoDemRong : public std::streambuf {
   std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
 };
 
+QuanLyGiai* giaiChinh = nullptr;
+QuanLyGiai* giaiKhac = nullptr;
+std::string* giaiLon = nullptr;
+char thuMuc[] = "/tmp/giaidau-fuzz.XXXXXX";
+
+void DonThuMuc() {
+  std::remove("output.TXT");
+  std::remove("GiaiDau.txt");
+  if (chdir("/") == 0) rmdir(thuMuc);
+}
+
 void Hong(const char* loi) {
   std::fprintf(stderr, "invariant broken: %s\n", loi);
+  // abort() skips atexit; libFuzzer's paths are absolute, so leaving the folder is safe.
+  DonThuMuc();
   std::abort();
 }
 
@@ -100,17 +113,6 @@ std::string GiaiLon() {
   return chu;
 }
 
-QuanLyGiai* giai = nullptr;
-QuanLyGiai* giaiKhac = nullptr;
-std::string* giaiLon = nullptr;
-char thuMuc[] = "/tmp/giaidau-fuzz.XXXXXX";
-
-void DonThuMuc() {
-  std::remove("output.TXT");
-  std::remove("GiaiDau.txt");
-  if (chdir("/") == 0) rmdir(thuMuc);
-}
-
 // Rewrites the corpus paths and the path flags of libFuzzer's command line as absolute paths,
 // and adds an artifact prefix naming the start folder when none is given.
 void LamDuongDanTuyetDoi(int* argc, char*** argv) {
@@ -157,7 +159,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   std::atexit(DonThuMuc);
   std::ofstream("GiaiDau.txt") << kMau;
   // Several MB each: on the heap, for the whole run.
-  giai = new QuanLyGiai();
+  giaiChinh = new QuanLyGiai();
   giaiKhac = new QuanLyGiai();
   giaiLon = new std::string(GiaiLon());
   return 0;
@@ -169,42 +171,42 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* du, std::size_t co) {
   std::ostream rong(&bo);
 
   // Each input starts from the same state, so a finding replays from its bytes alone.
-  if (giai->NapNoiDung(kMau) || giaiKhac->NapNoiDung(*giaiLon)) Hong("base file refused");
-  const std::string truoc = DauVet(*giai);
+  if (giaiChinh->NapNoiDung(kMau) || giaiKhac->NapNoiDung(*giaiLon)) Hong("base file refused");
+  const std::string truoc = DauVet(*giaiChinh);
   const std::string truocKhac = DauVet(*giaiKhac);
 
-  const std::optional<LoiDoc> loi = giai->NapNoiDung(noiDung);
+  const std::optional<LoiDoc> loi = giaiChinh->NapNoiDung(noiDung);
   const std::optional<LoiDoc> loiKhac = giaiKhac->NapNoiDung(noiDung);
-  KiemTraSoLuong(*giai);
+  KiemTraSoLuong(*giaiChinh);
   KiemTraSoLuong(*giaiKhac);
   if (loi.has_value() != loiKhac.has_value()) Hong("same text accepted once, refused once");
   if (loi) {
     if (loi->dong < 1 || loi->lyDo.empty() || loi->dong != loiKhac->dong ||
         loi->lyDo != loiKhac->lyDo)
       Hong("bad or unstable problem report");
-    if (DauVet(*giai) != truoc || DauVet(*giaiKhac) != truocKhac)
+    if (DauVet(*giaiChinh) != truoc || DauVet(*giaiKhac) != truocKhac)
       Hong("refused load changed the tournament");
-  } else if (DauVet(*giai) != DauVet(*giaiKhac)) {
+  } else if (DauVet(*giaiChinh) != DauVet(*giaiKhac)) {
     Hong("reload kept data from before");
   }
 
-  const std::string manHinh = DanhSach(*giai, false);
-  const std::string tep = DanhSach(*giai, true);
+  const std::string manHinh = DanhSach(*giaiChinh, false);
+  const std::string tep = DanhSach(*giaiChinh, true);
   if (BoDongDau(manHinh) != BoDongDau(tep)) Hong("console and file listings differ");
 
-  giai->XuatDanhSachCacDoiBongVaTranDau(rong);
+  giaiChinh->XuatDanhSachCacDoiBongVaTranDau(rong);
   // Truncates output.TXT before the points table is appended, so the file stays small.
-  giai->GhiDanhSachCacDoiBongVaTranDauVaoFile(rong);
-  giai->ThongKeTheoCanNangTren70kg(rong);
-  giai->TinhDiemChoCacDoiBong(rong);
+  giaiChinh->GhiDanhSachCacDoiBongVaTranDauVaoFile(rong);
+  giaiChinh->ThongKeTheoCanNangTren70kg(rong);
+  giaiChinh->TinhDiemChoCacDoiBong(rong);
   std::istringstream tenDoi("\n" + TruongDau(noiDung, 2) + "\n");
-  giai->TiemKiemTheoTenDoiBong(tenDoi, rong);
+  giaiChinh->TiemKiemTheoTenDoiBong(tenDoi, rong);
   std::istringstream tenCauThu("\n" + TruongDau(noiDung, 4) + "\n");
-  giai->TimKiemTheoTenCauThu(tenCauThu, rong);
+  giaiChinh->TimKiemTheoTenCauThu(tenCauThu, rong);
 
   // The same bytes as keystrokes; choice 1 there loads the sample left in the folder.
   std::istringstream phim(std::string(noiDung.substr(0, kPhimToiDa)));
-  menu(*giai, phim, rong);
-  KiemTraSoLuong(*giai);
+  menu(*giaiChinh, phim, rong);
+  KiemTraSoLuong(*giaiChinh);
   return 0;
 }
