@@ -31,21 +31,10 @@ cleanup() {
 trap cleanup EXIT
 
 # Expands each line that is exactly @MENU into the menu text; the line break after it is dropped.
+# Byte for byte, NUL bytes included (a shell `read` would drop them).
 expand_expected() {
-  local line had_newline
-  while true; do
-    had_newline=1
-    if ! IFS= read -r line; then
-      [ -n "$line" ] || break
-      had_newline=0
-    fi
-    if [ "$line" = "@MENU" ]; then
-      cat -- "$menu_file"
-    else
-      printf '%s' "$line"
-      [ "$had_newline" -eq 1 ] && printf '\n'
-    fi
-  done
+  perl -e 'open(my $m, "<", $ARGV[0]) or die "menu: $!\n"; local $/; my $menu = <$m>;
+    my $t = <STDIN> // ""; $t =~ s/^\@MENU(?:\n|\z)/$menu/mg; print $t' "$menu_file"
 }
 
 # Describes what stands at a path, so a change of kind, target or content shows.
