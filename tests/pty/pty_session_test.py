@@ -262,6 +262,19 @@ class PtySessionTest(unittest.TestCase):
         self.assertEqual("", term.after_match(), "text shown after the farewell")
 
 
+def run_bounded(what, seconds=120):
+    """Runs the tests of the __main__ module; 0 when they pass."""
+
+    # Every wait is bounded already; this catches a wait that was not.
+    def overall_timeout(signum, frame):
+        raise TerminalError(what + " ran out of time")
+
+    signal.signal(signal.SIGALRM, overall_timeout)
+    signal.alarm(seconds)
+    result = unittest.main(argv=sys.argv[:1], exit=False, verbosity=2).result
+    return 0 if result.wasSuccessful() else 1
+
+
 def main():
     if len(sys.argv) < 2:
         sys.stderr.write(__doc__)
@@ -270,14 +283,7 @@ def main():
     if len(sys.argv) > 2:
         PtySessionTest.sample = sys.argv[2]
 
-    # Every wait is bounded already; this catches a wait that was not.
-    def overall_timeout(signum, frame):
-        raise TerminalError("the pty session test ran out of time")
-
-    signal.signal(signal.SIGALRM, overall_timeout)
-    signal.alarm(120)
-    result = unittest.main(argv=sys.argv[:1], exit=False, verbosity=2).result
-    return 0 if result.wasSuccessful() else 1
+    return run_bounded("the pty session test")
 
 
 if __name__ == "__main__":

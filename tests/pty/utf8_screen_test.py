@@ -16,7 +16,6 @@ import ctypes
 import locale
 import os
 import shutil
-import signal
 import sys
 import tempfile
 import unittest
@@ -30,6 +29,7 @@ from pty_session_test import (  # noqa: E402
     TEAM_PROMPT,
     Terminal,
     TerminalError,
+    run_bounded,
 )
 
 LIST_DONE = "Ghi danh sach doi bong va tran dau vao file output.txt thanh cong\n"
@@ -175,14 +175,7 @@ def main():
     # A UTF-8 session, as the person at this terminal would have.
     os.environ["LANG"] = "C.UTF-8"
     os.environ.pop("LC_ALL", None)
-
-    def overall_timeout(signum, frame):
-        raise TerminalError("the UTF-8 screen test ran out of time")
-
-    signal.signal(signal.SIGALRM, overall_timeout)
-    signal.alarm(120)
-    result = unittest.main(argv=sys.argv[:1], exit=False, verbosity=2).result
-    return 0 if result.wasSuccessful() else 1
+    return run_bounded("the UTF-8 screen test")
 
 
 if __name__ == "__main__":
