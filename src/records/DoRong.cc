@@ -1,4 +1,5 @@
-// Display width of a cell value, for bang::DoRong (declared in Bang.h).
+// Display width of a cell value (bang::DoRong). The cell writer measures only values that are
+// not pure ASCII here; ASCII ones count their bytes.
 //
 // A valid UTF-8 value counts terminal columns: 0 for a combining mark (Mn, Me), 2 for an East
 // Asian Wide or Fullwidth code point, 1 for any other, controls and unassigned ones included.
@@ -9,8 +10,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstdint>
-#include <cstring>
 #include <iterator>
 #include <string_view>
 
