@@ -25,12 +25,15 @@ void CauThu::NhapCauThuTuFile(NguonDong& nguon) {
 }
 
 void CauThu::ThemThongTinCauThu(KhoiBang* ra) const {
-  const std::string* const truong[] = {&hoVaTen,  &soChungMinh, &quocTich,
-                                       &ngaySinh, &chieuCao,    &viTriThiDau};
   // The player's columns follow the team columns and the player's number.
   const bang::Cot* cot = bang::kCotDoiBong + bang::kCotCauThuDauTien + 1;
-  for (const std::string* t : truong) ra->ThemO(*t, (cot++)->rong);
-  ra->ThemO(canNang, cot->rong);
+  ra->ThemO(hoVaTen, cot[0].rong);
+  ra->ThemO(soChungMinh, cot[1].rong);
+  ra->ThemO(quocTich, cot[2].rong);
+  ra->ThemO(ngaySinh, cot[3].rong);
+  ra->ThemO(chieuCao, cot[4].rong);
+  ra->ThemO(viTriThiDau, cot[5].rong);
+  ra->ThemO(canNang, cot[6].rong);
   ra->KetThucDong();
 }
 

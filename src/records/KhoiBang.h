@@ -25,21 +25,23 @@ class KhoiBang {
   // is written whole: nothing is ever cut.
   void ThemO(std::string_view giaTri, std::size_t rong) {
     DamBaoCho(1 + giaTri.size() + rong);
-    *con_++ = '|';
-    const bool ascii = ChepVaKiemAscii(con_, giaTri);
-    con_ += giaTri.size();
-    ThemDem(ascii ? giaTri.size() : bang::DoRong(giaTri), rong);
+    // Bytes go through a local cursor: a store through char* could alias con_ itself.
+    char* p = con_;
+    *p++ = '|';
+    const bool ascii = ChepVaKiemAscii(p, giaTri);
+    p += giaTri.size();
+    con_ = ThemDem(p, ascii ? giaTri.size() : bang::DoRong(giaTri), rong);
   }
 
   // The same for an integer in plain decimal.
   void ThemO(std::int32_t so, std::size_t rong) {
     constexpr std::size_t kSoChuToiDa = 11;  // "-2147483648"
     DamBaoCho(1 + kSoChuToiDa + rong);
-    *con_++ = '|';
-    char* const dau = con_;
-    con_ = std::to_chars(dau, dau + kSoChuToiDa, so).ptr;
+    char* p = con_;
+    *p++ = '|';
+    char* const cuoi = std::to_chars(p, p + kSoChuToiDa, so).ptr;
     // Digits and a minus sign: one column each.
-    ThemDem(static_cast<std::size_t>(con_ - dau), rong);
+    con_ = ThemDem(cuoi, static_cast<std::size_t>(cuoi - p), rong);
   }
 
   // The closing "|" of a row and its line end.
@@ -73,16 +75,16 @@ class KhoiBang {
   }
   void MoRong(std::size_t n);
 
-  // Spaces after a value `doRong` columns wide, up to `rong` columns.
-  void ThemDem(std::size_t doRong, std::size_t rong) {
+  // Spaces at `p` after a value `doRong` columns wide, up to `rong` columns; returns their end.
+  static char* ThemDem(char* p, std::size_t doRong, std::size_t rong) {
     const std::size_t dem = doRong < rong ? rong - doRong : 0;
     // Cells are narrower than kDu: copying a whole run is a couple of stores.
     if (dem <= kDu) {
-      std::memcpy(con_, kTrang, kDu);
+      std::memcpy(p, kTrang, kDu);
     } else {
-      std::memset(con_, ' ', dem);
+      std::memset(p, ' ', dem);
     }
-    con_ += dem;
+    return p + dem;
   }
 
   // Copies `giaTri` to `dich` and says whether all its bytes are ASCII. One pass does both, a

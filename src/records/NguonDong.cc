@@ -29,7 +29,8 @@ void NguonDong::GhiLai() {
 }
 
 std::string_view NguonDong::DoanMoc(std::uint32_t dau, std::uint32_t cuoi) const {
-  return noiDung_.substr(dau, cuoi - dau);
+  // The check found these offsets inside the text: no bounds to test again.
+  return std::string_view(noiDung_.data() + dau, cuoi - dau);
 }
 
 bool NguonDong::DongTiep(std::string_view* dong) {
