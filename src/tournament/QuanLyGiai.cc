@@ -4,11 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <limits>
+#include <memory>
 #include <new>
 #include <string>
 
@@ -42,31 +45,46 @@ enum class KetQuaDocTep { kDuoc, kKhongMoDuoc, kQuaLon };
 // Offsets into the text are kept in 32 bits; no tournament file comes near that size.
 constexpr std::size_t kCoTepToiDa = UINT32_MAX - 1;
 
+// The bytes of a whole file. The room is not zero-filled first: every byte in use is read.
+struct NoiDungTep {
+  std::unique_ptr<char[]> du;
+  std::size_t co = 0;   // room
+  std::size_t dai = 0;  // bytes read
+  std::string_view Xem() const { return std::string_view(du.get(), dai); }
+};
+
 // Reads the whole of a regular file. Anything else cannot be read as one: a device such as
 // /dev/zero never ends, and a FIFO would block.
-KetQuaDocTep DocCaTep(const char* duongDan, std::string* noiDung) {
+KetQuaDocTep DocCaTep(const char* duongDan, NoiDungTep* noiDung) {
   const int fd = ::open(duongDan, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return KetQuaDocTep::kKhongMoDuoc;
   struct stat thongTin;
   KetQuaDocTep ketQua = ::fstat(fd, &thongTin) == 0 && S_ISREG(thongTin.st_mode)
                             ? KetQuaDocTep::kDuoc
                             : KetQuaDocTep::kKhongMoDuoc;
-  noiDung->clear();
-  try {
-    if (ketQua == KetQuaDocTep::kDuoc) {
-      if (static_cast<std::uint64_t>(thongTin.st_size) > kCoTepToiDa) {
-        ketQua = KetQuaDocTep::kQuaLon;
-      } else {
-        noiDung->reserve(static_cast<std::size_t>(thongTin.st_size));
-      }
+  // One byte more than the file, so the read that finds its end needs no more room.
+  std::size_t co = 0;
+  if (ketQua == KetQuaDocTep::kDuoc) {
+    if (static_cast<std::uint64_t>(thongTin.st_size) > kCoTepToiDa) {
+      ketQua = KetQuaDocTep::kQuaLon;
+    } else {
+      co = static_cast<std::size_t>(thongTin.st_size) + 1;
     }
-    char dem[1 << 16];
+  }
+  try {
     while (ketQua == KetQuaDocTep::kDuoc) {
-      const ssize_t n = ::read(fd, dem, sizeof dem);
+      if (noiDung->dai == noiDung->co) {
+        // First read, or the file grew while it was read.
+        std::unique_ptr<char[]> moi(new char[co]);
+        if (noiDung->dai > 0) std::memcpy(moi.get(), noiDung->du.get(), noiDung->dai);
+        noiDung->du = std::move(moi);
+        noiDung->co = co;
+        co += std::max<std::size_t>(co / 2, std::size_t{1} << 16);
+      }
+      const ssize_t n = ::read(fd, noiDung->du.get() + noiDung->dai, noiDung->co - noiDung->dai);
       if (n > 0) {
-        noiDung->append(dem, static_cast<std::size_t>(n));
-        // The file may grow while it is read.
-        if (noiDung->size() > kCoTepToiDa) ketQua = KetQuaDocTep::kQuaLon;
+        noiDung->dai += static_cast<std::size_t>(n);
+        if (noiDung->dai > kCoTepToiDa) ketQua = KetQuaDocTep::kQuaLon;
       } else if (n == 0) {
         break;
       } else if (errno != EINTR) {
@@ -77,7 +95,7 @@ KetQuaDocTep DocCaTep(const char* duongDan, std::string* noiDung) {
     ketQua = KetQuaDocTep::kQuaLon;  // larger than the memory there is
   }
   ::close(fd);
-  if (ketQua != KetQuaDocTep::kDuoc) std::string().swap(*noiDung);
+  if (ketQua != KetQuaDocTep::kDuoc) *noiDung = NoiDungTep();
   return ketQua;
 }
 
@@ -129,7 +147,7 @@ std::optional<LoiDoc> QuanLyGiai::NapNoiDung(std::string_view noiDung) {
 }
 
 void QuanLyGiai::NhapDanhSachDoiBongVaTranDauTuFile(std::ostream& ra) {
-  std::string noiDung;
+  NoiDungTep noiDung;
   std::optional<LoiDoc> loi;
   switch (DocCaTep(kTepGiaiDau, &noiDung)) {
     case KetQuaDocTep::kKhongMoDuoc:
@@ -139,7 +157,7 @@ void QuanLyGiai::NhapDanhSachDoiBongVaTranDauTuFile(std::ostream& ra) {
       loi = LoiDoc{1, kQuaLon};
       break;
     case KetQuaDocTep::kDuoc:
-      loi = NapNoiDung(noiDung);
+      loi = NapNoiDung(noiDung.Xem());
       break;
   }
   if (loi) {
