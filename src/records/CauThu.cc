@@ -27,14 +27,10 @@ void CauThu::NhapCauThuTuFile(NguonDong& nguon) {
 void CauThu::ThemThongTinCauThu(KhoiBang* ra) const {
   // The player's columns follow the team columns and the player's number.
   const bang::Cot* cot = bang::kCotDoiBong + bang::kCotCauThuDauTien + 1;
-  ra->ThemO(hoVaTen, cot[0].rong);
-  ra->ThemO(soChungMinh, cot[1].rong);
-  ra->ThemO(quocTich, cot[2].rong);
-  ra->ThemO(ngaySinh, cot[3].rong);
-  ra->ThemO(chieuCao, cot[4].rong);
-  ra->ThemO(viTriThiDau, cot[5].rong);
-  ra->ThemO(canNang, cot[6].rong);
-  ra->KetThucDong();
+  using O = KhoiBang::O;
+  ra->ThemHang(O{hoVaTen, cot[0].rong}, O{soChungMinh, cot[1].rong}, O{quocTich, cot[2].rong},
+               O{ngaySinh, cot[3].rong}, O{chieuCao, cot[4].rong}, O{viTriThiDau, cot[5].rong},
+               KhoiBang::OSo{canNang, cot[6].rong});
 }
 
 void CauThu::GhiThongTinCauThu(std::ostream& ra) const {

@@ -21,31 +21,35 @@ class KhoiBang {
   KhoiBang(const KhoiBang&) = delete;
   KhoiBang& operator=(const KhoiBang&) = delete;
 
+  // A text cell and a number cell: the value and the cell's width in display columns.
+  struct O {
+    std::string_view giaTri;
+    std::size_t rong;
+  };
+  struct OSo {
+    std::int32_t so;
+    std::size_t rong;
+  };
+
   // Appends "|" and `giaTri` left-aligned in a cell `rong` display columns wide. A wider value
   // is written whole: nothing is ever cut.
-  void ThemO(std::string_view giaTri, std::size_t rong) {
-    DamBaoCho(1 + giaTri.size() + rong);
-    // Bytes go through a local cursor: a store through char* could alias con_ itself.
-    char* p = con_;
-    *p++ = '|';
-    const bool ascii = ChepVaKiemAscii(p, giaTri);
-    p += giaTri.size();
-    con_ = ThemDem(p, ascii ? giaTri.size() : bang::DoRong(giaTri), rong);
-  }
+  void ThemO(std::string_view giaTri, std::size_t rong) { ThemCacO(O{giaTri, rong}); }
 
   // The same for an integer in plain decimal.
-  void ThemO(std::int32_t so, std::size_t rong) {
-    constexpr std::size_t kSoChuToiDa = 11;  // "-2147483648"
-    DamBaoCho(1 + kSoChuToiDa + rong);
-    char* p = con_;
-    *p++ = '|';
-    char* const cuoi = std::to_chars(p, p + kSoChuToiDa, so).ptr;
-    // Digits and a minus sign: one column each.
-    con_ = ThemDem(cuoi, static_cast<std::size_t>(cuoi - p), rong);
-  }
+  void ThemO(std::int32_t so, std::size_t rong) { ThemCacO(OSo{so, rong}); }
 
   // The closing "|" of a row and its line end.
   void KetThucDong() { Them("|\n"); }
+
+  // A whole row at once: its cells, then the row ending. Room is made once for all of them.
+  template <class... Cac>
+  void ThemHang(const Cac&... o) {
+    DamBaoCho((ChoToiDa(o) + ...) + 2);
+    char* p = con_;
+    ((p = Ghi(p, o)), ...);
+    std::memcpy(p, "|\n", 2);
+    con_ = p + 2;
+  }
 
   // Ready-made text: a title, a separator line, a header row.
   void Them(std::string_view chu) {
@@ -74,6 +78,34 @@ class KhoiBang {
     if (static_cast<std::size_t>(het_ - con_) < n + kDu) MoRong(n + kDu);
   }
   void MoRong(std::size_t n);
+
+  // The most bytes a cell can take, with its "|".
+  static std::size_t ChoToiDa(const O& o) { return 1 + o.giaTri.size() + o.rong; }
+  static constexpr std::size_t ChoToiDa(const OSo& o) {
+    return 1 + 11 + o.rong;  // "-2147483648"
+  }
+
+  template <class Cac>
+  void ThemCacO(const Cac& o) {
+    DamBaoCho(ChoToiDa(o));
+    con_ = Ghi(con_, o);
+  }
+
+  // The one cell writer. Writes at `p`, which has room for ChoToiDa(o) bytes and kDu spare
+  // ones, and returns the end of the cell. Bytes go through a local cursor, as a store through
+  // char* could alias con_ itself.
+  static char* Ghi(char* p, const O& o) {
+    *p++ = '|';
+    const bool ascii = ChepVaKiemAscii(p, o.giaTri);
+    p += o.giaTri.size();
+    return ThemDem(p, ascii ? o.giaTri.size() : bang::DoRong(o.giaTri), o.rong);
+  }
+  static char* Ghi(char* p, const OSo& o) {
+    *p++ = '|';
+    char* const cuoi = std::to_chars(p, p + 11, o.so).ptr;
+    // Digits and a minus sign: one column each.
+    return ThemDem(cuoi, static_cast<std::size_t>(cuoi - p), o.rong);
+  }
 
   // Spaces at `p` after a value `doRong` columns wide, up to `rong` columns; returns their end.
   static char* ThemDem(char* p, std::size_t doRong, std::size_t rong) {

@@ -38,12 +38,9 @@ void TranDau::ThemTranDau(KhoiBang* ra) const {
   // The score is composed whole first, so it fills one cell.
   const std::string tiSo = std::to_string(tiSoDoi1) + ":" + std::to_string(tiSoDoi2);
   const bang::Cot* cot = bang::kCotTranDau;
-  ra->ThemO(ngayThiDau, cot[1].rong);
-  ra->ThemO(sanThiDau, cot[2].rong);
-  ra->ThemO(tenDoiBong1, cot[3].rong);
-  ra->ThemO(tenDoiBong2, cot[4].rong);
-  ra->ThemO(tiSo, cot[5].rong);
-  ra->KetThucDong();
+  using O = KhoiBang::O;
+  ra->ThemHang(O{ngayThiDau, cot[1].rong}, O{sanThiDau, cot[2].rong}, O{tenDoiBong1, cot[3].rong},
+               O{tenDoiBong2, cot[4].rong}, O{tiSo, cot[5].rong});
 }
 
 void TranDau::GhiTranDau(std::ostream& ra) const {

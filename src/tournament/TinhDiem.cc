@@ -42,10 +42,9 @@ void GhiBangDiem(const BangDiem& diem, std::ostream& ra) {
   bangDiem.Them(bang::HangTieuDe(bang::kCotDiem));
   bangDiem.Them(vach);
   for (std::size_t i = 0; i < kCauLacBo.size(); ++i) {
-    bangDiem.ThemO(kSoHang[i], bang::kCotDiem[0].rong);
-    bangDiem.ThemO(kCauLacBo[i], bang::kCotDiem[1].rong);
-    bangDiem.ThemO(diem[i], bang::kCotDiem[2].rong);
-    bangDiem.KetThucDong();
+    bangDiem.ThemHang(KhoiBang::O{kSoHang[i], bang::kCotDiem[0].rong},
+                      KhoiBang::O{kCauLacBo[i], bang::kCotDiem[1].rong},
+                      KhoiBang::OSo{diem[i], bang::kCotDiem[2].rong});
     bangDiem.Them(vach);
   }
   bangDiem.GhiRa(ra);
