@@ -3,7 +3,9 @@
 // - every count lies within 0..capacity;
 // - a refused load leaves the tournament exactly as it was;
 // - a load that succeeds replaces everything in use: it reads the same into a tournament that
-//   held other data as into one that held the sample;
+//   held other data as into one that held the sample, and as into one with nothing in use
+//   (which is loaded in one pass rather than checked first);
+// - a file is accepted or refused, with the same line and reason, whatever was held before;
 // - the console and file listings differ only in their first line.
 // A broken invariant aborts, so libFuzzer keeps the input that broke it.
 #include <unistd.h>
@@ -52,6 +54,8 @@ class BoDemRong : public std::streambuf {
 
 QuanLyGiai* giaiChinh = nullptr;
 QuanLyGiai* giaiKhac = nullptr;
+QuanLyGiai* giaiTrong = nullptr;
+std::string* dauVetTrong = nullptr;
 std::string* giaiLon = nullptr;
 char thuMuc[] = "/tmp/giaidau-fuzz.XXXXXX";
 
@@ -161,6 +165,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   // Several MB each: on the heap, for the whole run.
   giaiChinh = new QuanLyGiai();
   giaiKhac = new QuanLyGiai();
+  giaiTrong = new QuanLyGiai();
+  dauVetTrong = new std::string(DauVet(*giaiTrong));
   giaiLon = new std::string(GiaiLon());
   return 0;
 }
@@ -171,23 +177,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* du, std::size_t co) {
   std::ostream rong(&bo);
 
   // Each input starts from the same state, so a finding replays from its bytes alone.
-  if (giaiChinh->NapNoiDung(kMau) || giaiKhac->NapNoiDung(*giaiLon)) Hong("base file refused");
+  // The empty one is emptied by a load of no teams and no matches: its records keep what
+  // earlier inputs left, out of use, as they would in the program.
+  if (giaiChinh->NapNoiDung(kMau) || giaiKhac->NapNoiDung(*giaiLon) ||
+      giaiTrong->NapNoiDung("0\n0\n"))
+    Hong("base file refused");
   const std::string truoc = DauVet(*giaiChinh);
   const std::string truocKhac = DauVet(*giaiKhac);
 
   const std::optional<LoiDoc> loi = giaiChinh->NapNoiDung(noiDung);
   const std::optional<LoiDoc> loiKhac = giaiKhac->NapNoiDung(noiDung);
+  const std::optional<LoiDoc> loiTrong = giaiTrong->NapNoiDung(noiDung);
   KiemTraSoLuong(*giaiChinh);
   KiemTraSoLuong(*giaiKhac);
-  if (loi.has_value() != loiKhac.has_value()) Hong("same text accepted once, refused once");
+  KiemTraSoLuong(*giaiTrong);
+  if (loi.has_value() != loiKhac.has_value() || loi.has_value() != loiTrong.has_value())
+    Hong("same text accepted once, refused once");
   if (loi) {
     if (loi->dong < 1 || loi->lyDo.empty() || loi->dong != loiKhac->dong ||
-        loi->lyDo != loiKhac->lyDo)
+        loi->lyDo != loiKhac->lyDo || loi->dong != loiTrong->dong || loi->lyDo != loiTrong->lyDo)
       Hong("bad or unstable problem report");
-    if (DauVet(*giaiChinh) != truoc || DauVet(*giaiKhac) != truocKhac)
+    if (DauVet(*giaiChinh) != truoc || DauVet(*giaiKhac) != truocKhac ||
+        DauVet(*giaiTrong) != *dauVetTrong)
       Hong("refused load changed the tournament");
-  } else if (DauVet(*giaiChinh) != DauVet(*giaiKhac)) {
-    Hong("reload kept data from before");
+  } else {
+    const std::string sau = DauVet(*giaiChinh);
+    if (sau != DauVet(*giaiKhac)) Hong("reload kept data from before");
+    if (sau != DauVet(*giaiTrong)) Hong("one-pass load reads otherwise than a checked one");
   }
 
   const std::string manHinh = DanhSach(*giaiChinh, false);

@@ -17,14 +17,16 @@ bool LaDongTrong(std::string_view dong) {
 
 }  // namespace
 
-NguonDong::NguonDong(std::string_view noiDung) : noiDung_(noiDung) {
+NguonDong::NguonDong(std::string_view noiDung, bool ghiNgay)
+    : noiDung_(noiDung), dangGhi_(ghiNgay) {
   // A full tournament needs about 161,000 marks. A quarter of the bytes is plenty for any usual
   // file, and room that is reserved but never used costs no memory.
-  moc_.reserve(std::min<std::size_t>(noiDung.size() / 4 + 16, std::size_t{1} << 18));
+  if (!ghiNgay) moc_.reserve(std::min<std::size_t>(noiDung.size() / 4 + 16, std::size_t{1} << 18));
 }
 
 void NguonDong::GhiLai() {
   dangGhi_ = true;
+  phatLai_ = true;
   mocTiep_ = 0;
 }
 
@@ -78,7 +80,7 @@ bool NguonDong::DocSo(std::string_view chu, std::int32_t* so, std::string_view* 
 bool NguonDong::DocSoLuong(std::string_view ten, std::int32_t toiDa, std::int32_t* so) {
   if (!Tot()) return false;
   std::string_view dong;
-  if (dangGhi_) {
+  if (phatLai_) {
     const std::uint32_t dau = moc_[mocTiep_++];
     dong = DoanMoc(dau, moc_[mocTiep_++]);
   } else if (!DongTiep(&dong)) {
@@ -105,7 +107,7 @@ bool NguonDong::DocSoLuong(std::string_view ten, std::int32_t toiDa, std::int32_
 bool NguonDong::DocBanGhi(std::string_view loai, std::size_t soTruong, std::string_view* truong,
                           std::string_view* conLai) {
   if (!Tot()) return false;
-  if (dangGhi_) {
+  if (phatLai_) {
     std::uint32_t dau = moc_[mocTiep_++];
     for (std::size_t i = 0; i < soTruong; ++i) {
       const std::uint32_t thang = moc_[mocTiep_++];
@@ -120,7 +122,8 @@ bool NguonDong::DocBanGhi(std::string_view loai, std::size_t soTruong, std::stri
     ++soDong_;
     return BaoLoi("thieu dong " + std::string(loai));
   }
-  moc_.push_back(Moc(dong.data()));
+  const bool ghiMoc = !dangGhi_;  // only a check leaves marks for a replay
+  if (ghiMoc) moc_.push_back(Moc(dong.data()));
   const char* dau = dong.data();
   const char* const cuoi = dau + dong.size();
   for (std::size_t i = 0; i < soTruong; ++i) {
@@ -128,10 +131,10 @@ bool NguonDong::DocBanGhi(std::string_view loai, std::size_t soTruong, std::stri
         static_cast<const char*>(std::memchr(dau, '#', static_cast<std::size_t>(cuoi - dau)));
     if (thang == nullptr) return BaoLoi("dong " + std::string(loai) + " thieu dau #");
     truong[i] = std::string_view(dau, static_cast<std::size_t>(thang - dau));
-    moc_.push_back(Moc(thang));
+    if (ghiMoc) moc_.push_back(Moc(thang));
     dau = thang + 1;
   }
-  moc_.push_back(Moc(cuoi));
+  if (ghiMoc) moc_.push_back(Moc(cuoi));
   *conLai = std::string_view(dau, static_cast<std::size_t>(cuoi - dau));
   return true;
 }

@@ -6,6 +6,8 @@
 // nothing was wrong, GhiLai() starts it again and lets them store. The readers ask DangGhi()
 // before they touch a record, so a refused file leaves the tournament exactly as it was. The
 // second pass replays the lines and fields that the check found instead of splitting them again.
+// A tournament with nothing in use has nothing a refused file could spoil: there the source
+// lets the readers store from the start, and one pass does.
 #ifndef GIAIDAU_RECORDS_NGUONDONG_H_
 #define GIAIDAU_RECORDS_NGUONDONG_H_
 
@@ -23,8 +25,9 @@ struct LoiDoc {
 
 class NguonDong {
  public:
-  // Starts checking `noiDung`, which must outlive the source and be shorter than 4 GiB.
-  explicit NguonDong(std::string_view noiDung);
+  // Starts reading `noiDung`, which must outlive the source and be shorter than 4 GiB: only
+  // checking, or with `ghiNgay` storing at once.
+  explicit NguonDong(std::string_view noiDung, bool ghiNgay = false);
 
   // After a check that met no problem: back to the start, now letting the readers store.
   void GhiLai();
@@ -69,7 +72,8 @@ class NguonDong {
   std::string_view DoanMoc(std::uint32_t dau, std::uint32_t cuoi) const;
 
   std::string_view noiDung_;
-  bool dangGhi_ = false;
+  bool dangGhi_;
+  bool phatLai_ = false;     // replaying what the check found
   std::size_t viTri_ = 0;    // start of the next unread line
   std::int64_t soDong_ = 0;  // lines consumed so far; the last one read is line soDong_
   std::optional<LoiDoc> loi_;

@@ -138,11 +138,16 @@ void QuanLyGiai::DocTatCa(NguonDong& nguon) {
 
 std::optional<LoiDoc> QuanLyGiai::NapNoiDung(std::string_view noiDung) {
   if (noiDung.size() > kCoTepToiDa) return LoiDoc{1, kQuaLon};
-  NguonDong nguon(noiDung);
+  // With no team and no match in use, a refused file has nothing to spoil: the records it
+  // fills stay out of use, as the counts are set only at the end. One pass does then.
+  const bool trong = soDoiBong <= 0 && soTranDau <= 0;
+  NguonDong nguon(noiDung, trong);
   DocTatCa(nguon);
   if (nguon.Loi()) return nguon.Loi();
-  nguon.GhiLai();
-  DocTatCa(nguon);
+  if (!trong) {
+    nguon.GhiLai();
+    DocTatCa(nguon);
+  }
   return std::nullopt;
 }
 

@@ -159,7 +159,8 @@ TEST_F(NapTest, CapacitiesAreAcceptedAndOneMoreIsRefused) {
 }
 
 // Every kind of format problem, with the line where it is found. Each file is loaded over the
-// sample, which must come through untouched.
+// sample, which must come through untouched, and into a tournament with nothing in use (read in
+// one pass, not checked first), which must stay empty and report the same.
 TEST_F(NapTest, FormatProblemsAreRefusedWithTheirLineAndChangeNothing) {
   struct {
     const char* noiDung;
@@ -197,16 +198,54 @@ TEST_F(NapTest, FormatProblemsAreRefusedWithTheirLineAndChangeNothing) {
   };
   ASSERT_FALSE(giai_->NapNoiDung(kMau).has_value());
   const std::string truoc = DanhSach(*giai_);
+  const auto trong = std::make_unique<QuanLyGiai>();
+  const std::string truocTrong = DanhSach(*trong);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.noiDung);
-    const std::optional<LoiDoc> loi = giai_->NapNoiDung(c.noiDung);
-    ASSERT_TRUE(loi.has_value());
-    EXPECT_EQ(c.dong, loi->dong);
-    EXPECT_EQ(c.lyDo, loi->lyDo);
-    EXPECT_EQ(truoc, DanhSach(*giai_));
-    EXPECT_EQ(2, giai_->getSoDoiBong());
-    EXPECT_EQ(2, giai_->getSoTranDau());
+    for (QuanLyGiai* giai : {giai_.get(), trong.get()}) {
+      const bool laMau = giai == giai_.get();
+      SCOPED_TRACE(laMau ? "over the sample" : "into an empty tournament");
+      const std::optional<LoiDoc> loi = giai->NapNoiDung(c.noiDung);
+      ASSERT_TRUE(loi.has_value());
+      EXPECT_EQ(c.dong, loi->dong);
+      EXPECT_EQ(c.lyDo, loi->lyDo);
+      EXPECT_EQ(laMau ? truoc : truocTrong, DanhSach(*giai));
+      EXPECT_EQ(laMau ? 2 : 0, giai->getSoDoiBong());
+      EXPECT_EQ(laMau ? 2 : 0, giai->getSoTranDau());
+    }
   }
+}
+
+// A file refused into an empty tournament after whole teams were read: none of them is found
+// by a search, and a good file loaded next shows only itself.
+TEST_F(NapTest, WhatARefusedFirstLoadReadStaysOutOfUse) {
+  const std::optional<LoiDoc> loi = giai_->NapNoiDung(
+      "2\n"
+      "Doi X#Tinh X#HLV X\n"
+      "3\n"
+      "Cau thu X1#1#VN#d#h#v#70\n"
+      "Cau thu X2#2#VN#d#h#v#71\n"
+      "Cau thu X3#3#VN#d#h#v#72\n"
+      "Doi Y#Tinh Y\n");
+  ASSERT_TRUE(loi.has_value());
+  EXPECT_EQ(7, loi->dong);
+  EXPECT_EQ(0, giai_->getSoDoiBong());
+  EXPECT_EQ(
+      "Nhap ten cau thu can tim: \n"
+      "==>Khong co cau thu nao co ten Cau thu X1 can tim trong danh sach\n",
+      TimCauThu(*giai_, "Cau thu X1"));
+
+  ASSERT_FALSE(giai_->NapNoiDung("1\nDoi A#Tinh A#HLV A\n1\nCau thu A1#1#VN#d#h#v#60\n0\n"));
+  EXPECT_EQ(1, giai_->getSoDoiBong());
+  EXPECT_EQ(
+      "Nhap ten cau thu can tim: \n"
+      "==>Khong co cau thu nao co ten Cau thu X2 can tim trong danh sach\n",
+      TimCauThu(*giai_, "Cau thu X2"));
+  const std::string danhSach = DanhSach(*giai_);
+  EXPECT_NE(std::string::npos,
+            danhSach.find("|1  |Doi A            |Tinh A    |HLV A          |1  |Cau thu A1       "
+                          "|1            |VN       |d         |h        |v         |60      |\n"));
+  EXPECT_EQ(std::string::npos, danhSach.find("X"));
 }
 
 TEST_F(NapTest, ReloadReplacesEverythingInUse) {
@@ -214,9 +253,10 @@ TEST_F(NapTest, ReloadReplacesEverythingInUse) {
   ASSERT_FALSE(giai_->NapNoiDung("1\nDoi C#Tinh C#HLV C\n0\n0\n").has_value());
   EXPECT_EQ(1, giai_->getSoDoiBong());
   EXPECT_EQ(0, giai_->getSoTranDau());
-  EXPECT_EQ("Nhap ten cau thu can tim: \n"
-            "==>Khong co cau thu nao co ten Cau thu A1 can tim trong danh sach\n",
-            TimCauThu(*giai_, "Cau thu A1"));
+  EXPECT_EQ(
+      "Nhap ten cau thu can tim: \n"
+      "==>Khong co cau thu nao co ten Cau thu A1 can tim trong danh sach\n",
+      TimCauThu(*giai_, "Cau thu A1"));
 }
 
 }  // namespace
