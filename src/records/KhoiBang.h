@@ -126,7 +126,7 @@ class KhoiBang {
     const char* p = giaTri.data();
     const std::size_t n = giaTri.size();
     std::uint64_t gop = 0;
-    if (n >= 8) {
+    if (n > 16) {
       std::uint64_t tu;
       for (std::size_t i = 0; i + 8 < n; i += 8) {
         std::memcpy(&tu, p + i, 8);
@@ -136,14 +136,10 @@ class KhoiBang {
       std::memcpy(&tu, p + n - 8, 8);
       std::memcpy(dich + n - 8, &tu, 8);
       gop |= tu;
+    } else if (n >= 8) {
+      gop = ChepHaiTu<std::uint64_t>(dich, p, n);
     } else if (n >= 4) {
-      std::uint32_t dau;
-      std::uint32_t cuoi;
-      std::memcpy(&dau, p, 4);
-      std::memcpy(&cuoi, p + n - 4, 4);
-      std::memcpy(dich, &dau, 4);
-      std::memcpy(dich + n - 4, &cuoi, 4);
-      gop = dau | cuoi;
+      gop = ChepHaiTu<std::uint32_t>(dich, p, n);
     } else {
       for (std::size_t i = 0; i < n; ++i) {
         dich[i] = p[i];
@@ -151,6 +147,19 @@ class KhoiBang {
       }
     }
     return (gop & 0x8080808080808080u) == 0;
+  }
+
+  // Copies `n` bytes, at least one word and at most two, as a first and a last word that may
+  // overlap; returns the two words OR-ed together.
+  template <class Tu>
+  static std::uint64_t ChepHaiTu(char* dich, const char* p, std::size_t n) {
+    Tu dau;
+    Tu cuoi;
+    std::memcpy(&dau, p, sizeof(Tu));
+    std::memcpy(&cuoi, p + n - sizeof(Tu), sizeof(Tu));
+    std::memcpy(dich, &dau, sizeof(Tu));
+    std::memcpy(dich + n - sizeof(Tu), &cuoi, sizeof(Tu));
+    return dau | cuoi;
   }
 
   std::string du_;  // the storage

@@ -154,4 +154,26 @@ TEST(KhoiBang, ReusedBlockKeepsPaddingBlank) {
   EXPECT_EQ("|x        |x        ", khoi.Xem().substr(9980));
 }
 
+// Values of every length up to past two words, each copied whole and padded to the cell; a
+// two-byte letter anywhere in them (first or last word, or where the two overlap) is one column.
+TEST(KhoiBang, EveryLengthAndEveryPlaceOfALetterPadsRight) {
+  constexpr std::size_t kRong = 40;
+  for (std::size_t n = 0; n <= 34; ++n) {
+    std::string giaTri;
+    for (std::size_t i = 0; i < n; ++i) giaTri.push_back(static_cast<char>('a' + i % 26));
+    SCOPED_TRACE(giaTri);
+    KhoiBang khoi;
+    khoi.ThemO(giaTri, kRong);
+    EXPECT_EQ("|" + giaTri + std::string(kRong - n, ' '), khoi.Xem());
+    for (std::size_t k = 0; k + 2 <= n; ++k) {
+      std::string coDau = giaTri;
+      coDau.replace(k, 2, "\xC3\xA9");  // "é": two bytes, one column
+      SCOPED_TRACE(k);
+      KhoiBang dong;
+      dong.ThemO(coDau, kRong);
+      EXPECT_EQ("|" + coDau + std::string(kRong - (n - 1), ' '), dong.Xem());
+    }
+  }
+}
+
 }  // namespace
