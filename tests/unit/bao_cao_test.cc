@@ -70,9 +70,8 @@ TEST(DinhDangTiLe, SinglePrecisionDivisionFirst) {
     int tren70, tong;
     const char* tiLe;
   } cases[] = {
-      {7, 22, "31.8182"}, {21, 23, "91.3044"}, {8, 31, "25.8064"},
-      {13, 40, "32.5"},   {0, 22, "0"},        {22, 22, "100"},
-      {67, 142, "47.1831"},
+      {7, 22, "31.8182"}, {21, 23, "91.3044"}, {8, 31, "25.8064"},   {13, 40, "32.5"},
+      {0, 22, "0"},       {22, 22, "100"},     {67, 142, "47.1831"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.tren70) + "/" + std::to_string(c.tong));
