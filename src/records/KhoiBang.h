@@ -39,16 +39,16 @@ class KhoiBang {
   void ThemO(std::int32_t so, std::size_t rong) { ThemCacO(OSo{so, rong}); }
 
   // The closing "|" of a row and its line end.
-  void KetThucDong() { Them("|\n"); }
+  void KetThucDong() { Them(kCuoiHang); }
 
   // A whole row at once: its cells, then the row ending. Room is made once for all of them.
   template <class... Cac>
   void ThemHang(const Cac&... o) {
-    DamBaoCho((ChoToiDa(o) + ...) + 2);
+    DamBaoCho((ChoToiDa(o) + ...) + kCuoiHang.size());
     char* p = con_;
     ((p = Ghi(p, o)), ...);
-    std::memcpy(p, "|\n", 2);
-    con_ = p + 2;
+    std::memcpy(p, kCuoiHang.data(), kCuoiHang.size());
+    con_ = p + kCuoiHang.size();
   }
 
   // Ready-made text: a title, a separator line, a header row.
@@ -72,6 +72,8 @@ class KhoiBang {
   // Room past the cursor that every write may use: padding is copied in runs of this size.
   static constexpr std::size_t kDu = 32;
   static constexpr char kTrang[kDu + 1] = "                                ";
+  static constexpr std::string_view kCuoiHang = "|\n";
+  static constexpr std::size_t kSoChuToiDa = 11;  // "-2147483648"
 
   // Makes sure `n` bytes (and kDu spare ones) can be written at con_.
   void DamBaoCho(std::size_t n) {
@@ -81,9 +83,7 @@ class KhoiBang {
 
   // The most bytes a cell can take, with its "|".
   static std::size_t ChoToiDa(const O& o) { return 1 + o.giaTri.size() + o.rong; }
-  static constexpr std::size_t ChoToiDa(const OSo& o) {
-    return 1 + 11 + o.rong;  // "-2147483648"
-  }
+  static constexpr std::size_t ChoToiDa(const OSo& o) { return 1 + kSoChuToiDa + o.rong; }
 
   template <class Cac>
   void ThemCacO(const Cac& o) {
@@ -102,7 +102,7 @@ class KhoiBang {
   }
   static char* Ghi(char* p, const OSo& o) {
     *p++ = '|';
-    char* const cuoi = std::to_chars(p, p + 11, o.so).ptr;
+    char* const cuoi = std::to_chars(p, p + kSoChuToiDa, o.so).ptr;
     // Digits and a minus sign: one column each.
     return ThemDem(cuoi, static_cast<std::size_t>(cuoi - p), o.rong);
   }
