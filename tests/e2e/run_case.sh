@@ -64,14 +64,25 @@ if [ -e "$case_dir/GiaiDau.txt" ]; then
   cp -- "$case_dir/GiaiDau.txt" "$work/GiaiDau.txt" || exit 2
 fi
 if [ -f "$case_dir/setup" ]; then
-  if ! (cd "$work" && E2E_REPO=$(cd "$here/../.." && pwd) bash "$case_dir/setup"); then
+  (cd "$work" && E2E_REPO=$(cd "$here/../.." && pwd) bash "$case_dir/setup")
+  setup_status=$?
+  if [ "$setup_status" -eq 77 ]; then
+    # The setup said why on its standard output or error: this machine cannot make the case.
+    echo "e2e $name: skipped"
+    exit 77
+  elif [ "$setup_status" -ne 0 ]; then
     echo "e2e $name: setup failed" >&2
     exit 2
   fi
 fi
+# Resource limits for the program alone, as arguments to the shell's ulimit (e.g. "-f 4").
+limits=()
+if [ -f "$case_dir/ulimit" ]; then
+  read -r -a limits <"$case_dir/ulimit"
+fi
 before=$(describe_path "$work/output.TXT")
 
-(cd "$work" && exec timeout -k 2 "$time_limit" "$prog") <"$case_dir/stdin" >"$scratch/stdout" 2>"$scratch/stderr"
+(cd "$work" && { [ ${#limits[@]} -eq 0 ] || ulimit "${limits[@]}"; } && exec timeout -k 2 "$time_limit" "$prog") <"$case_dir/stdin" >"$scratch/stdout" 2>"$scratch/stderr"
 status=$?
 
 expected_status=0
