@@ -2,6 +2,8 @@
 // text mode: a ^Z byte is data, no CR is added), sizes are 64-bit, paths wide.
 #ifdef _WIN32
 
+#include "platform/Tep.h"
+
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
 #endif
@@ -19,7 +21,6 @@
 #include <string>
 
 #include "platform/BoDemGhi.h"
-#include "platform/Tep.h"
 
 namespace nentang {
 namespace {

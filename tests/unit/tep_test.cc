@@ -229,7 +229,7 @@ TEST_F(TepTest, ReplacedReportKeepsItsBitsAndANewOneFollowsTheUmask) {
   }
 }
 
-// Runs `kiemTra` as a user without special rights: root may write any file, so rights tested as
+// Runs `kiemTra` as a user without extra rights: root may write any file, so rights tested as
 // root prove nothing. Run as root, it gives root up in a child process first.
 ::testing::AssertionResult NhuNguoiThuong(const std::function<bool()>& kiemTra) {
   if (::geteuid() != 0) {
