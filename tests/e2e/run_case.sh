@@ -12,6 +12,12 @@ prog=$(realpath -- "$1") || exit 2
 case_dir=$(realpath -- "$2") || exit 2
 menu_file=${E2E_MENU:-$here/menu.txt}
 time_limit=${E2E_TIMEOUT:-10}
+# A cross-built program runs through its emulator (E2E_EMULATOR=wine); a setup can test E2E_WINE.
+emulator=()
+if [ -n "${E2E_EMULATOR:-}" ]; then
+  emulator=("$E2E_EMULATOR")
+  case $(basename -- "$E2E_EMULATOR") in wine*) export E2E_WINE=1 ;; esac
+fi
 name=$(basename -- "$case_dir")
 
 for f in "$prog" "$case_dir/stdin" "$case_dir/stdout" "$menu_file"; do
@@ -82,7 +88,7 @@ if [ -f "$case_dir/ulimit" ]; then
 fi
 before=$(describe_path "$work/output.TXT")
 
-(cd "$work" && { [ ${#limits[@]} -eq 0 ] || ulimit "${limits[@]}"; } && exec timeout -k 2 "$time_limit" "$prog") <"$case_dir/stdin" >"$scratch/stdout" 2>"$scratch/stderr"
+(cd "$work" && { [ ${#limits[@]} -eq 0 ] || ulimit "${limits[@]}"; } && exec timeout -k 2 "$time_limit" "${emulator[@]}" "$prog") <"$case_dir/stdin" >"$scratch/stdout" 2>"$scratch/stderr"
 status=$?
 
 expected_status=0
