@@ -1,20 +1,12 @@
 #include "tournament/QuanLyGiai.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <cerrno>
+#include <cstddef>
 #include <cstdint>
-#include <cstring>
-#include <fstream>
 #include <iostream>
 #include <limits>
-#include <memory>
-#include <new>
 #include <string>
 
+#include "platform/Tep.h"
 #include "records/Bang.h"
 #include "tournament/TiLe.h"
 #include "tournament/TinhDiem.h"
@@ -40,75 +32,13 @@ void Ghi(std::ostream& ra, std::string_view chu) {
   ra.write(chu.data(), static_cast<std::streamsize>(chu.size()));
 }
 
-enum class KetQuaDocTep { kDuoc, kKhongMoDuoc, kQuaLon };
-
 // Offsets into the text are kept in 32 bits; no tournament file comes near that size.
 constexpr std::size_t kCoTepToiDa = UINT32_MAX - 1;
 
-// The bytes of a whole file. The room is not zero-filled first: every byte in use is read.
-struct NoiDungTep {
-  std::unique_ptr<char[]> du;
-  std::size_t co = 0;   // room
-  std::size_t dai = 0;  // bytes read
-  std::string_view Xem() const { return std::string_view(du.get(), dai); }
-};
-
-// Reads the whole of a regular file. Anything else cannot be read as one: a device such as
-// /dev/zero never ends, and a FIFO would block.
-KetQuaDocTep DocCaTep(const char* duongDan, NoiDungTep* noiDung) {
-  const int fd = ::open(duongDan, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return KetQuaDocTep::kKhongMoDuoc;
-  struct stat thongTin;
-  KetQuaDocTep ketQua = ::fstat(fd, &thongTin) == 0 && S_ISREG(thongTin.st_mode)
-                            ? KetQuaDocTep::kDuoc
-                            : KetQuaDocTep::kKhongMoDuoc;
-  // One byte more than the file, so the read that finds its end needs no more room.
-  std::size_t co = 0;
-  if (ketQua == KetQuaDocTep::kDuoc) {
-    if (static_cast<std::uint64_t>(thongTin.st_size) > kCoTepToiDa) {
-      ketQua = KetQuaDocTep::kQuaLon;
-    } else {
-      co = static_cast<std::size_t>(thongTin.st_size) + 1;
-    }
-  }
-  try {
-    while (ketQua == KetQuaDocTep::kDuoc) {
-      if (noiDung->dai == noiDung->co) {
-        // First read, or the file grew while it was read.
-        std::unique_ptr<char[]> moi(new char[co]);
-        if (noiDung->dai > 0) std::memcpy(moi.get(), noiDung->du.get(), noiDung->dai);
-        noiDung->du = std::move(moi);
-        noiDung->co = co;
-        co += std::max<std::size_t>(co / 2, std::size_t{1} << 16);
-      }
-      const ssize_t n = ::read(fd, noiDung->du.get() + noiDung->dai, noiDung->co - noiDung->dai);
-      if (n > 0) {
-        noiDung->dai += static_cast<std::size_t>(n);
-        if (noiDung->dai > kCoTepToiDa) ketQua = KetQuaDocTep::kQuaLon;
-      } else if (n == 0) {
-        break;
-      } else if (errno != EINTR) {
-        ketQua = KetQuaDocTep::kKhongMoDuoc;
-      }
-    }
-  } catch (const std::bad_alloc&) {
-    ketQua = KetQuaDocTep::kQuaLon;  // larger than the memory there is
-  }
-  ::close(fd);
-  if (ketQua != KetQuaDocTep::kDuoc) *noiDung = NoiDungTep();
-  return ketQua;
-}
-
-// Opens output.TXT with `cheDo` (truncate or append), lets `viet` write, closes it. False when
-// the file could not be opened, written or closed: that is never reported as success.
-template <class Viet>
-bool GhiTepBaoCao(std::ios::openmode cheDo, Viet viet) {
-  std::ofstream tep(kTepBaoCao, std::ios::out | cheDo);
-  if (!tep.is_open()) return false;
-  viet(tep);
-  tep.close();
-  return !tep.fail();
-}
+// A larger GiaiDau.txt is refused before it is read.
+constexpr std::size_t kCoGiaiDauToiDa = std::size_t{64} << 20;
+constexpr char kLonHonGioiHan[] = "file lon hon 64 MiB";
+constexpr char kHetBoNhoKhiDoc[] = "khong du bo nho de doc file";
 
 // Reads the searched name: the rest of the menu line is dropped, the next whole line is the
 // name. At the end of input the name stays empty.
@@ -152,16 +82,19 @@ std::optional<LoiDoc> QuanLyGiai::NapNoiDung(std::string_view noiDung) {
 }
 
 void QuanLyGiai::NhapDanhSachDoiBongVaTranDauTuFile(std::ostream& ra) {
-  NoiDungTep noiDung;
+  nentang::NoiDungTep noiDung;
   std::optional<LoiDoc> loi;
-  switch (DocCaTep(kTepGiaiDau, &noiDung)) {
-    case KetQuaDocTep::kKhongMoDuoc:
+  switch (nentang::DocCaTep(kTepGiaiDau, kCoGiaiDauToiDa, &noiDung)) {
+    case nentang::KetQuaDoc::kKhongMoDuoc:
       Ghi(ra, "Mo file GiaiDau.txt khong thanh cong. Vui long kiem tra lai duong dan\n");
       return;
-    case KetQuaDocTep::kQuaLon:
-      loi = LoiDoc{1, kQuaLon};
+    case nentang::KetQuaDoc::kQuaLon:
+      loi = LoiDoc{1, kLonHonGioiHan};
       break;
-    case KetQuaDocTep::kDuoc:
+    case nentang::KetQuaDoc::kHetBoNho:
+      loi = LoiDoc{1, kHetBoNhoKhiDoc};
+      break;
+    case nentang::KetQuaDoc::kDaDoc:
       loi = NapNoiDung(noiDung.Xem());
       break;
   }
@@ -209,7 +142,8 @@ void QuanLyGiai::XuatDanhSachCacDoiBongVaTranDau() const {
 }
 
 void QuanLyGiai::GhiDanhSachCacDoiBongVaTranDauVaoFile(std::ostream& ra) const {
-  if (!GhiTepBaoCao(std::ios::trunc, [this](std::ostream& tep) { GhiDanhSach(tep, true); })) {
+  if (!nentang::GhiBaoCao(kTepBaoCao, nentang::CheDoGhi::kThayMoi,
+                          [this](std::ostream& tep) { GhiDanhSach(tep, true); })) {
     Ghi(ra, kLoiGhiTep);
     return;
   }
@@ -266,8 +200,8 @@ void QuanLyGiai::TinhDiemChoCacDoiBong(std::ostream& ra) const {
                    tran.getTiSoDoi2(), &bangDiem);
   }
   diem::GhiBangDiem(bangDiem, ra);
-  if (!GhiTepBaoCao(std::ios::app,
-                    [&bangDiem](std::ostream& tep) { diem::GhiBangDiem(bangDiem, tep); })) {
+  if (!nentang::GhiBaoCao(kTepBaoCao, nentang::CheDoGhi::kNoiThem,
+                          [&bangDiem](std::ostream& tep) { diem::GhiBangDiem(bangDiem, tep); })) {
     Ghi(ra, kLoiGhiTep);
     return;
   }
