@@ -27,6 +27,7 @@ set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
 set(CPACK_PACKAGE_VENDOR "giaidau")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "Console program that keeps one football tournament: loads GiaiDau.txt, prints ruled tables")
+set(CPACK_STRIP_FILES ON)
 set(CPACK_RESOURCE_FILE_README ${PROJECT_SOURCE_DIR}/README.md)
 set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/;/build[^/]*/")
 include(CPack)
