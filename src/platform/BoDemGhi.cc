@@ -24,17 +24,16 @@ BoDemGhi::int_type BoDemGhi::overflow(int_type c) {
 std::streamsize BoDemGhi::xsputn(const char* s, std::streamsize n) {
   if (loi_) return 0;
   const std::size_t con = static_cast<std::size_t>(n);
-  if (con > static_cast<std::size_t>(epptr() - pptr())) {
-    if (!DayHet()) return 0;
-    // Longer than the whole room: straight through, not in pieces.
-    if (con > kCoVung) {
-      if (!GhiHet(s, con)) {
-        loi_ = true;
-        return 0;
-      }
-      return n;
+  // A long piece goes straight through: copying it into the room first costs more than the
+  // system call it would save.
+  if (con >= kThangTruc) {
+    if (!DayHet() || !GhiHet(s, con)) {
+      loi_ = true;
+      return 0;
     }
+    return n;
   }
+  if (con > static_cast<std::size_t>(epptr() - pptr()) && !DayHet()) return 0;
   std::memcpy(pptr(), s, con);
   pbump(static_cast<int>(con));
   return n;

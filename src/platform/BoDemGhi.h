@@ -28,6 +28,7 @@ class BoDemGhi : public std::streambuf {
 
  private:
   static constexpr std::size_t kCoVung = std::size_t{1} << 16;
+  static constexpr std::size_t kThangTruc = kCoVung / 4;
 
   char vung_[kCoVung];
   bool loi_ = false;

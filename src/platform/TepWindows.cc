@@ -213,8 +213,10 @@ bool GhiBaoCao(const char* duongDan, CheDoGhi cheDo,
   if (!coCu) {
     if (::GetLastError() != ERROR_FILE_NOT_FOUND) return false;
   } else {
-    // Opening to write is what tells whether its user may write it (read-only, its rights).
-    if (!MoTepThuong(ten, true, &tepCu)) return false;
+    // A read-only file is not replaced; opening it to write tells whether its user may.
+    if ((thuocTinh & FILE_ATTRIBUTE_READONLY) != 0 || !MoTepThuong(ten, true, &tepCu)) {
+      return false;
+    }
     if ((thuocTinh & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
       dich = DuongDanThuc(tepCu.h);
       if (dich.empty()) return false;
@@ -231,10 +233,9 @@ bool GhiBaoCao(const char* duongDan, CheDoGhi cheDo,
   if (!boDem.DayHet() || !ra) return false;
   if (::FlushFileBuffers(tam.tep.h) == 0) return false;
   if (!tam.tep.Dong()) return false;
-  // ReplaceFileW keeps the old file's attributes and rights; a new report has the folder's.
-  const BOOL duoc = coCu ? ::ReplaceFileW(dich.c_str(), tam.ten.c_str(), nullptr,
-                                          REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
-                         : ::MoveFileExW(tam.ten.c_str(), dich.c_str(), MOVEFILE_WRITE_THROUGH);
+  // Replaces in one step, the bytes on disk before it returns.
+  const BOOL duoc = ::MoveFileExW(tam.ten.c_str(), dich.c_str(),
+                                  MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
   if (duoc == 0) return false;
   tam.daThay = true;
   return true;
