@@ -39,17 +39,6 @@ std::wstring DuongDanRong(const char* duongDan) {
   return rong;
 }
 
-// `duongDan` made absolute. Wine's ReplaceFileW refuses relative names (ERROR_DIRECTORY).
-std::wstring DuongDanDayDu(const std::wstring& duongDan) {
-  const DWORD n = ::GetFullPathNameW(duongDan.c_str(), 0, nullptr, nullptr);
-  if (n == 0) return std::wstring();
-  std::wstring dayDu(n, L'\0');
-  const DWORD m = ::GetFullPathNameW(duongDan.c_str(), n, &dayDu[0], nullptr);
-  if (m == 0 || m >= n) return std::wstring();
-  dayDu.resize(m);
-  return dayDu;
-}
-
 // A handle closed on every way out.
 struct TayCam {
   HANDLE h = INVALID_HANDLE_VALUE;
@@ -204,7 +193,7 @@ KetQuaDoc DocCaTep(const char* duongDan, std::size_t coToiDa, NoiDungTep* noiDun
 
 bool GhiBaoCao(const char* duongDan, CheDoGhi cheDo,
                const std::function<void(std::ostream&)>& viet) {
-  const std::wstring ten = DuongDanDayDu(DuongDanRong(duongDan));
+  const std::wstring ten = DuongDanRong(duongDan);
   if (ten.empty()) return false;
   std::wstring dich = ten;
   TayCam tepCu;
