@@ -84,6 +84,11 @@ fi
 # Resource limits for the program alone, as arguments to the shell's ulimit (e.g. "-f 4").
 limits=()
 if [ -f "$case_dir/ulimit" ]; then
+  if [ -n "${E2E_WINE:-}" ]; then
+    # Windows has no such limits; under Wine they would hit Wine itself (SIGXFSZ ends it).
+    echo "e2e $name: skipped: resource limits do not apply to a Windows program"
+    exit 77
+  fi
   read -r -a limits <"$case_dir/ulimit"
 fi
 before=$(describe_path "$work/output.TXT")
