@@ -31,9 +31,15 @@ done
 gen=()
 if [ ! -f "$build/CMakeCache.txt" ] && command -v ninja >/dev/null 2>&1; then gen=(-G Ninja); fi
 read -r -a extra <<<"${BENCH_CMAKE_ARGS:-}"
-cmake -S "$repo" -B "$build" "${gen[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGIAIDAU_BENCH=ON "${extra[@]}" >/dev/null
 targets=(giaidau giaidau_gen)
-if [ "${BENCH_MICRO:-1}" != 0 ]; then targets+=(giaidau_micro); fi
+micro=OFF
+if [ "${BENCH_MICRO:-1}" != 0 ]; then
+  targets+=(giaidau_micro)
+  micro=ON
+fi
+# Only the program and the generator: no test, so neither GoogleTest nor Python is needed.
+cmake -S "$repo" -B "$build" "${gen[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
+  -DGIAIDAU_BENCH=ON -DGIAIDAU_BENCH_MICRO=$micro "${extra[@]}" >/dev/null
 cmake --build "$build" -j "$(nproc)" --target "${targets[@]}" >/dev/null
 bin=$build/giaidau
 

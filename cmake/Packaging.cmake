@@ -1,21 +1,15 @@
-# The release: the version the program reports, where `cmake --install` puts things, and the
-# packages `cmake --build <build> --target package` makes (.tar.gz and .deb on Linux; from the
-# Windows cross build a .zip to unpack anywhere, GiaiDau.txt beside giaidau.exe so that a double
-# click finds it).
+# The release: the version the program reports, and the packages that
+# `cmake --build <build> --target package` makes (.tar.gz and .deb on Linux; from the Windows
+# cross build a .zip to unpack anywhere, GiaiDau.txt beside giaidau.exe so that a double click
+# finds it). The install rules are in CMakeLists.txt.
 target_compile_definitions(giaidau PRIVATE GIAIDAU_VERSION="${PROJECT_VERSION}")
 
 if(WIN32)
-  install(TARGETS giaidau RUNTIME DESTINATION .)
-  install(FILES README.md DESTINATION .)
-  install(FILES examples/GiaiDau.txt DESTINATION .)
-  install(DIRECTORY examples/ DESTINATION examples)
+  # GiaiDau.txt beside giaidau.exe, so that a double click finds a tournament to load.
+  install(FILES examples/GiaiDau.txt DESTINATION ${CMAKE_INSTALL_BINDIR})
   set(CPACK_GENERATOR ZIP)
   set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-win64)
 else()
-  include(GNUInstallDirs)
-  install(TARGETS giaidau RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
-  install(DIRECTORY examples/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
   set(CPACK_GENERATOR TGZ DEB)
   set(CPACK_DEBIAN_PACKAGE_MAINTAINER "giaidau developers")
   set(CPACK_DEBIAN_PACKAGE_SECTION games)

@@ -1,7 +1,13 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test. Usage: bash scripts/test.sh [build-dir] [extra cmake args...]
+# First checks CMake, a C++17 compiler, GoogleTest and Python 3 (and Ninja, used when present):
+# as root it installs what is missing, otherwise it names the command that does.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=prerequisites.sh
+source scripts/prerequisites.sh
+require_tools cmake c++ gtest python3 ninja
+
 build=${1:-build}
 shift || true
 gen=()

@@ -1,16 +1,39 @@
 #!/usr/bin/env bash
-# Builds the program and starts it on the shipped sample in a scratch folder, so the repo stays clean.
-# Usage: bash scripts/try.sh [sample file]   (default: examples/GiaiDau.txt)
+# Builds the program alone (no tests: CMake and a C++17 compiler are enough) in build-try, then
+# starts it in a scratch working folder holding a copy of a tournament file, so the repo stays
+# clean. Usage: bash scripts/try.sh [GiaiDau.txt]   (default: examples/GiaiDau.txt)
 set -euo pipefail
-cd "$(dirname "$0")/.."
-repo=$(pwd)
-sample=${1:-examples/GiaiDau.txt}
+repo=$(cd "$(dirname "$0")/.." && pwd)
+sample=${1:-$repo/examples/GiaiDau.txt}
+if [ ! -f "$sample" ] && [ -f "$repo/$sample" ]; then sample=$repo/$sample; fi
+if [ ! -f "$sample" ]; then
+  echo "try.sh: no file $sample" >&2
+  exit 1
+fi
+sample=$(realpath -- "$sample")
+
+# shellcheck source=prerequisites.sh
+source "$repo/scripts/prerequisites.sh"
+require_tools cmake c++
+
+build=$repo/build-try
 gen=()
-if command -v ninja >/dev/null 2>&1 && [ ! -f build/CMakeCache.txt ]; then gen=(-G Ninja); fi
-cmake -S . -B build "${gen[@]}" >/dev/null
-cmake --build build --target giaidau >/dev/null
+if command -v ninja >/dev/null 2>&1 && [ ! -f "$build/CMakeCache.txt" ]; then gen=(-G Ninja); fi
+echo "Building the program in $build ..."
+if ! log=$(cmake -S "$repo" -B "$build" "${gen[@]}" -DBUILD_TESTING=OFF 2>&1 &&
+  cmake --build "$build" --target giaidau 2>&1); then
+  printf '%s\n' "$log" >&2
+  echo "try.sh: the build failed (messages above)." >&2
+  exit 1
+fi
+
 work=$(mktemp -d "${TMPDIR:-/tmp}/giaidau.XXXXXX")
-cp "$sample" "$work/GiaiDau.txt"
-echo "Working folder: $work (output.TXT is written there)"
+cp -- "$sample" "$work/GiaiDau.txt"
+echo "Program:        $build/giaidau"
+echo "Working folder: $work"
+echo "                (GiaiDau.txt there is a copy of $sample; output.TXT is written there)"
 cd "$work"
-exec "$repo/build/giaidau"
+status=0
+"$build/giaidau" || status=$?
+echo "The working folder $work keeps GiaiDau.txt and output.TXT."
+exit "$status"

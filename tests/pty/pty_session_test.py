@@ -11,18 +11,25 @@ The sample file defaults to examples/GiaiDau.txt of this repo.
 """
 
 import codecs
-import fcntl
 import os
-import pty
 import select
 import shutil
 import signal
 import struct
 import sys
 import tempfile
-import termios
 import time
 import unittest
+
+try:
+    import fcntl
+    import pty
+    import termios
+except ImportError as e:  # not a POSIX system: run_bounded skips
+    fcntl = pty = termios = None
+    NO_PTY = "this Python has no pseudo-terminals (%s)" % e
+else:
+    NO_PTY = None
 
 REPO = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 
@@ -262,8 +269,28 @@ class PtySessionTest(unittest.TestCase):
         self.assertEqual("", term.after_match(), "text shown after the farewell")
 
 
+SKIPPED = 77  # CTest's SKIP_RETURN_CODE
+
+
+def pty_unavailable():
+    """Says why no pseudo-terminal can be opened here, or None when one can."""
+    if NO_PTY:
+        return NO_PTY
+    try:
+        leader, follower = pty.openpty()
+    except OSError as e:
+        return "no pseudo-terminal can be opened (%s)" % e
+    os.close(leader)
+    os.close(follower)
+    return None
+
+
 def run_bounded(what, seconds=120):
-    """Runs the tests of the __main__ module; 0 when they pass."""
+    """Runs the tests of the __main__ module; 0 when they pass, SKIPPED without a pty."""
+    why = pty_unavailable()
+    if why:
+        print("skipped %s: %s" % (what, why))
+        return SKIPPED
 
     # Every wait is bounded already; this catches a wait that was not.
     def overall_timeout(signum, frame):

@@ -35,15 +35,18 @@ from pty_session_test import (  # noqa: E402
 LIST_DONE = "Ghi danh sach doi bong va tran dau vao file output.txt thanh cong\n"
 # Two teams whose names carry a decomposed letter and a Hangul (wide) coach name.
 SMALL_SAMPLE = os.path.join(
-    REPO, "tests", "e2e", "cases", "utf8_list-and-team-search", "GiaiDau.txt"
+    os.path.dirname(os.path.abspath(__file__)), "GiaiDau-decomposed-and-wide.txt"
 )
 # From the sample's own description: 6 teams and 142 players, one team without players.
 PLAYERS_IN_SAMPLE = 142
 TEAM_COLUMNS = 12
 
-_libc = ctypes.CDLL(None)
-_libc.wcwidth.argtypes = [ctypes.c_wchar]
-_libc.wcwidth.restype = ctypes.c_int
+try:
+    _libc = ctypes.CDLL(None)
+    _libc.wcwidth.argtypes = [ctypes.c_wchar]
+    _libc.wcwidth.restype = ctypes.c_int
+except (OSError, TypeError, AttributeError):
+    _libc = None  # not a POSIX C library: there is no pty either, and run_bounded skips
 
 
 def display_width(text):

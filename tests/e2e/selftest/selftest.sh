@@ -19,11 +19,26 @@ for case_dir in "$here"/cases/*/; do
   want=$(cat "$case_dir/expect")
   log=$(bash "$runner" "$fake_dir/fake_program.sh" "$case_dir" 2>&1)
   rc=$?
-  if { [ "$want" = pass ] && [ "$rc" -eq 0 ]; } || { [ "$want" = fail ] && [ "$rc" -eq 1 ]; }; then
+  case $want in
+    pass) want_rc=0 ;;
+    fail) want_rc=1 ;;
+    broken) want_rc=2 ;;
+    skip) want_rc=77 ;;
+  esac
+  # Each line of `report` must appear in what the runner printed: it says which run failed.
+  unreported=""
+  if [ -f "$case_dir/report" ]; then
+    while IFS= read -r line; do
+      if ! grep -qF -- "$line" <<<"$log"; then unreported+="    $line"$'\n'; fi
+    done <"$case_dir/report"
+  fi
+  if [ "$rc" -eq "$want_rc" ] && [ -z "$unreported" ]; then
     passed=$((passed + 1))
   else
     failed=$((failed + 1))
-    echo "selftest $name: runner exited $rc, expected the case to $want; its output:"
+    echo "selftest $name: runner exited $rc, expected the case to $want ($want_rc)"
+    if [ -n "$unreported" ]; then printf '  it did not print:\n%s' "$unreported"; fi
+    echo "  its output:"
     printf '%s\n' "$log"
   fi
 done
