@@ -1,13 +1,48 @@
 #include <iostream>
 #include <memory>
+#include <string_view>
 
 #include "app/Menu.h"
+#include "platform/BangDieuKhien.h"
 #include "tournament/QuanLyGiai.h"
 
-int main() {
+namespace {
+
+constexpr std::string_view kCachDung =
+    "Cach dung: giaidau [--help | --version]\n"
+    "Quan ly mot giai bong da qua menu tren man hinh. Chuc nang 1 doc file GiaiDau.txt trong\n"
+    "thu muc dang lam viec; chuc nang 2 ghi danh sach doi bong va tran dau ra file output.TXT\n"
+    "trong thu muc do, chuc nang 5 ghi them bang diem vao cuoi file.\n"
+    "Menu: 0 thoat, 1 doc GiaiDau.txt, 2 xuat danh sach, 3 thong ke can nang tren 70 kg,\n"
+    "4 tim doi bong, 5 tinh diem, 6 tim cau thu.\n"
+    "  --help     in huong dan nay\n"
+    "  --version  in phien ban\n"
+    "Huong dan day du: README.md di kem chuong trinh.\n";
+
+// The exit status of a run given arguments, which does nothing else. Only "--version" or "--help",
+// alone, is understood.
+int XuLyThamSo(int argc, char** argv) {
+  const std::string_view thamSo = argc == 2 ? argv[1] : "";
+  if (thamSo == "--version") {
+    std::cout << "giaidau " GIAIDAU_VERSION "\n";
+    return 0;
+  }
+  if (thamSo == "--help") {
+    std::cout << kCachDung;
+    return 0;
+  }
+  std::cerr << kCachDung;
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
   // Our own stream buffers: rows are written in large blocks, and std::cin stays tied to
   // std::cout, so every prompt is flushed before the program waits.
   std::ios::sync_with_stdio(false);
+  const BangDieuKhien bangDieuKhien(std::cin, std::cout);
+  if (argc > 1) return XuLyThamSo(argc, argv);
   // Several MB of records: on the heap, for the whole run. Default-initialised (no "()"), so
   // the records are built by their constructors without zeroing the whole block first.
   std::unique_ptr<QuanLyGiai> giai(new QuanLyGiai);

@@ -12,6 +12,12 @@ prog=$(realpath -- "$1") || exit 2
 case_dir=$(realpath -- "$2") || exit 2
 menu_file=${E2E_MENU:-$here/menu.txt}
 time_limit=${E2E_TIMEOUT:-10}
+# A cross-built program runs through its emulator (E2E_EMULATOR=wine); a setup can test E2E_WINE.
+emulator=()
+if [ -n "${E2E_EMULATOR:-}" ]; then
+  emulator=("$E2E_EMULATOR")
+  case $(basename -- "$E2E_EMULATOR") in wine*) export E2E_WINE=1 ;; esac
+fi
 name=$(basename -- "$case_dir")
 
 for f in "$prog" "$case_dir/stdout" "$menu_file"; do
@@ -150,12 +156,17 @@ run_one() {
   # Resource limits for the program alone, as arguments to the shell's ulimit (e.g. "-f 4").
   local limits=()
   if [ -f "$case_dir/ulimit" ]; then
+    if [ -n "${E2E_WINE:-}" ]; then
+      # Windows has no such limits; under Wine they would hit Wine itself (SIGXFSZ ends it).
+      echo "e2e $label: skipped: resource limits do not apply to a Windows program"
+      return 77
+    fi
     read -r -a limits <"$case_dir/ulimit"
   fi
   local before
   before=$(describe_path "$work/output.TXT")
 
-  (cd "$work" && { [ ${#limits[@]} -eq 0 ] || ulimit "${limits[@]}"; } && exec timeout -k 2 "$time_limit" "$prog") <"$case_dir/$stdin_file" >"$scratch/stdout" 2>"$scratch/stderr"
+  (cd "$work" && { [ ${#limits[@]} -eq 0 ] || ulimit "${limits[@]}"; } && exec timeout -k 2 "$time_limit" "${emulator[@]}" "$prog") <"$case_dir/$stdin_file" >"$scratch/stdout" 2>"$scratch/stderr"
   local status=$?
 
   local expected_status=0

@@ -1,0 +1,25 @@
+#ifndef GIAIDAU_PLATFORM_CHUYENUTF16_H_
+#define GIAIDAU_PLATFORM_CHUYENUTF16_H_
+
+// Turns the UTF-16 text a console hands over for typed lines into the UTF-8 bytes the rest of the
+// program reads, piece by piece as it arrives: a surrogate pair or a CR LF split between two
+// pieces still comes out whole. Typed line ends CR LF become LF, as the C runtime's text mode
+// gives them; a Ctrl+Z (U+001A) ends the typed input, as it does in a Windows console.
+
+#include <cstddef>
+#include <string>
+
+class ChuyenUtf16 {
+ public:
+  // Appends the UTF-8 form of `n` code units at `p` to `ra`. False once a Ctrl+Z was met: what
+  // came before it is in `ra`, the rest is dropped, and later calls append nothing. A surrogate
+  // without its partner becomes U+FFFD.
+  bool Them(const char16_t* p, std::size_t n, std::string* ra);
+
+ private:
+  char16_t dauCapCho_ = 0;  // a high surrogate waiting for its low half
+  bool crCho_ = false;      // a CR waiting to see whether LF follows
+  bool het_ = false;
+};
+
+#endif  // GIAIDAU_PLATFORM_CHUYENUTF16_H_
