@@ -91,15 +91,13 @@ void Them(KhoiBang& khoi, const GiaTri& giaTri, std::index_sequence<I...>) {
 // Appends the cells of the columns kCot[Dau] to kCot[Cuoi - 1], in that order. `giaTri(ten)`
 // returns what fills the column named `ten`, a std::string_view or a std::int32_t; `ten` comes
 // as a std::integral_constant, so the kind and width of every cell are fixed when compiling.
-template <const auto& kCot, std::size_t Dau = 0, std::size_t Cuoi = std::size(kCot),
-          class GiaTri>
+template <const auto& kCot, std::size_t Dau = 0, std::size_t Cuoi = std::size(kCot), class GiaTri>
 void ThemCacO(KhoiBang& khoi, const GiaTri& giaTri) {
   chi_tiet::Them<kCot, Dau, false>(khoi, giaTri, std::make_index_sequence<Cuoi - Dau>());
 }
 
 // The same, then the row ending.
-template <const auto& kCot, std::size_t Dau = 0, std::size_t Cuoi = std::size(kCot),
-          class GiaTri>
+template <const auto& kCot, std::size_t Dau = 0, std::size_t Cuoi = std::size(kCot), class GiaTri>
 void ThemHang(KhoiBang& khoi, const GiaTri& giaTri) {
   chi_tiet::Them<kCot, Dau, true>(khoi, giaTri, std::make_index_sequence<Cuoi - Dau>());
 }

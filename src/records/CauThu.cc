@@ -49,11 +49,14 @@ void CauThu::GhiThongTinCauThu(KhoiBang& khoi, std::int32_t soThuTu) const {
   });
 }
 
-void CauThu::XuatThongTinCauThu(KhoiBang& khoi, std::int32_t soThuTu) const {
+// The row is the inner loop of every listing. Flattened, it is one stretch of code with each
+// cell's width a constant; left to the compiler, some cells stay calls.
+[[gnu::flatten]] void CauThu::XuatThongTinCauThu(KhoiBang& khoi, std::int32_t soThuTu) const {
   GhiThongTinCauThu(khoi, soThuTu);
 }
 
-void CauThu::XuatThongTinCauThuVaoFile(KhoiBang& khoi, std::int32_t soThuTu) const {
+[[gnu::flatten]] void CauThu::XuatThongTinCauThuVaoFile(KhoiBang& khoi,
+                                                        std::int32_t soThuTu) const {
   GhiThongTinCauThu(khoi, soThuTu);
 }
 

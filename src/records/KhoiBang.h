@@ -97,8 +97,8 @@ class KhoiBang {
   static constexpr std::size_t ChoToiDa(const OSo& o) { return 1 + kSoChuToiDa + o.rong; }
 
   // The one cell writer. Writes at `p`, which has room for ChoToiDa(o) bytes and kDuPhong
-  // spare ones, and returns the end of the cell. Bytes go through a local cursor, as a store through
-  // char* could alias con_ itself.
+  // spare ones, and returns the end of the cell. Bytes go through a local cursor, as a store
+  // through char* could alias con_ itself.
   static char* Ghi(char* p, const OChu& o) {
     *p++ = '|';
     const bool ascii = ChepVaKiemAscii(p, o.giaTri);

@@ -74,9 +74,7 @@ void TranDau::GhiTranDau(KhoiBang& khoi, std::int32_t soThuTu) const {
   });
 }
 
-void TranDau::XuatTranDau(KhoiBang& khoi, std::int32_t soThuTu) const {
-  GhiTranDau(khoi, soThuTu);
-}
+void TranDau::XuatTranDau(KhoiBang& khoi, std::int32_t soThuTu) const { GhiTranDau(khoi, soThuTu); }
 
 void TranDau::XuatTranDauVaoFile(KhoiBang& khoi, std::int32_t soThuTu) const {
   GhiTranDau(khoi, soThuTu);

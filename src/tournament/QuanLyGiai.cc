@@ -223,9 +223,8 @@ void QuanLyGiai::XuatDanhSachCacDoiBongVaTranDauVaoFile(std::ostream& tep) const
 }
 
 void QuanLyGiai::GhiDanhSachCacDoiBongVaTranDauVaoFile(std::ostream& ra) const {
-  if (!GhiTepBaoCao(std::ios::trunc, [this](std::ostream& tep) {
-        XuatDanhSachCacDoiBongVaTranDauVaoFile(tep);
-      })) {
+  if (!GhiTepBaoCao(std::ios::trunc,
+                    [this](std::ostream& tep) { XuatDanhSachCacDoiBongVaTranDauVaoFile(tep); })) {
     Ghi(ra, kLoiGhiTep);
     return;
   }
