@@ -122,7 +122,10 @@ std::string DocTen(std::istream& vao, std::ostream& ra, std::string_view loiNhac
     vao.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
     std::getline(vao, ten);
   } catch (const std::bad_alloc&) {
+    // The rest of the name must not be read as the next choice.
+    vao.clear(vao.rdstate() & ~std::ios::badbit);
     vao.exceptions(mask);
+    vao.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
     throw;
   } catch (const std::exception&) {
     // A read error: badbit is set, and the name is what was read, as without the mask.

@@ -1,5 +1,7 @@
 // The ruled tables: their fixed lines, rows that follow a layout's column order, and the
 // printer pairs of the team block and the match row.
+#include "records/Bang.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -8,7 +10,6 @@
 #include <string>
 #include <string_view>
 
-#include "records/Bang.h"
 #include "records/DoiBong.h"
 #include "records/KhoiBang.h"
 #include "records/NguonDong.h"
