@@ -198,7 +198,8 @@ void QuanLyGiai::InDanhSach(std::ostream& ra, std::string_view tieuDeDoiBong,
   const bang::BoCuc& bangDoiBong = DoiBong::BoCucBang();
   bang::ThemDauBang(khoi, tieuDeDoiBong, bangDoiBong);
   for (std::int32_t i = 0; i < soDoiBong; ++i) {
-    (dsDoiBong[i].*xuatDoiBong)(khoi, i + 1);
+    const DoiBong& doi = dsDoiBong[i];
+    (doi.*xuatDoiBong)(khoi, i + 1);
     khoi.Them(bangDoiBong.Vach());
     khoi.GhiRa(ra);
   }
@@ -206,7 +207,8 @@ void QuanLyGiai::InDanhSach(std::ostream& ra, std::string_view tieuDeDoiBong,
   const bang::BoCuc& bangTranDau = TranDau::BoCucBang();
   bang::ThemDauBang(khoi, kTieuDeTranDau, bangTranDau);
   for (std::int32_t i = 0; i < soTranDau; ++i) {
-    (dsTranDau[i].*xuatTranDau)(khoi, i + 1);
+    const TranDau& tran = dsTranDau[i];
+    (tran.*xuatTranDau)(khoi, i + 1);
     khoi.Them(bangTranDau.Vach());
     khoi.GhiRa(ra);
   }
