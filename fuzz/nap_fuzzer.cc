@@ -74,7 +74,11 @@ void Hong(const char* loi) {
 
 std::string DanhSach(const QuanLyGiai& giai, bool vaoFile) {
   std::ostringstream ra;
-  giai.GhiDanhSach(ra, vaoFile);
+  if (vaoFile) {
+    giai.XuatDanhSachCacDoiBongVaTranDauVaoFile(ra);
+  } else {
+    giai.XuatDanhSachCacDoiBongVaTranDau(ra);
+  }
   return ra.str();
 }
 

@@ -3,7 +3,10 @@
 #include <cstdint>
 #include <iostream>
 #include <limits>
+#include <new>
 #include <string_view>
+
+#include "records/Ghi.h"
 
 namespace {
 
@@ -21,6 +24,7 @@ constexpr std::string_view kTamBiet = "Cam on thay co va cac ban da su dung chuo
 constexpr std::string_view kChuaNhapFile =
     "Can doc thong tin tu file GiaiDau.txt(Chuc nang 1) moi duoc su dung chuc nang nay\n";
 constexpr std::string_view kNhapSai = "Ban da nhap sai. Vui long nhap(0->6)\n";
+constexpr std::string_view kKhongDuBoNho = "Khong du bo nho de thuc hien chuc nang nay\n";
 
 enum class LuaChon { kCoSo, kKhongPhaiSo, kHetDuLieu };
 
@@ -36,14 +40,35 @@ LuaChon DocLuaChon(std::istream& vao, std::int32_t* so) {
   return LuaChon::kKhongPhaiSo;
 }
 
-void Ghi(std::ostream& ra, std::string_view chu) {
-  ra.write(chu.data(), static_cast<std::streamsize>(chu.size()));
+// Runs choice `so`, 1 to 6.
+void ChayLuaChon(QuanLyGiai& giai, std::int32_t so, std::istream& vao, std::ostream& ra) {
+  switch (so) {
+    case 1:
+      giai.NhapDanhSachDoiBongVaTranDauTuFile(ra);
+      break;
+    case 2:
+      giai.XuatDanhSachCacDoiBongVaTranDau(ra);
+      giai.GhiDanhSachCacDoiBongVaTranDauVaoFile(ra);
+      break;
+    case 3:
+      giai.ThongKeTheoCanNangTren70kg(ra);
+      break;
+    case 4:
+      giai.TiemKiemTheoTenDoiBong(vao, ra);
+      break;
+    case 5:
+      giai.TinhDiemChoCacDoiBong(ra);
+      break;
+    case 6:
+      giai.TimKiemTheoTenCauThu(vao, ra);
+      break;
+  }
 }
 
 }  // namespace
 
 void menu(QuanLyGiai& giai, std::istream& vao, std::ostream& ra) {
-  int daNhapFile = 0;
+  bool daNhapFile = false;
   for (;;) {
     Ghi(ra, kMenu);
     ra.flush();
@@ -59,36 +84,24 @@ void menu(QuanLyGiai& giai, std::istream& vao, std::ostream& ra) {
       ra.flush();
       return;
     }
-    if (so == 1) {
-      giai.NhapDanhSachDoiBongVaTranDauTuFile(ra);
-      daNhapFile = 1;
-      continue;
-    }
     if (so < 0 || so > 6) {
       Ghi(ra, kNhapSai);
       continue;
     }
-    if (daNhapFile == 0) {
+    if (so == 1) {
+      daNhapFile = true;
+    } else if (!daNhapFile) {
       Ghi(ra, kChuaNhapFile);
       continue;
     }
-    switch (so) {
-      case 2:
-        giai.XuatDanhSachCacDoiBongVaTranDau(ra);
-        giai.GhiDanhSachCacDoiBongVaTranDauVaoFile(ra);
-        break;
-      case 3:
-        giai.ThongKeTheoCanNangTren70kg(ra);
-        break;
-      case 4:
-        giai.TiemKiemTheoTenDoiBong(vao, ra);
-        break;
-      case 5:
-        giai.TinhDiemChoCacDoiBong(ra);
-        break;
-      case 6:
-        giai.TimKiemTheoTenCauThu(vao, ra);
-        break;
+    try {
+      ChayLuaChon(giai, so, vao, ra);
+    } catch (const std::bad_alloc&) {
+      // Whatever the choice had written stays; the menu goes on. The console stream's buffer
+      // never allocates, but should a stream have turned the failure into badbit, clearing
+      // it lets the message and the menu through.
+      ra.clear();
+      Ghi(ra, kKhongDuBoNho);
     }
   }
 }

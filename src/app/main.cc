@@ -1,5 +1,8 @@
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <new>
 #include <string_view>
 
 #include "app/Menu.h"
@@ -35,17 +38,34 @@ int XuLyThamSo(int argc, char** argv) {
   return 2;
 }
 
+// Without the records there is no menu to show. The standard streams may be left half switched
+// to their own buffers, so the message goes through C's stdio, and the program ends at once
+// rather than through their destructors.
+[[noreturn]] void HetBoNhoKhiKhoiDong() {
+  std::fputs("Khong du bo nho de thuc hien chuc nang nay\n", stdout);
+  std::fflush(stdout);
+  std::_Exit(EXIT_FAILURE);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Our own stream buffers: rows are written in large blocks, and std::cin stays tied to
-  // std::cout, so every prompt is flushed before the program waits.
-  std::ios::sync_with_stdio(false);
+  std::unique_ptr<QuanLyGiai> giai;
+  try {
+    // Our own stream buffers: rows are written in large blocks, and std::cin stays tied to
+    // std::cout, so every prompt is flushed before the program waits.
+    std::ios::sync_with_stdio(false);
+  } catch (const std::bad_alloc&) {
+    HetBoNhoKhiKhoiDong();
+  }
   const BangDieuKhien bangDieuKhien(std::cin, std::cout);
   if (argc > 1) return XuLyThamSo(argc, argv);
-  // Several MB of records: on the heap, for the whole run. Default-initialised (no "()"), so
-  // the records are built by their constructors without zeroing the whole block first.
-  std::unique_ptr<QuanLyGiai> giai(new QuanLyGiai);
+  try {
+    // Several MB of records: on the heap, for the whole run.
+    giai.reset(new QuanLyGiai);
+  } catch (const std::bad_alloc&) {
+    HetBoNhoKhiKhoiDong();
+  }
   menu(*giai);
   return 0;
 }

@@ -4,12 +4,12 @@
 
 namespace nentang {
 
-BoDemGhi::BoDemGhi() { setp(vung_, vung_ + kCoVung); }
+BoDemGhi::BoDemGhi() : vung_(new char[kCoVung]) { setp(vung_.get(), vung_.get() + kCoVung); }
 
 bool BoDemGhi::DayHet() {
   const std::size_t n = static_cast<std::size_t>(pptr() - pbase());
   if (!loi_ && n > 0 && !GhiHet(pbase(), n)) loi_ = true;
-  setp(vung_, vung_ + kCoVung);
+  setp(vung_.get(), vung_.get() + kCoVung);
   return !loi_;
 }
 

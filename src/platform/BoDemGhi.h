@@ -4,6 +4,7 @@
 #define GIAIDAU_PLATFORM_BODEMGHI_H_
 
 #include <cstddef>
+#include <memory>
 #include <streambuf>
 
 namespace nentang {
@@ -30,7 +31,9 @@ class BoDemGhi : public std::streambuf {
   static constexpr std::size_t kCoVung = std::size_t{1} << 16;
   static constexpr std::size_t kThangTruc = kCoVung / 4;
 
-  char vung_[kCoVung];
+  // On the heap: a stack this size can fail to grow under an address-space limit, and that is a
+  // crash, where a failed allocation is a message.
+  std::unique_ptr<char[]> vung_;
   bool loi_ = false;
 };
 

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <memory>
 #include <new>
 #include <random>
 #include <string>
@@ -149,11 +150,13 @@ bool TaoTepTam(const std::string& dich, TepTam* tam) {
 
 // Copies the rest of the open file `fd` into `boDem`.
 bool ChepHet(int fd, BoDemGhi* boDem) {
-  char vung[1 << 16];
+  constexpr std::size_t kCo = std::size_t{1} << 16;
+  // On the heap, as the write buffer is.
+  const std::unique_ptr<char[]> vung(new char[kCo]);
   for (;;) {
-    const ssize_t n = ::read(fd, vung, sizeof vung);
+    const ssize_t n = ::read(fd, vung.get(), kCo);
     if (n > 0) {
-      if (boDem->sputn(vung, n) != n) return false;
+      if (boDem->sputn(vung.get(), n) != n) return false;
     } else if (n == 0) {
       return true;
     } else if (errno != EINTR) {

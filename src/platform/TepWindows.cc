@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstring>
 #include <ctime>
+#include <memory>
 #include <new>
 #include <random>
 #include <string>
@@ -171,12 +172,14 @@ std::wstring DuongDanThuc(HANDLE h) {
 
 // Copies the rest of the open file `h` into `boDem`.
 bool ChepHet(HANDLE h, BoDemGhi* boDem) {
-  char vung[1 << 16];
+  constexpr std::size_t kCo = std::size_t{1} << 16;
+  // On the heap, as the write buffer is.
+  const std::unique_ptr<char[]> vung(new char[kCo]);
   for (;;) {
     DWORD n = 0;
-    if (::ReadFile(h, vung, sizeof vung, &n, nullptr) == 0) return false;
+    if (::ReadFile(h, vung.get(), static_cast<DWORD>(kCo), &n, nullptr) == 0) return false;
     if (n == 0) return true;
-    if (boDem->sputn(vung, n) != static_cast<std::streamsize>(n)) return false;
+    if (boDem->sputn(vung.get(), n) != static_cast<std::streamsize>(n)) return false;
   }
 }
 

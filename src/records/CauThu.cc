@@ -1,8 +1,9 @@
 #include "records/CauThu.h"
 
-#include <iostream>
+#include <string_view>
 
 #include "records/Bang.h"
+#include "records/DoiBong.h"
 
 void CauThu::NhapCauThuTuFile(NguonDong& nguon) {
   std::string_view truong[6];
@@ -24,26 +25,42 @@ void CauThu::NhapCauThuTuFile(NguonDong& nguon) {
   canNang = nang;
 }
 
-void CauThu::ThemThongTinCauThu(KhoiBang* ra) const {
-  // The player's columns follow the team columns and the player's number.
-  const bang::Cot* cot = bang::kCotDoiBong + bang::kCotCauThuDauTien + 1;
-  using O = KhoiBang::O;
-  ra->ThemHang(O{hoVaTen, cot[0].rong}, O{soChungMinh, cot[1].rong}, O{quocTich, cot[2].rong},
-               O{ngaySinh, cot[3].rong}, O{chieuCao, cot[4].rong}, O{viTriThiDau, cot[5].rong},
-               KhoiBang::OSo{canNang, cot[6].rong});
+void CauThu::GhiThongTinCauThu(KhoiBang& khoi, std::int32_t soThuTu) const {
+  bang::ThemHang<kBangDoiBong, kDauCotCauThu>(khoi, [&](auto cot) {
+    constexpr CotDoiBong ten = decltype(cot)::value;
+    if constexpr (ten == CotDoiBong::kSttCauThu) {
+      return soThuTu;
+    } else if constexpr (ten == CotDoiBong::kHoVaTen) {
+      return std::string_view(hoVaTen);
+    } else if constexpr (ten == CotDoiBong::kSoChungMinh) {
+      return std::string_view(soChungMinh);
+    } else if constexpr (ten == CotDoiBong::kQuocTich) {
+      return std::string_view(quocTich);
+    } else if constexpr (ten == CotDoiBong::kNgaySinh) {
+      return std::string_view(ngaySinh);
+    } else if constexpr (ten == CotDoiBong::kChieuCao) {
+      return std::string_view(chieuCao);
+    } else if constexpr (ten == CotDoiBong::kViTriThiDau) {
+      return std::string_view(viTriThiDau);
+    } else {
+      static_assert(ten == CotDoiBong::kCanNang, "a team column among the player's");
+      return canNang;
+    }
+  });
 }
 
-void CauThu::GhiThongTinCauThu(std::ostream& ra) const {
-  KhoiBang dong;
-  ThemThongTinCauThu(&dong);
-  dong.GhiRa(ra);
+// The row is the inner loop of every listing. Flattened, it is one stretch of code with each
+// cell's width a constant; left to the compiler, some cells stay calls.
+[[gnu::flatten]] void CauThu::XuatThongTinCauThu(KhoiBang& khoi, std::int32_t soThuTu) const {
+  GhiThongTinCauThu(khoi, soThuTu);
 }
 
-void CauThu::XuatThongTinCauThu() const { GhiThongTinCauThu(std::cout); }
+[[gnu::flatten]] void CauThu::XuatThongTinCauThuVaoFile(KhoiBang& khoi,
+                                                        std::int32_t soThuTu) const {
+  GhiThongTinCauThu(khoi, soThuTu);
+}
 
-void CauThu::XuatThongTinCauThuVaoFile(std::ofstream& tep) const { GhiThongTinCauThu(tep); }
-
-void CauThu::GhiCauThu(std::ostream& ra) const {
+void CauThu::XuatCauThu(std::ostream& ra) const {
   ra << "Ho ten: " << hoVaTen << '\n'
      << "So chung minh: " << soChungMinh << '\n'
      << "Quoc tich: " << quocTich << '\n'
@@ -52,5 +69,3 @@ void CauThu::GhiCauThu(std::ostream& ra) const {
      << "Vi tri thi dau: " << viTriThiDau << '\n'
      << "Cau nang: " << canNang << " kg\n";
 }
-
-void CauThu::XuatCauThu() const { GhiCauThu(std::cout); }

@@ -3,7 +3,6 @@
 #define GIAIDAU_RECORDS_CAUTHU_H_
 
 #include <cstdint>
-#include <fstream>
 #include <ostream>
 #include <string>
 
@@ -18,17 +17,18 @@ class CauThu {
   // Reads one player line; stores it only when the source allows (see NguonDong).
   void NhapCauThuTuFile(NguonDong& nguon);
 
-  // The player row of the team table: seven cells and the row ending, no number cell.
-  void ThemThongTinCauThu(KhoiBang* ra) const;
-  void GhiThongTinCauThu(std::ostream& ra) const;
-  void XuatThongTinCauThu() const;
-  void XuatThongTinCauThuVaoFile(std::ofstream& tep) const;
+  // The player's part of a line of the team table (see DoiBong.h): the player's number
+  // `soThuTu`, the player's cells, then the row ending. A pair for the console table and the
+  // one in output.TXT; both append the same bytes to the table block `khoi`.
+  void XuatThongTinCauThu(KhoiBang& khoi, std::int32_t soThuTu) const;
+  void XuatThongTinCauThuVaoFile(KhoiBang& khoi, std::int32_t soThuTu) const;
 
   // The seven labelled lines shown by the player search.
-  void GhiCauThu(std::ostream& ra) const;
-  void XuatCauThu() const;
+  void XuatCauThu(std::ostream& ra) const;
 
  private:
+  void GhiThongTinCauThu(KhoiBang& khoi, std::int32_t soThuTu) const;
+
   std::string hoVaTen;
   std::string soChungMinh;
   std::string quocTich;

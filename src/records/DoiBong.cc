@@ -1,8 +1,8 @@
 #include "records/DoiBong.h"
 
-#include <iostream>
-
-#include "records/Bang.h"
+#include <charconv>
+#include <iterator>
+#include <string_view>
 
 int DoiBong::TongCauThu() const {
   int tong = 0;
@@ -33,46 +33,72 @@ void DoiBong::NhapDoiBongTuFile(NguonDong& nguon) {
   for (std::int32_t i = 0; i < so && nguon.Tot(); ++i) dsCauThu[i].NhapCauThuTuFile(nguon);
 }
 
-void DoiBong::ThemDoiBong(KhoiBang* ra) const {
-  const bang::Cot* cot = bang::kCotDoiBong;
-  ra->ThemO(tenDoiBong, cot[1].rong);
-  ra->ThemO(diaPhuong, cot[2].rong);
-  ra->ThemO(huanLuyenVien, cot[3].rong);
-  if (soCauThu <= 0) {
-    for (std::size_t c = bang::kCotCauThuDauTien; c < std::size(bang::kCotDoiBong); ++c) {
-      ra->ThemO("", cot[c].rong);
+namespace {
+
+// The blank team columns that begin the line of every player after a team's first, built once.
+const std::string& TienToCauThu() {
+  static const std::string tienTo = [] {
+    KhoiBang trong;
+    for (std::size_t c = 0; c < kDauCotCauThu; ++c) trong.ThemO("", kBangDoiBong[c].rong);
+    return std::string(trong.Xem());
+  }();
+  return tienTo;
+}
+
+}  // namespace
+
+const bang::BoCuc& DoiBong::BoCucBang() {
+  static const bang::BoCuc boCuc(kBangDoiBong);
+  return boCuc;
+}
+
+template <void (CauThu::*XuatCauThuVao)(KhoiBang&, std::int32_t) const>
+void DoiBong::GhiDoiBong(KhoiBang& khoi, std::optional<std::int32_t> soThuTu) const {
+  char chu[16];
+  std::string_view stt;
+  if (soThuTu)
+    stt = std::string_view(chu, std::to_chars(chu, chu + sizeof chu, *soThuTu).ptr - chu);
+  bang::ThemCacO<kBangDoiBong, 0, kDauCotCauThu>(khoi, [&](auto cot) {
+    constexpr CotDoiBong ten = decltype(cot)::value;
+    if constexpr (ten == CotDoiBong::kStt) {
+      return stt;
+    } else if constexpr (ten == CotDoiBong::kTenDoiBong) {
+      return std::string_view(tenDoiBong);
+    } else if constexpr (ten == CotDoiBong::kDiaPhuong) {
+      return std::string_view(diaPhuong);
+    } else {
+      static_assert(ten == CotDoiBong::kHuanLuyenVien, "a player column among the team's");
+      return std::string_view(huanLuyenVien);
     }
-    ra->KetThucDong();
+  });
+  if (soCauThu <= 0) {
+    for (std::size_t c = kDauCotCauThu; c < std::size(kBangDoiBong); ++c) {
+      khoi.ThemO("", kBangDoiBong[c].rong);
+    }
+    khoi.KetThucDong();
     return;
   }
-  const std::string& tienTo = bang::TienToCauThu();
+  const std::string& tienTo = TienToCauThu();
   for (std::int32_t i = 0; i < soCauThu; ++i) {
-    if (i > 0) ra->Them(tienTo);
-    ra->ThemO(i + 1, cot[bang::kCotCauThuDauTien].rong);
-    dsCauThu[i].ThemThongTinCauThu(ra);
+    if (i > 0) khoi.Them(tienTo);
+    (dsCauThu[i].*XuatCauThuVao)(khoi, i + 1);
   }
 }
 
-void DoiBong::GhiDoiBong(std::ostream& ra) const {
-  KhoiBang khoi;
-  ThemDoiBong(&khoi);
-  khoi.GhiRa(ra);
+void DoiBong::XuatDoiBong(KhoiBang& khoi, std::optional<std::int32_t> soThuTu) const {
+  GhiDoiBong<&CauThu::XuatThongTinCauThu>(khoi, soThuTu);
 }
 
-void DoiBong::XuatDoiBong() const { GhiDoiBong(std::cout); }
+void DoiBong::XuatDoiBongVaoFile(KhoiBang& khoi, std::optional<std::int32_t> soThuTu) const {
+  GhiDoiBong<&CauThu::XuatThongTinCauThuVaoFile>(khoi, soThuTu);
+}
 
-void DoiBong::XuatDoiBongVaoFile(std::ofstream& tep) const { GhiDoiBong(tep); }
-
-void DoiBong::GhiCauThuTheoTen(const std::string& ten, int& daTimThay, std::ostream& ra) const {
+void DoiBong::TimTheoTenCauThu(const std::string& ten, int& daTimThay, std::ostream& ra) const {
   for (std::int32_t i = 0; i < soCauThu; ++i) {
     if (dsCauThu[i].getHoVaTen() != ten) continue;
     if (daTimThay == 0) ra << '\n';
     ra << "=== Thong tin cau thu can tim ===\n";
-    dsCauThu[i].GhiCauThu(ra);
+    dsCauThu[i].XuatCauThu(ra);
     daTimThay = 1;
   }
-}
-
-void DoiBong::TimTheoTenCauThu(std::string ten, int& daTimThay) const {
-  GhiCauThuTheoTen(ten, daTimThay, std::cout);
 }

@@ -2,15 +2,16 @@
 
 #include <algorithm>
 
+#include "records/Ghi.h"
+
 void KhoiBang::GhiRa(std::ostream& ra) {
-  const std::string_view khoi = Xem();
-  ra.write(khoi.data(), static_cast<std::streamsize>(khoi.size()));
+  ::Ghi(ra, Xem());
   Xoa();
 }
 
 void KhoiBang::MoRong(std::size_t n) {
-  const std::size_t daGhi = static_cast<std::size_t>(con_ - du_.data());
-  du_.resize(std::max(2 * du_.size(), std::max<std::size_t>(daGhi + n, 4096)));
-  con_ = du_.data() + daGhi;
-  het_ = du_.data() + du_.size();
+  const std::size_t daGhi = static_cast<std::size_t>(con_ - luuTru_.data());
+  luuTru_.resize(std::max(2 * luuTru_.size(), std::max<std::size_t>(daGhi + n, 4096)));
+  con_ = luuTru_.data() + daGhi;
+  het_ = luuTru_.data() + luuTru_.size();
 }

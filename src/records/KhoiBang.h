@@ -17,12 +17,12 @@
 
 class KhoiBang {
  public:
-  KhoiBang() : con_(du_.data()), het_(con_) {}
+  KhoiBang() : con_(luuTru_.data()), het_(con_) {}
   KhoiBang(const KhoiBang&) = delete;
   KhoiBang& operator=(const KhoiBang&) = delete;
 
   // A text cell and a number cell: the value and the cell's width in display columns.
-  struct O {
+  struct OChu {
     std::string_view giaTri;
     std::size_t rong;
   };
@@ -33,7 +33,7 @@ class KhoiBang {
 
   // Appends "|" and `giaTri` left-aligned in a cell `rong` display columns wide. A wider value
   // is written whole: nothing is ever cut.
-  void ThemO(std::string_view giaTri, std::size_t rong) { ThemCacO(O{giaTri, rong}); }
+  void ThemO(std::string_view giaTri, std::size_t rong) { ThemCacO(OChu{giaTri, rong}); }
 
   // The same for an integer in plain decimal.
   void ThemO(std::int32_t so, std::size_t rong) { ThemCacO(OSo{so, rong}); }
@@ -41,7 +41,16 @@ class KhoiBang {
   // The closing "|" of a row and its line end.
   void KetThucDong() { Them(kCuoiHang); }
 
-  // A whole row at once: its cells, then the row ending. Room is made once for all of them.
+  // Several cells at once; room is made once for all of them.
+  template <class... Cac>
+  void ThemCacO(const Cac&... o) {
+    DamBaoCho((ChoToiDa(o) + ...));
+    char* p = con_;
+    ((p = Ghi(p, o)), ...);
+    con_ = p;
+  }
+
+  // A whole row at once: its cells, then the row ending.
   template <class... Cac>
   void ThemHang(const Cac&... o) {
     DamBaoCho((ChoToiDa(o) + ...) + kCuoiHang.size());
@@ -59,42 +68,38 @@ class KhoiBang {
   }
 
   std::string_view Xem() const {
-    return std::string_view(du_.data(), static_cast<std::size_t>(con_ - du_.data()));
+    return std::string_view(luuTru_.data(), static_cast<std::size_t>(con_ - luuTru_.data()));
   }
 
   // Empties the block and keeps its storage for the next one.
-  void Xoa() { con_ = du_.data(); }
+  void Xoa() { con_ = luuTru_.data(); }
 
   // Writes the block to `ra`, then empties it.
   void GhiRa(std::ostream& ra);
 
  private:
   // Room past the cursor that every write may use: padding is copied in runs of this size.
-  static constexpr std::size_t kDu = 32;
-  static constexpr char kTrang[kDu + 1] = "                                ";
+  static constexpr std::size_t kDuPhong = 32;
+  static constexpr char kTrang[kDuPhong + 1] = "                                ";
+  static_assert(std::char_traits<char>::length(kTrang) == kDuPhong,
+                "a run of padding is kDuPhong spaces");
   static constexpr std::string_view kCuoiHang = "|\n";
   static constexpr std::size_t kSoChuToiDa = 11;  // "-2147483648"
 
-  // Makes sure `n` bytes (and kDu spare ones) can be written at con_.
+  // Makes sure `n` bytes (and kDuPhong spare ones) can be written at con_.
   void DamBaoCho(std::size_t n) {
-    if (static_cast<std::size_t>(het_ - con_) < n + kDu) MoRong(n + kDu);
+    if (static_cast<std::size_t>(het_ - con_) < n + kDuPhong) MoRong(n + kDuPhong);
   }
   void MoRong(std::size_t n);
 
   // The most bytes a cell can take, with its "|".
-  static std::size_t ChoToiDa(const O& o) { return 1 + o.giaTri.size() + o.rong; }
+  static std::size_t ChoToiDa(const OChu& o) { return 1 + o.giaTri.size() + o.rong; }
   static constexpr std::size_t ChoToiDa(const OSo& o) { return 1 + kSoChuToiDa + o.rong; }
 
-  template <class Cac>
-  void ThemCacO(const Cac& o) {
-    DamBaoCho(ChoToiDa(o));
-    con_ = Ghi(con_, o);
-  }
-
-  // The one cell writer. Writes at `p`, which has room for ChoToiDa(o) bytes and kDu spare
-  // ones, and returns the end of the cell. Bytes go through a local cursor, as a store through
-  // char* could alias con_ itself.
-  static char* Ghi(char* p, const O& o) {
+  // The one cell writer. Writes at `p`, which has room for ChoToiDa(o) bytes and kDuPhong
+  // spare ones, and returns the end of the cell. Bytes go through a local cursor, as a store
+  // through char* could alias con_ itself.
+  static char* Ghi(char* p, const OChu& o) {
     *p++ = '|';
     const bool ascii = ChepVaKiemAscii(p, o.giaTri);
     p += o.giaTri.size();
@@ -110,9 +115,9 @@ class KhoiBang {
   // Spaces at `p` after a value `doRong` columns wide, up to `rong` columns; returns their end.
   static char* ThemDem(char* p, std::size_t doRong, std::size_t rong) {
     const std::size_t dem = doRong < rong ? rong - doRong : 0;
-    // Cells are narrower than kDu: copying a whole run is a couple of stores.
-    if (dem <= kDu) {
-      std::memcpy(p, kTrang, kDu);
+    // Cells are narrower than kDuPhong: copying a whole run is a couple of stores.
+    if (dem <= kDuPhong) {
+      std::memcpy(p, kTrang, kDuPhong);
     } else {
       std::memset(p, ' ', dem);
     }
@@ -162,9 +167,9 @@ class KhoiBang {
     return dau | cuoi;
   }
 
-  std::string du_;  // the storage
-  char* con_;       // where the next byte goes
-  char* het_;       // the end of the storage
+  std::string luuTru_;
+  char* con_;  // where the next byte goes
+  char* het_;  // the end of luuTru_
 };
 
 #endif  // GIAIDAU_RECORDS_KHOIBANG_H_

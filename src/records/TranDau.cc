@@ -1,9 +1,6 @@
 #include "records/TranDau.h"
 
-#include <iostream>
 #include <string_view>
-
-#include "records/Bang.h"
 
 void TranDau::NhapTranDauTuFile(NguonDong& nguon) {
   std::string_view truong[4];
@@ -34,21 +31,51 @@ void TranDau::NhapTranDauTuFile(NguonDong& nguon) {
   tiSoDoi2 = ban2;
 }
 
-void TranDau::ThemTranDau(KhoiBang* ra) const {
+namespace {
+
+enum class CotTranDau { kStt, kNgayThiDau, kSanThiDau, kTenDoiBong1, kTenDoiBong2, kTiSo };
+
+// The match table, left to right.
+constexpr bang::Cot<CotTranDau> kBangTranDau[] = {
+    {CotTranDau::kStt, "STT", 3},
+    {CotTranDau::kNgayThiDau, "NGAY THI DAU", 12},
+    {CotTranDau::kSanThiDau, "SAN THI DAU", 12},
+    {CotTranDau::kTenDoiBong1, "TEN DOI BONG 1", 19},
+    {CotTranDau::kTenDoiBong2, "TEN DOI BONG 2", 19},
+    {CotTranDau::kTiSo, "TI SO 2 DOI", 11},
+};
+
+}  // namespace
+
+const bang::BoCuc& TranDau::BoCucBang() {
+  static const bang::BoCuc boCuc(kBangTranDau);
+  return boCuc;
+}
+
+void TranDau::GhiTranDau(KhoiBang& khoi, std::int32_t soThuTu) const {
   // The score is composed whole first, so it fills one cell.
   const std::string tiSo = std::to_string(tiSoDoi1) + ":" + std::to_string(tiSoDoi2);
-  const bang::Cot* cot = bang::kCotTranDau;
-  using O = KhoiBang::O;
-  ra->ThemHang(O{ngayThiDau, cot[1].rong}, O{sanThiDau, cot[2].rong}, O{tenDoiBong1, cot[3].rong},
-               O{tenDoiBong2, cot[4].rong}, O{tiSo, cot[5].rong});
+  bang::ThemHang<kBangTranDau>(khoi, [&](auto cot) {
+    constexpr CotTranDau ten = decltype(cot)::value;
+    if constexpr (ten == CotTranDau::kStt) {
+      return soThuTu;
+    } else if constexpr (ten == CotTranDau::kNgayThiDau) {
+      return std::string_view(ngayThiDau);
+    } else if constexpr (ten == CotTranDau::kSanThiDau) {
+      return std::string_view(sanThiDau);
+    } else if constexpr (ten == CotTranDau::kTenDoiBong1) {
+      return std::string_view(tenDoiBong1);
+    } else if constexpr (ten == CotTranDau::kTenDoiBong2) {
+      return std::string_view(tenDoiBong2);
+    } else {
+      static_assert(ten == CotTranDau::kTiSo);
+      return std::string_view(tiSo);
+    }
+  });
 }
 
-void TranDau::GhiTranDau(std::ostream& ra) const {
-  KhoiBang dong;
-  ThemTranDau(&dong);
-  dong.GhiRa(ra);
+void TranDau::XuatTranDau(KhoiBang& khoi, std::int32_t soThuTu) const { GhiTranDau(khoi, soThuTu); }
+
+void TranDau::XuatTranDauVaoFile(KhoiBang& khoi, std::int32_t soThuTu) const {
+  GhiTranDau(khoi, soThuTu);
 }
-
-void TranDau::XuatTranDau() const { GhiTranDau(std::cout); }
-
-void TranDau::XuatTranDauVaoFile(std::ofstream& tep) const { GhiTranDau(tep); }

@@ -3,15 +3,17 @@
 #define GIAIDAU_RECORDS_TRANDAU_H_
 
 #include <cstdint>
-#include <fstream>
-#include <ostream>
 #include <string>
 
+#include "records/Bang.h"
 #include "records/KhoiBang.h"
 #include "records/NguonDong.h"
 
 class TranDau {
  public:
+  // The match table's separator line and header row.
+  static const bang::BoCuc& BoCucBang();
+
   std::string getTenDoiBong1() const { return tenDoiBong1; }
   std::string getTenDoiBong2() const { return tenDoiBong2; }
   std::int32_t getTiSoDoi1() const { return tiSoDoi1; }
@@ -20,14 +22,15 @@ class TranDau {
   // Reads one match line; stores it only when the source allows (see NguonDong).
   void NhapTranDauTuFile(NguonDong& nguon);
 
-  // The match row: five cells (the last the score "goals1:goals2") and the row ending, no
-  // number cell.
-  void ThemTranDau(KhoiBang* ra) const;
-  void GhiTranDau(std::ostream& ra) const;
-  void XuatTranDau() const;
-  void XuatTranDauVaoFile(std::ofstream& tep) const;
+  // The match row: the match's number `soThuTu`, the match's cells (the score as one,
+  // "goals1:goals2") and the row ending. A pair for the console table and the one in
+  // output.TXT; both append the same bytes to the table block `khoi`.
+  void XuatTranDau(KhoiBang& khoi, std::int32_t soThuTu) const;
+  void XuatTranDauVaoFile(KhoiBang& khoi, std::int32_t soThuTu) const;
 
  private:
+  void GhiTranDau(KhoiBang& khoi, std::int32_t soThuTu) const;
+
   std::string ngayThiDau;
   std::string sanThiDau;
   std::string tenDoiBong1;

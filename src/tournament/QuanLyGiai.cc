@@ -8,6 +8,7 @@
 
 #include "platform/Tep.h"
 #include "records/Bang.h"
+#include "records/Ghi.h"
 #include "tournament/TiLe.h"
 #include "tournament/TinhDiem.h"
 
@@ -28,10 +29,6 @@ constexpr char kQuaLon[] = "file qua lon";
 constexpr std::string_view kLoiGhiTep =
     "Ghi file output.txt khong thanh cong. Vui long kiem tra lai quyen ghi\n";
 
-void Ghi(std::ostream& ra, std::string_view chu) {
-  ra.write(chu.data(), static_cast<std::streamsize>(chu.size()));
-}
-
 // Offsets into the text are kept in 32 bits; no tournament file comes near that size.
 constexpr std::size_t kCoTepToiDa = UINT32_MAX - 1;
 
@@ -41,13 +38,30 @@ constexpr char kLonHonGioiHan[] = "file lon hon 64 MiB";
 constexpr char kHetBoNhoKhiDoc[] = "khong du bo nho de doc file";
 
 // Reads the searched name: the rest of the menu line is dropped, the next whole line is the
-// name. At the end of input the name stays empty.
+// name, without the CR of a CR LF line end. At the end of input the name stays empty.
 std::string DocTen(std::istream& vao, std::ostream& ra, std::string_view loiNhac) {
   Ghi(ra, loiNhac);
   ra.flush();
-  vao.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
   std::string ten;
-  std::getline(vao, ten);
+  if (!vao.good()) return ten;
+  // A stream turns an exception of its buffer or of `ten` into badbit. Out of memory, the name
+  // would be cut without a word; with the mask the std::bad_alloc goes on to the menu.
+  const std::ios::iostate mask = vao.exceptions();
+  vao.exceptions(std::ios::badbit);
+  try {
+    vao.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    std::getline(vao, ten);
+  } catch (const std::bad_alloc&) {
+    // The rest of the name must not be read as the next choice.
+    vao.clear(vao.rdstate() & ~std::ios::badbit);
+    vao.exceptions(mask);
+    vao.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    throw;
+  } catch (const std::exception&) {
+    // A read error: badbit is set, and the name is what was read, as without the mask.
+  }
+  vao.exceptions(mask);
+  if (!ten.empty() && ten.back() == '\r') ten.pop_back();
   return ten;
 }
 
@@ -109,41 +123,47 @@ void QuanLyGiai::NhapDanhSachDoiBongVaTranDauTuFile() {
   NhapDanhSachDoiBongVaTranDauTuFile(std::cout);
 }
 
-void QuanLyGiai::GhiDanhSach(std::ostream& ra, bool vaoFile) const {
-  Ghi(ra, vaoFile ? kTieuDeDoiBongTep : kTieuDeDoiBongManHinh);
-  Ghi(ra, bang::VachDoiBong());
-  Ghi(ra, bang::TieuDeDoiBong());
-  Ghi(ra, bang::VachDoiBong());
+template <class XuatDoiBong, class XuatTranDau>
+void QuanLyGiai::InDanhSach(std::ostream& ra, std::string_view tieuDeDoiBong,
+                            XuatDoiBong xuatDoiBong, XuatTranDau xuatTranDau) const {
   // One block for all teams, so a listing allocates once rather than per team.
   KhoiBang khoi;
+  const bang::BoCuc& bangDoiBong = DoiBong::BoCucBang();
+  bang::ThemDauBang(khoi, tieuDeDoiBong, bangDoiBong);
   for (std::int32_t i = 0; i < soDoiBong; ++i) {
-    khoi.ThemO(i + 1, bang::kCotDoiBong[0].rong);
-    dsDoiBong[i].ThemDoiBong(&khoi);
-    khoi.Them(bang::VachDoiBong());
+    const DoiBong& doi = dsDoiBong[i];
+    (doi.*xuatDoiBong)(khoi, i + 1);
+    khoi.Them(bangDoiBong.Vach());
     khoi.GhiRa(ra);
   }
-  Ghi(ra, "\n");
-  Ghi(ra, kTieuDeTranDau);
-  Ghi(ra, bang::VachTranDau());
-  Ghi(ra, bang::TieuDeTranDau());
-  Ghi(ra, bang::VachTranDau());
+  khoi.Them("\n");
+  const bang::BoCuc& bangTranDau = TranDau::BoCucBang();
+  bang::ThemDauBang(khoi, kTieuDeTranDau, bangTranDau);
   for (std::int32_t i = 0; i < soTranDau; ++i) {
-    khoi.ThemO(i + 1, bang::kCotTranDau[0].rong);
-    dsTranDau[i].ThemTranDau(&khoi);
-    khoi.Them(bang::VachTranDau());
+    const TranDau& tran = dsTranDau[i];
+    (tran.*xuatTranDau)(khoi, i + 1);
+    khoi.Them(bangTranDau.Vach());
     khoi.GhiRa(ra);
   }
+  khoi.GhiRa(ra);
 }
 
-void QuanLyGiai::XuatDanhSachCacDoiBongVaTranDau(std::ostream& ra) const { GhiDanhSach(ra, false); }
+void QuanLyGiai::XuatDanhSachCacDoiBongVaTranDau(std::ostream& ra) const {
+  InDanhSach(ra, kTieuDeDoiBongManHinh, &DoiBong::XuatDoiBong, &TranDau::XuatTranDau);
+}
 
 void QuanLyGiai::XuatDanhSachCacDoiBongVaTranDau() const {
   XuatDanhSachCacDoiBongVaTranDau(std::cout);
 }
 
+void QuanLyGiai::XuatDanhSachCacDoiBongVaTranDauVaoFile(std::ostream& tep) const {
+  InDanhSach(tep, kTieuDeDoiBongTep, &DoiBong::XuatDoiBongVaoFile, &TranDau::XuatTranDauVaoFile);
+}
+
 void QuanLyGiai::GhiDanhSachCacDoiBongVaTranDauVaoFile(std::ostream& ra) const {
-  if (!nentang::GhiBaoCao(kTepBaoCao, nentang::CheDoGhi::kThayMoi,
-                          [this](std::ostream& tep) { GhiDanhSach(tep, true); })) {
+  if (!nentang::GhiBaoCao(kTepBaoCao, nentang::CheDoGhi::kThayMoi, [this](std::ostream& tep) {
+        XuatDanhSachCacDoiBongVaTranDauVaoFile(tep);
+      })) {
     Ghi(ra, kLoiGhiTep);
     return;
   }
@@ -170,18 +190,14 @@ void QuanLyGiai::TiemKiemTheoTenDoiBong(std::istream& vao, std::ostream& ra) con
   const std::string ten = DocTen(vao, ra, "Nhap ten doi bong can tim: ");
   int daTimThay = 0;
   KhoiBang khoi;
+  const bang::BoCuc& bangDoiBong = DoiBong::BoCucBang();
   for (std::int32_t i = 0; i < soDoiBong; ++i) {
     if (dsDoiBong[i].getTenDoiBong() != ten) continue;
-    khoi.Them("\n\t\t\t\t\t\tTHONG TIN DOI BONG CO TEN ");
-    khoi.Them(ten);
-    khoi.Them(" CAN TIM\n");
-    khoi.Them(bang::VachDoiBong());
-    khoi.Them(bang::TieuDeDoiBong());
-    khoi.Them(bang::VachDoiBong());
-    // The number column stays blank: the team's place in the list means nothing here.
-    khoi.ThemO("  ", bang::kCotDoiBong[0].rong);
-    dsDoiBong[i].ThemDoiBong(&khoi);
-    khoi.Them(bang::VachDoiBong());
+    bang::ThemDauBang(khoi, "\n\t\t\t\t\t\tTHONG TIN DOI BONG CO TEN " + ten + " CAN TIM\n",
+                      bangDoiBong);
+    // No number: the team's place in the list means nothing here.
+    dsDoiBong[i].XuatDoiBong(khoi, std::nullopt);
+    khoi.Them(bangDoiBong.Vach());
     khoi.GhiRa(ra);
     daTimThay = 1;
   }
@@ -213,7 +229,7 @@ void QuanLyGiai::TinhDiemChoCacDoiBong() const { TinhDiemChoCacDoiBong(std::cout
 void QuanLyGiai::TimKiemTheoTenCauThu(std::istream& vao, std::ostream& ra) const {
   int daTimThay = 0;
   const std::string ten = DocTen(vao, ra, "Nhap ten cau thu can tim: ");
-  for (std::int32_t i = 0; i < soDoiBong; ++i) dsDoiBong[i].GhiCauThuTheoTen(ten, daTimThay, ra);
+  for (std::int32_t i = 0; i < soDoiBong; ++i) dsDoiBong[i].TimTheoTenCauThu(ten, daTimThay, ra);
   if (daTimThay == 0) {
     ra << "\n==>Khong co cau thu nao co ten " << ten << " can tim trong danh sach\n";
   }

@@ -3,7 +3,8 @@
 //
 // Each menu operation exists in two forms: the one named in the menu, on the console and the
 // files of the working folder, and one that takes the streams, which the menu and the tests
-// use. Operations report by writing a message; none throws or returns an error.
+// use. Operations report by writing a message and return no error; only running out of memory
+// ends one early, by std::bad_alloc, which the menu reports.
 #ifndef GIAIDAU_TOURNAMENT_QUANLYGIAI_H_
 #define GIAIDAU_TOURNAMENT_QUANLYGIAI_H_
 
@@ -41,8 +42,9 @@ class QuanLyGiai {
   // (truncated), then a line on `ra` saying whether the file was written.
   void GhiDanhSachCacDoiBongVaTranDauVaoFile() const;
   void GhiDanhSachCacDoiBongVaTranDauVaoFile(std::ostream& ra) const;
-  // The listing both halves write; only the first line differs.
-  void GhiDanhSach(std::ostream& ra, bool vaoFile) const;
+  // The text the second half writes into output.TXT, written to `tep`. It differs from the
+  // console's in its first line only.
+  void XuatDanhSachCacDoiBongVaTranDauVaoFile(std::ostream& tep) const;
 
   // Choice 3: the share of players heavier than 70 kg.
   void ThongKeTheoCanNangTren70kg() const;
@@ -63,6 +65,12 @@ class QuanLyGiai {
  private:
   // Walks the whole file through `nguon`; see NguonDong for the two passes.
   void DocTatCa(NguonDong& nguon);
+
+  // The listing under the team-list title `tieuDeDoiBong`, its rows built by the given members
+  // of the team's and the match's printer pairs.
+  template <class XuatDoiBong, class XuatTranDau>
+  void InDanhSach(std::ostream& ra, std::string_view tieuDeDoiBong, XuatDoiBong xuatDoiBong,
+                  XuatTranDau xuatTranDau) const;
 
   DoiBong dsDoiBong[kSoDoiBongToiDa];
   TranDau dsTranDau[kSoTranDauToiDa];

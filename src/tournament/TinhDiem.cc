@@ -16,6 +16,15 @@ constexpr Cap kCacCap[] = {{0, 1}, {0, 2}, {1, 2}, {1, 0}, {2, 1}, {2, 0}};
 
 constexpr std::string_view kSoHang[3] = {"  1", "  2", "  3"};
 
+enum class CotDiem { kStt, kTenDoiBong, kDiem };
+
+// The points table, left to right.
+constexpr bang::Cot<CotDiem> kBangDiem[] = {
+    {CotDiem::kStt, " STT", 5},
+    {CotDiem::kTenDoiBong, "     TEN DOI BONG", 25},
+    {CotDiem::kDiem, "  Diem", 10},
+};
+
 }  // namespace
 
 void CongDiem(std::string_view doi1, std::string_view doi2, std::int32_t ban1, std::int32_t ban2,
@@ -35,19 +44,24 @@ void CongDiem(std::string_view doi1, std::string_view doi2, std::int32_t ban1, s
 }
 
 void GhiBangDiem(const BangDiem& diem, std::ostream& ra) {
-  const std::string vach = bang::VachNgang(bang::kCotDiem);
-  KhoiBang bangDiem;
-  bangDiem.Them("\n======= THONG TIN DIEM CAC DOI BONG =======\n");
-  bangDiem.Them(vach);
-  bangDiem.Them(bang::HangTieuDe(bang::kCotDiem));
-  bangDiem.Them(vach);
+  static const bang::BoCuc boCuc(kBangDiem);
+  KhoiBang khoi;
+  bang::ThemDauBang(khoi, "\n======= THONG TIN DIEM CAC DOI BONG =======\n", boCuc);
   for (std::size_t i = 0; i < kCauLacBo.size(); ++i) {
-    bangDiem.ThemHang(KhoiBang::O{kSoHang[i], bang::kCotDiem[0].rong},
-                      KhoiBang::O{kCauLacBo[i], bang::kCotDiem[1].rong},
-                      KhoiBang::OSo{diem[i], bang::kCotDiem[2].rong});
-    bangDiem.Them(vach);
+    bang::ThemHang<kBangDiem>(khoi, [&](auto cot) {
+      constexpr CotDiem ten = decltype(cot)::value;
+      if constexpr (ten == CotDiem::kStt) {
+        return kSoHang[i];
+      } else if constexpr (ten == CotDiem::kTenDoiBong) {
+        return kCauLacBo[i];
+      } else {
+        static_assert(ten == CotDiem::kDiem);
+        return diem[i];
+      }
+    });
+    khoi.Them(boCuc.Vach());
   }
-  bangDiem.GhiRa(ra);
+  khoi.GhiRa(ra);
 }
 
 }  // namespace diem

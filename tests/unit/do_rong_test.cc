@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "records/DoRong.h"
-#include "records/KhoiBang.h"
 
 using namespace std::string_view_literals;
 
@@ -100,30 +99,4 @@ TEST(DoRong, InvalidUtf8CountsEveryByteOfTheWholeValue) {
       {"e\xCC\x81\xC0"sv, 4},
   };
   KiemTra(cases, std::size(cases));
-}
-
-TEST(KhoiBang, PadsUtf8ToItsDisplayWidth) {
-  struct {
-    std::string_view giaTri;
-    std::size_t rong;
-    std::string_view o;
-  } cases[] = {
-      {"Nguy\xE1\xBB\x85n V\xC4\x83n To\xC3\xA0n"sv, 17,
-       "|Nguy\xE1\xBB\x85n V\xC4\x83n To\xC3\xA0n  "sv},
-      {"Nguye\xCC\x82\xCC\x83n"sv, 10, "|Nguye\xCC\x82\xCC\x83n    "sv},
-      {"\xE4\xB8\xAD\xE5\x9B\xBD"sv, 5, "|\xE4\xB8\xAD\xE5\x9B\xBD "sv},
-      {"Ti\xE1\xBB\x81n \xC4\x91\xE1\xBA\xA1o"sv, 10, "|Ti\xE1\xBB\x81n \xC4\x91\xE1\xBA\xA1o  "sv},
-      // Not UTF-8: padded by bytes, as before.
-      {"Nguy\xEAn"sv, 10, "|Nguy\xEAn    "sv},
-      // Wider than the cell: written whole, no padding.
-      {"Washington Brand\xC3\xA3o Dos Santos"sv, 17, "|Washington Brand\xC3\xA3o Dos Santos"sv},
-      {"\xE4\xB8\xAD\xE5\x9B\xBD"sv, 3, "|\xE4\xB8\xAD\xE5\x9B\xBD"sv},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.giaTri);
-    KhoiBang dong;
-    dong.ThemO(c.giaTri, c.rong);
-    dong.ThemO("", 2);
-    EXPECT_EQ(std::string(c.o) + "|  ", dong.Xem());
-  }
 }

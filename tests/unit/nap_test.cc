@@ -26,7 +26,7 @@ const char kMau[] =
 
 std::string DanhSach(const QuanLyGiai& giai) {
   std::ostringstream ra;
-  giai.GhiDanhSach(ra, false);
+  giai.XuatDanhSachCacDoiBongVaTranDau(ra);
   return ra.str();
 }
 

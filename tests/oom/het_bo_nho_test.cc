@@ -1,0 +1,198 @@
+// Running out of memory in the middle of a menu choice: the choice ends with the message in
+// place of the rest of its output, and the menu goes on. Each allocation of a session is made to
+// fail in turn, once or from then on, through a replaced global operator new; that is why these
+// tests have an executable of their own.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstddef>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <new>
+#include <streambuf>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/Menu.h"
+#include "tournament/QuanLyGiai.h"
+
+namespace {
+
+// Allocations left before they fail; negative: none fails. With gMaiMai the failures go on.
+long gConLai = -1;
+bool gMaiMai = false;
+long gDaCap = 0;        // allocations made so far
+long gDaCapKhiGai = 0;  // ... when the failures were armed
+
+}  // namespace
+
+void* operator new(std::size_t n) {
+  if (gConLai == 0) {
+    if (!gMaiMai) gConLai = -1;
+    throw std::bad_alloc();
+  }
+  if (gConLai > 0) --gConLai;
+  ++gDaCap;
+  if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
+  throw std::bad_alloc();
+}
+// Not inlined: a compiler that sees free() meet the result of operator new warns of a mismatch.
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+constexpr std::string_view kKhongDuBoNho = "Khong du bo nho de thuc hien chuc nang nay\n";
+constexpr std::string_view kLoiNhac = "Nhap lua chon: ";
+constexpr std::string_view kTamBiet = "Cam on thay co va cac ban da su dung chuong trinh\n";
+
+// Names longer than a string keeps in place, so that copying them allocates.
+constexpr char kGiaiDau[] =
+    "2\n"
+    "Doi Bong Thu Nhat Rat Dai#Tinh A#HLV Doi A\n"
+    "2\n"
+    "Cau Thu So Mot Ten Rat Dai#000000001#Viet Nam#01/01/00#1m75#Tien dao#72\n"
+    "Cau thu A2#000000002#Viet Nam#15/06/01#1m70#Hau ve#68\n"
+    "Doi B#Tinh B#HLV Doi B\n"
+    "1\n"
+    "Cau thu B1#000000003#Viet Nam#20/10/99#1m82#Thu mon#80\n"
+    "2\n"
+    "05/03/23#San A#Hoang Anh Gia Lai#Ha Noi FC#2#1\n"
+    "12/03/23#San B#Doi B#Doi Bong Thu Nhat Rat Dai#0#0\n";
+constexpr char kNap[] = "1\n";
+constexpr char kCacLuaChon[] =
+    "2\n3\n4\nDoi Bong Thu Nhat Rat Dai\n5\n6\nCau Thu So Mot Ten Rat Dai\n0\n";
+
+// Standard input in two parts: the load, then the other choices. Failures are armed when the
+// menu asks for the second part, so they never hit the load.
+class VaoHaiPhan : public std::streambuf {
+ public:
+  VaoHaiPhan(long conLai, bool maiMai) : conLai_(conLai), maiMai_(maiMai) { Dat(kNap); }
+
+ protected:
+  int_type underflow() override {
+    if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+    if (phan_ != 1) return traits_type::eof();
+    phan_ = 2;
+    gDaCapKhiGai = gDaCap;
+    gConLai = conLai_;
+    gMaiMai = maiMai_;
+    Dat(kCacLuaChon);
+    return traits_type::to_int_type(*gptr());
+  }
+
+ private:
+  void Dat(const char* chu) {
+    char* p = const_cast<char*>(chu);
+    setg(p, p, p + std::char_traits<char>::length(chu));
+    ++phan_;
+  }
+  long conLai_;
+  bool maiMai_;
+  int phan_ = 0;
+};
+
+// Standard output into room made beforehand, so that writing never allocates.
+class RaCoSan : public std::streambuf {
+ public:
+  RaCoSan() : du_(1 << 20) { setp(du_.data(), du_.data() + du_.size()); }
+  std::string Chu() const { return std::string(pbase(), pptr()); }
+
+ private:
+  std::vector<char> du_;
+};
+
+// The output of one session, after the load, split at each menu prompt: the output of each
+// choice (with the menu text that follows it), and last the farewell. `soLanCap` is set to the
+// allocations of the choices after the load.
+std::vector<std::string> ChayPhien(long conLai, bool maiMai, long* soLanCap = nullptr) {
+  auto giai = std::make_unique<QuanLyGiai>();
+  VaoHaiPhan vaoBo(conLai, maiMai);
+  RaCoSan raBo;
+  {
+    std::istream vao(&vaoBo);
+    std::ostream ra(&raBo);
+    menu(*giai, vao, ra);
+  }
+  gConLai = -1;
+  if (soLanCap != nullptr) *soLanCap = gDaCap - gDaCapKhiGai;
+  const std::string chu = raBo.Chu();
+  std::vector<std::string> phan;
+  std::size_t dau = chu.find(kLoiNhac);
+  dau = chu.find(kLoiNhac, dau + kLoiNhac.size());  // past the load
+  while (dau != std::string::npos) {
+    dau += kLoiNhac.size();
+    const std::size_t sau = chu.find(kLoiNhac, dau);
+    phan.push_back(chu.substr(dau, sau == std::string::npos ? sau : sau - dau));
+    dau = sau;
+  }
+  return phan;
+}
+
+class HetBoNhoTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char mau[] = "/tmp/giaidau-het-bo-nho.XXXXXX";
+    ASSERT_NE(nullptr, ::mkdtemp(mau));
+    thuMuc_ = mau;
+    char cu[PATH_MAX];
+    ASSERT_NE(nullptr, ::getcwd(cu, sizeof cu));
+    cu_ = cu;
+    ASSERT_EQ(0, ::chdir(thuMuc_.c_str()));
+    std::ofstream(thuMuc_ + "/GiaiDau.txt") << kGiaiDau;
+  }
+  void TearDown() override {
+    ASSERT_EQ(0, ::chdir(cu_.c_str()));
+    std::remove((thuMuc_ + "/GiaiDau.txt").c_str());
+    std::remove((thuMuc_ + "/output.TXT").c_str());
+    ::rmdir(thuMuc_.c_str());
+  }
+
+  std::string thuMuc_;
+  std::string cu_;
+};
+
+TEST_F(HetBoNhoTest, EachChoiceEndsWithTheMessageAndTheMenuGoesOn) {
+  ChayPhien(-1, false);  // builds what is built once, such as the tables' fixed lines
+  long soLanCap = 0;
+  const std::vector<std::string> chuan = ChayPhien(-1, false, &soLanCap);
+  ASSERT_GT(soLanCap, 10);
+  // Choices 2, 3, 4, 5 and 6, then the farewell; the searches find what they look for.
+  ASSERT_EQ(6u, chuan.size());
+  ASSERT_EQ(kTamBiet, chuan.back());
+  ASSERT_NE(std::string::npos, chuan[2].find("THONG TIN DOI BONG CO TEN Doi Bong Thu Nhat"));
+  ASSERT_NE(std::string::npos, chuan[4].find("Ho ten: Cau Thu So Mot Ten Rat Dai"));
+  // The menu text that ends the output of every choice.
+  const std::string menu = chuan[0].substr(chuan[0].rfind("\n=================================="));
+
+  for (const bool maiMai : {false, true}) {
+    for (long k = 0; k < soLanCap; ++k) {
+      SCOPED_TRACE(testing::Message() << "allocation " << k << (maiMai ? " and on" : " only"));
+      const std::vector<std::string> phan = ChayPhien(k, maiMai);
+      ASSERT_EQ(chuan.size(), phan.size());
+      EXPECT_EQ(kTamBiet, phan.back());
+      int soThongBao = 0;
+      for (std::size_t i = 0; i + 1 < phan.size(); ++i) {
+        if (phan[i] == chuan[i]) continue;
+        // What the choice wrote before memory ran out, then the message, then the menu.
+        const std::size_t cuoi = phan[i].size() - menu.size();
+        ASSERT_GE(phan[i].size(), kKhongDuBoNho.size() + menu.size()) << phan[i];
+        EXPECT_EQ(menu, phan[i].substr(cuoi));
+        const std::size_t thongBao = cuoi - kKhongDuBoNho.size();
+        EXPECT_EQ(kKhongDuBoNho, phan[i].substr(thongBao, kKhongDuBoNho.size()));
+        EXPECT_EQ(0u, chuan[i].find(phan[i].substr(0, thongBao))) << phan[i];
+        ++soThongBao;
+      }
+      if (maiMai) {
+        EXPECT_GE(soThongBao, 1);
+      } else {
+        EXPECT_EQ(1, soThongBao);
+      }
+    }
+  }
+}
+
+}  // namespace

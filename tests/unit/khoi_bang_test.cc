@@ -1,0 +1,81 @@
+// The block of table text and its one cell writer: padding to the display width, values wider
+// than their cell, reuse and growth of the block.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "records/KhoiBang.h"
+
+using namespace std::string_view_literals;
+
+namespace {
+
+TEST(KhoiBang, ReusedBlockKeepsPaddingBlank) {
+  KhoiBang khoi;
+  khoi.ThemO("Nguyen Van Aaaaaa Bbbbbbb", 5);
+  khoi.KetThucDong();
+  EXPECT_EQ("|Nguyen Van Aaaaaa Bbbbbbb|\n", khoi.Xem());
+  khoi.Xoa();
+  khoi.ThemO("A", 5);
+  khoi.ThemO(-5, 4);
+  khoi.ThemO("", 3);
+  khoi.KetThucDong();
+  EXPECT_EQ("|A    |-5  |   |\n", khoi.Xem());
+  // Far past the first allocation: growing keeps the new room blank too.
+  khoi.Xoa();
+  for (int i = 0; i < 1000; ++i) khoi.ThemO("x", 9);
+  EXPECT_EQ(10000u, khoi.Xem().size());
+  EXPECT_EQ("|x        |x        ", khoi.Xem().substr(9980));
+}
+
+// Values of every length up to past two words, each copied whole and padded to the cell; a
+// two-byte letter anywhere in them (first or last word, or where the two overlap) is one column.
+TEST(KhoiBang, EveryLengthAndEveryPlaceOfALetterPadsRight) {
+  constexpr std::size_t kRong = 40;
+  for (std::size_t n = 0; n <= 34; ++n) {
+    std::string giaTri;
+    for (std::size_t i = 0; i < n; ++i) giaTri.push_back(static_cast<char>('a' + i % 26));
+    SCOPED_TRACE(giaTri);
+    KhoiBang khoi;
+    khoi.ThemO(giaTri, kRong);
+    EXPECT_EQ("|" + giaTri + std::string(kRong - n, ' '), khoi.Xem());
+    for (std::size_t k = 0; k + 2 <= n; ++k) {
+      std::string coDau = giaTri;
+      coDau.replace(k, 2, "\xC3\xA9");  // "é": two bytes, one column
+      SCOPED_TRACE(k);
+      KhoiBang dong;
+      dong.ThemO(coDau, kRong);
+      EXPECT_EQ("|" + coDau + std::string(kRong - (n - 1), ' '), dong.Xem());
+    }
+  }
+}
+
+TEST(KhoiBang, PadsUtf8ToItsDisplayWidth) {
+  struct {
+    std::string_view giaTri;
+    std::size_t rong;
+    std::string_view o;
+  } cases[] = {
+      {"Nguy\xE1\xBB\x85n V\xC4\x83n To\xC3\xA0n"sv, 17,
+       "|Nguy\xE1\xBB\x85n V\xC4\x83n To\xC3\xA0n  "sv},
+      {"Nguye\xCC\x82\xCC\x83n"sv, 10, "|Nguye\xCC\x82\xCC\x83n    "sv},
+      {"\xE4\xB8\xAD\xE5\x9B\xBD"sv, 5, "|\xE4\xB8\xAD\xE5\x9B\xBD "sv},
+      {"Ti\xE1\xBB\x81n \xC4\x91\xE1\xBA\xA1o"sv, 10, "|Ti\xE1\xBB\x81n \xC4\x91\xE1\xBA\xA1o  "sv},
+      // Not UTF-8: padded by bytes, as before.
+      {"Nguy\xEAn"sv, 10, "|Nguy\xEAn    "sv},
+      // Wider than the cell: written whole, no padding.
+      {"Washington Brand\xC3\xA3o Dos Santos"sv, 17, "|Washington Brand\xC3\xA3o Dos Santos"sv},
+      {"\xE4\xB8\xAD\xE5\x9B\xBD"sv, 3, "|\xE4\xB8\xAD\xE5\x9B\xBD"sv},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.giaTri);
+    KhoiBang dong;
+    dong.ThemO(c.giaTri, c.rong);
+    dong.ThemO("", 2);
+    EXPECT_EQ(std::string(c.o) + "|  ", dong.Xem());
+  }
+}
+
+}  // namespace
