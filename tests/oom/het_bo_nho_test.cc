@@ -3,14 +3,14 @@
 // fail in turn, once or from then on, through a replaced global operator new; that is why these
 // tests have an executable of their own.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <climits>
 #include <cstddef>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <new>
+#include <random>
 #include <streambuf>
 #include <string>
 #include <string_view>
@@ -135,24 +135,25 @@ std::vector<std::string> ChayPhien(long conLai, bool maiMai, long* soLanCap = nu
 class HetBoNhoTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char mau[] = "/tmp/giaidau-het-bo-nho.XXXXXX";
-    ASSERT_NE(nullptr, ::mkdtemp(mau));
-    thuMuc_ = mau;
-    char cu[PATH_MAX];
-    ASSERT_NE(nullptr, ::getcwd(cu, sizeof cu));
-    cu_ = cu;
-    ASSERT_EQ(0, ::chdir(thuMuc_.c_str()));
-    std::ofstream(thuMuc_ + "/GiaiDau.txt") << kGiaiDau;
+    namespace fs = std::filesystem;
+    cu_ = fs::current_path();
+    // A folder of its own, so output.TXT lands nowhere else.
+    for (int thu = 0; thuMuc_.empty(); ++thu) {
+      const fs::path ung = fs::temp_directory_path() /
+                           ("giaidau-het-bo-nho-" + std::to_string(std::random_device{}()));
+      if (fs::create_directory(ung)) thuMuc_ = ung;
+      ASSERT_LT(thu, 100);
+    }
+    fs::current_path(thuMuc_);
+    std::ofstream(thuMuc_ / "GiaiDau.txt") << kGiaiDau;
   }
   void TearDown() override {
-    ASSERT_EQ(0, ::chdir(cu_.c_str()));
-    std::remove((thuMuc_ + "/GiaiDau.txt").c_str());
-    std::remove((thuMuc_ + "/output.TXT").c_str());
-    ::rmdir(thuMuc_.c_str());
+    std::filesystem::current_path(cu_);
+    std::filesystem::remove_all(thuMuc_);
   }
 
-  std::string thuMuc_;
-  std::string cu_;
+  std::filesystem::path thuMuc_;
+  std::filesystem::path cu_;
 };
 
 TEST_F(HetBoNhoTest, EachChoiceEndsWithTheMessageAndTheMenuGoesOn) {
