@@ -49,7 +49,7 @@ std::unique_ptr<QuanLyGiai> GiaiDaNap() {
 const std::string& DanhSach() {
   static const std::string danhSach = [] {
     std::ostringstream ra;
-    if (auto giai = GiaiDaNap()) giai->GhiDanhSach(ra, false);
+    if (auto giai = GiaiDaNap()) giai->XuatDanhSachCacDoiBongVaTranDau(ra);
     return ra.str();
   }();
   return danhSach;
@@ -135,7 +135,7 @@ void BM_DanhSach(benchmark::State& st) {
   std::ostream ra(&dem);
   for (auto _ : st) {
     dem.LamTrong();
-    giai->GhiDanhSach(ra, false);
+    giai->XuatDanhSachCacDoiBongVaTranDau(ra);
     benchmark::ClobberMemory();
   }
   // Proves the timed work wrote the whole listing, not a stream that failed early.

@@ -6,17 +6,18 @@
 #include <fstream>
 #include <ostream>
 #include <string>
+#include <string_view>
 
+#include "records/KeHoachNap.h"
 #include "records/KhoiBang.h"
-#include "records/NguonDong.h"
 
 class CauThu {
  public:
   std::string getHoVaTen() const { return hoVaTen; }
   std::int32_t getCanNang() const { return canNang; }
 
-  // Reads one player line; stores it only when the source allows (see NguonDong).
-  void NhapCauThuTuFile(NguonDong& nguon);
+  // Stores the player line `dong` of the checked text `noiDung`.
+  void NhapCauThuTuFile(std::string_view noiDung, const DongCauThu& dong);
 
   // The player row of the team table: seven cells and the row ending, no number cell.
   void ThemThongTinCauThu(KhoiBang* ra) const;

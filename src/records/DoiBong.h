@@ -7,10 +7,11 @@
 #include <fstream>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "records/CauThu.h"
+#include "records/KeHoachNap.h"
 #include "records/KhoiBang.h"
-#include "records/NguonDong.h"
 
 class DoiBong {
  public:
@@ -23,9 +24,10 @@ class DoiBong {
   // Players in use who weigh strictly more than 70 kg.
   int SoCauThuTren70kg() const;
 
-  // Reads the team line, the squad count line and the player lines; stores them only when the
-  // source allows (see NguonDong).
-  void NhapDoiBongTuFile(NguonDong& nguon);
+  // Stores the team line `dong` of the checked text `noiDung` and its players, the
+  // dong.soCauThu lines from `cauThu` on.
+  void NhapDoiBongTuFile(std::string_view noiDung, const DongDoiBong& dong,
+                         const DongCauThu* cauThu);
 
   // The team block: the team cells, then one row per player, the first on the same line and
   // each further one behind a blank prefix for the team columns. A team without players gets

@@ -6,9 +6,10 @@
 #include <fstream>
 #include <ostream>
 #include <string>
+#include <string_view>
 
+#include "records/KeHoachNap.h"
 #include "records/KhoiBang.h"
-#include "records/NguonDong.h"
 
 class TranDau {
  public:
@@ -17,8 +18,8 @@ class TranDau {
   std::int32_t getTiSoDoi1() const { return tiSoDoi1; }
   std::int32_t getTiSoDoi2() const { return tiSoDoi2; }
 
-  // Reads one match line; stores it only when the source allows (see NguonDong).
-  void NhapTranDauTuFile(NguonDong& nguon);
+  // Stores the match line `dong` of the checked text `noiDung`.
+  void NhapTranDauTuFile(std::string_view noiDung, const DongTranDau& dong);
 
   // The match row: five cells (the last the score "goals1:goals2") and the row ending, no
   // number cell.

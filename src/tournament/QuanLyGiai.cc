@@ -16,6 +16,7 @@
 #include <string>
 
 #include "records/Bang.h"
+#include "records/KiemTraGiaiDau.h"
 #include "tournament/TiLe.h"
 #include "tournament/TinhDiem.h"
 
@@ -32,7 +33,6 @@ constexpr std::string_view kTieuDeDoiBongTep =
     "========================================================\n";
 constexpr std::string_view kTieuDeTranDau =
     "=========================== THONG TIN DANH SACH TRAN DAU ==========================\n";
-constexpr char kQuaLon[] = "file qua lon";
 constexpr std::string_view kLoiGhiTep =
     "Ghi file output.txt khong thanh cong. Vui long kiem tra lai quyen ghi\n";
 
@@ -41,9 +41,6 @@ void Ghi(std::ostream& ra, std::string_view chu) {
 }
 
 enum class KetQuaDocTep { kDuoc, kKhongMoDuoc, kQuaLon };
-
-// Offsets into the text are kept in 32 bits; no tournament file comes near that size.
-constexpr std::size_t kCoTepToiDa = UINT32_MAX - 1;
 
 // The bytes of a whole file. The room is not zero-filled first: every byte in use is read.
 struct NoiDungTep {
@@ -123,31 +120,24 @@ std::string DocTen(std::istream& vao, std::ostream& ra, std::string_view loiNhac
 
 }  // namespace
 
-void QuanLyGiai::DocTatCa(NguonDong& nguon) {
-  std::int32_t soDoi = 0;
-  if (!nguon.DocSoLuong("so doi bong", kSoDoiBongToiDa, &soDoi)) return;
-  for (std::int32_t i = 0; i < soDoi && nguon.Tot(); ++i) dsDoiBong[i].NhapDoiBongTuFile(nguon);
-  std::int32_t soTran = 0;
-  if (!nguon.DocSoLuong("so tran dau", kSoTranDauToiDa, &soTran)) return;
-  for (std::int32_t i = 0; i < soTran && nguon.Tot(); ++i) dsTranDau[i].NhapTranDauTuFile(nguon);
-  if (nguon.Tot() && nguon.DangGhi()) {
-    soDoiBong = soDoi;
-    soTranDau = soTran;
+void QuanLyGiai::ApDungKeHoach(std::string_view noiDung, const KeHoachNap& keHoach) {
+  const DongCauThu* cauThu = keHoach.cauThu.data();
+  for (std::size_t i = 0; i < keHoach.doiBong.size(); ++i) {
+    dsDoiBong[i].NhapDoiBongTuFile(noiDung, keHoach.doiBong[i], cauThu);
+    cauThu += keHoach.doiBong[i].soCauThu;
   }
+  for (std::size_t i = 0; i < keHoach.tranDau.size(); ++i) {
+    dsTranDau[i].NhapTranDauTuFile(noiDung, keHoach.tranDau[i]);
+  }
+  soDoiBong = static_cast<std::int32_t>(keHoach.doiBong.size());
+  soTranDau = static_cast<std::int32_t>(keHoach.tranDau.size());
 }
 
 std::optional<LoiDoc> QuanLyGiai::NapNoiDung(std::string_view noiDung) {
-  if (noiDung.size() > kCoTepToiDa) return LoiDoc{1, kQuaLon};
-  // With no team and no match in use, a refused file has nothing to spoil: the records it
-  // fills stay out of use, as the counts are set only at the end. One pass does then.
-  const bool trong = soDoiBong <= 0 && soTranDau <= 0;
-  NguonDong nguon(noiDung, trong);
-  DocTatCa(nguon);
-  if (nguon.Loi()) return nguon.Loi();
-  if (!trong) {
-    nguon.GhiLai();
-    DocTatCa(nguon);
-  }
+  KeHoachNap keHoach;
+  const SucChua sucChua{kSoDoiBongToiDa, DoiBong::kSoCauThuToiDa, kSoTranDauToiDa};
+  if (auto loi = KiemTraGiaiDau::LapKeHoach(noiDung, sucChua, &keHoach)) return loi;
+  ApDungKeHoach(noiDung, keHoach);
   return std::nullopt;
 }
 
@@ -159,7 +149,7 @@ void QuanLyGiai::NhapDanhSachDoiBongVaTranDauTuFile(std::ostream& ra) {
       Ghi(ra, "Mo file GiaiDau.txt khong thanh cong. Vui long kiem tra lai duong dan\n");
       return;
     case KetQuaDocTep::kQuaLon:
-      loi = LoiDoc{1, kQuaLon};
+      loi = LoiDoc::QuaLon();
       break;
     case KetQuaDocTep::kDuoc:
       loi = NapNoiDung(noiDung.Xem());

@@ -1,4 +1,4 @@
-// The records' queries and row printers, fed through the line source.
+// The records' queries and row printers, fed through the two steps of a load.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,19 +7,23 @@
 
 #include "records/Bang.h"
 #include "records/DoiBong.h"
-#include "records/NguonDong.h"
+#include "records/KiemTraGiaiDau.h"
 #include "records/TranDau.h"
 
 namespace {
 
-std::unique_ptr<DoiBong> DocDoi(const std::string& noiDung) {
-  auto doi = std::make_unique<DoiBong>();
-  NguonDong nguon(noiDung);
-  doi->NhapDoiBongTuFile(nguon);
-  EXPECT_TRUE(nguon.Tot());
-  nguon.GhiLai();
-  doi->NhapDoiBongTuFile(nguon);
-  return doi;
+constexpr SucChua kSucChua{100, DoiBong::kSoCauThuToiDa, 100};
+
+// `doi` (a team line, its squad count and its players) as the one team of a checked file.
+std::unique_ptr<DoiBong> DocDoi(const std::string& doi) {
+  const std::string noiDung = "1\n" + doi + "0\n";
+  KeHoachNap keHoach;
+  EXPECT_FALSE(KiemTraGiaiDau::LapKeHoach(noiDung, kSucChua, &keHoach).has_value());
+  auto ket = std::make_unique<DoiBong>();
+  if (keHoach.doiBong.size() == 1) {
+    ket->NhapDoiBongTuFile(noiDung, keHoach.doiBong[0], keHoach.cauThu.data());
+  }
+  return ket;
 }
 
 std::string Ghi(const DoiBong& doi) {
@@ -43,15 +47,6 @@ TEST(DoiBong, CountsOnlyPlayersStrictlyAbove70kg) {
       "P3#3#VN#d#h#v#120\n");
   EXPECT_EQ(3, doi->TongCauThu());
   EXPECT_EQ(2, doi->SoCauThuTren70kg());
-}
-
-TEST(DoiBong, CheckingSourceStoresNothing) {
-  DoiBong doi;
-  NguonDong nguon("A#B#C\n1\nP1#1#VN#d#h#v#80\n");
-  doi.NhapDoiBongTuFile(nguon);
-  EXPECT_TRUE(nguon.Tot());
-  EXPECT_EQ("", doi.getTenDoiBong());
-  EXPECT_EQ(0, doi.TongCauThu());
 }
 
 TEST(DoiBong, BlockOfTwoPlayersContinuesTheCallersLine) {
@@ -109,12 +104,12 @@ TEST(TranDau, ScoreIsOneCell) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.dong);
+    const std::string noiDung = std::string("0\n1\n") + c.dong;
+    KeHoachNap keHoach;
+    ASSERT_FALSE(KiemTraGiaiDau::LapKeHoach(noiDung, kSucChua, &keHoach).has_value());
+    ASSERT_EQ(1u, keHoach.tranDau.size());
     TranDau tran;
-    NguonDong nguon(c.dong);
-    tran.NhapTranDauTuFile(nguon);
-    ASSERT_TRUE(nguon.Tot());
-    nguon.GhiLai();
-    tran.NhapTranDauTuFile(nguon);
+    tran.NhapTranDauTuFile(noiDung, keHoach.tranDau[0]);
     std::ostringstream ra;
     tran.GhiTranDau(ra);
     EXPECT_EQ(c.hang, ra.str());

@@ -26,7 +26,7 @@ const char kMau[] =
 
 std::string DanhSach(const QuanLyGiai& giai) {
   std::ostringstream ra;
-  giai.GhiDanhSach(ra, false);
+  giai.XuatDanhSachCacDoiBongVaTranDau(ra);
   return ra.str();
 }
 
@@ -159,8 +159,8 @@ TEST_F(NapTest, CapacitiesAreAcceptedAndOneMoreIsRefused) {
 }
 
 // Every kind of format problem, with the line where it is found. Each file is loaded over the
-// sample, which must come through untouched, and into a tournament with nothing in use (read in
-// one pass, not checked first), which must stay empty and report the same.
+// sample, which must come through untouched, and into a tournament with nothing in use, which
+// must stay empty and report the same.
 TEST_F(NapTest, FormatProblemsAreRefusedWithTheirLineAndChangeNothing) {
   struct {
     const char* noiDung;
@@ -246,6 +246,36 @@ TEST_F(NapTest, WhatARefusedFirstLoadReadStaysOutOfUse) {
             danhSach.find("|1  |Doi A            |Tinh A    |HLV A          |1  |Cau thu A1       "
                           "|1            |VN       |d         |h        |v         |60      |\n"));
   EXPECT_EQ(std::string::npos, danhSach.find("X"));
+}
+
+// A refused file changes nothing whatever is in use: teams without matches, or matches without
+// teams. The files are refused after whole records were read.
+TEST_F(NapTest, RefusedLoadKeepsTeamsWithoutMatchesAndMatchesWithoutTeams) {
+  const char* const dangDung[] = {
+      "1\nDoi A#Tinh A#HLV A\n1\nCau thu A1#1#VN#d#h#v#72\n0\n",
+      "0\n2\nd1#s1#Ha Noi FC#Hai Phong FC#2#1\nd2#s2#Hai Phong FC#Ha Noi FC#0#3\n",
+  };
+  const char* const biTuChoi[] = {
+      "2\nDoi X#Tinh X#HLV X\n1\nCau thu X1#9#VN#d#h#v#99\n"
+      "Doi Y#Tinh Y#HLV Y\n0\n2\nd#s#X#Y#1#1\nd#s#X#Y#1\n",
+      "1\nDoi X#Tinh X#HLV X\n2\nCau thu X1#9#VN#d#h#v#99\nCau thu X2#9\n",
+      "0\n2\nd#s#X#Y#1#1\n",
+  };
+  for (const char* truoc : dangDung) {
+    SCOPED_TRACE(truoc);
+    for (const char* tep : biTuChoi) {
+      SCOPED_TRACE(tep);
+      auto giai = std::make_unique<QuanLyGiai>();
+      ASSERT_FALSE(giai->NapNoiDung(truoc).has_value());
+      const std::string danhSach = DanhSach(*giai);
+      const std::int32_t soDoi = giai->getSoDoiBong();
+      const std::int32_t soTran = giai->getSoTranDau();
+      ASSERT_TRUE(giai->NapNoiDung(tep).has_value());
+      EXPECT_EQ(danhSach, DanhSach(*giai));
+      EXPECT_EQ(soDoi, giai->getSoDoiBong());
+      EXPECT_EQ(soTran, giai->getSoTranDau());
+    }
+  }
 }
 
 TEST_F(NapTest, ReloadReplacesEverythingInUse) {

@@ -317,7 +317,7 @@ std::string KiemTraKhuHoi(QuanLyGiai& giai, const GiaiMau& mau, const std::strin
            "/" + std::to_string(mau.tran.size());
   }
   std::ostringstream danhSach;
-  giai.GhiDanhSach(danhSach, false);
+  giai.XuatDanhSachCacDoiBongVaTranDau(danhSach);
   std::string loi = SoDanhSach(mau, danhSach.str());
   if (!loi.empty()) return "listing " + loi;
 
