@@ -5,6 +5,7 @@
 // - a load that succeeds replaces everything in use: it reads the same whatever was held before
 //   (the sample, a larger tournament, nothing, teams but no match, matches but no team);
 // - a file is accepted or refused, with the same line and reason, whatever was held before;
+// - an accepted file leaves no control byte in any field (the tab aside), so none ends in a CR;
 // - the console and file listings differ only in their first line.
 // A broken invariant aborts, so libFuzzer keeps the input that broke it.
 #include <unistd.h>
@@ -173,8 +174,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
       {GiaiLon(), new QuanLyGiai()},
       {"0\n0\n", new QuanLyGiai()},
       {"1\nDoi cu#Noi cu#HLV cu\n1\nNguoi cu#0#X#1/1/1#1m#Thu mon#70\n0\n", new QuanLyGiai()},
-      {"0\n2\nn#s#Ha Noi FC#Hai Phong FC#1#0\nn#s#Hai Phong FC#Ha Noi FC#2#2\n",
-       new QuanLyGiai()},
+      {"0\n2\nn#s#Ha Noi FC#Hai Phong FC#1#0\nn#s#Hai Phong FC#Ha Noi FC#2#2\n", new QuanLyGiai()},
   };
   return 0;
 }
@@ -207,6 +207,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* du, std::size_t co) {
       if (DauVet(*(*cacGiai)[i].giai) != truoc[i]) Hong("refused load changed the tournament");
     } else if (DauVet(*(*cacGiai)[i].giai) != sau) {
       Hong("reload kept data from before");
+    }
+  }
+  // The listing shows every field in use; its own bytes are printable but for the line feeds.
+  if (!loi[0]) {
+    for (const char c : sau) {
+      const auto b = static_cast<unsigned char>(c);
+      if ((b < 0x20 && c != '\n' && c != '\t') || b == 0x7F) Hong("control byte in a field");
     }
   }
 

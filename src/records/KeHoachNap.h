@@ -13,8 +13,9 @@
 #include <string_view>
 #include <vector>
 
-// The largest GiaiDau.txt a load takes.
-inline constexpr std::size_t kCoTepToiDa = UINT32_MAX - 1;
+// The largest GiaiDau.txt a load takes, far above a full tournament's 2 MB or so; larger files
+// are refused before they are read.
+inline constexpr std::size_t kCoTepToiDa = std::size_t{64} << 20;
 static_assert(kCoTepToiDa <= UINT32_MAX, "offsets into the text are 32-bit");
 
 // A record line whose first N fields each end at a '#': where it starts and where each of those

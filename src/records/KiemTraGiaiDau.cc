@@ -7,7 +7,23 @@ namespace {
 using Loai = DangDoc::Loai;
 
 // Blanks that may stand before a number or fill a line that is skipped.
-bool LaKhoangTrang(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+bool LaKhoangTrang(char c) { return c == ' ' || c == '\t'; }
+
+// Bytes that would reach the terminal raw, or break a row: no line read may hold one. The tab
+// is allowed.
+bool LaDieuKhien(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  return (b < 0x20 && b != '\t') || b == 0x7F;
+}
+
+// True when the byte at `q` ends its line: a line feed, or any other control byte, which the
+// reader refuses. A CR right before a line feed belongs to the line end and is passed over.
+bool LaCuoiDong(const char* q, const char* het) {
+  if (*q == '\r') return q + 1 == het || q[1] != '\n';
+  return LaDieuKhien(*q);
+}
+
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
 // Eight bytes from `p` as one number, the first in the lowest bits on any machine; compilers
 // make this one load.
@@ -28,6 +44,9 @@ std::uint64_t ByteBang(std::uint64_t w, unsigned char c) {
   return (x - kMoiByte) & ~x & kBitCao;
 }
 
+// The top bit of each byte of `w` below 0x20, with the same rule for the bits above.
+std::uint64_t ByteNhoHon20(std::uint64_t w) { return (w - kMoiByte * 0x20) & ~w & kBitCao; }
+
 // The place (0-7) of the byte whose top bit is the lowest set in `co`, which is not 0.
 unsigned ByteDau(std::uint64_t co) {
 #if defined(__GNUC__)
@@ -44,7 +63,10 @@ KiemTraGiaiDau::KiemTraGiaiDau(std::string_view noiDung, KeHoachNap* keHoach)
     : noiDung_(noiDung),
       het_(noiDung.data() + noiDung.size()),
       viTri_(noiDung.data()),
-      keHoach_(keHoach) {}
+      keHoach_(keHoach) {
+  // A byte order mark, as some editors write, is no part of the first line.
+  if (noiDung.substr(0, 3) == kBom) viTri_ += 3;
+}
 
 std::optional<LoiDoc> KiemTraGiaiDau::LapKeHoach(std::string_view noiDung, const SucChua& sucChua,
                                                  KeHoachNap* keHoach) {
@@ -55,7 +77,8 @@ std::optional<LoiDoc> KiemTraGiaiDau::LapKeHoach(std::string_view noiDung, const
   return std::nullopt;
 }
 
-bool KiemTraGiaiDau::DocSo(std::string_view chu, std::int32_t* so, std::string_view* conLai) {
+std::optional<LoiDoc::LoiSo> KiemTraGiaiDau::DocSo(std::string_view chu, std::int32_t* so,
+                                                   std::string_view* conLai) {
   const char* p = chu.data();
   const char* const het = p + chu.size();
   while (p != het && LaKhoangTrang(*p)) ++p;
@@ -68,11 +91,15 @@ bool KiemTraGiaiDau::DocSo(std::string_view chu, std::int32_t* so, std::string_v
     // Past 2^31 the number is out of range whatever follows; stop growing it there.
     if (giaTri <= kTran) giaTri = giaTri * 10 + static_cast<std::uint64_t>(*p - '0');
   }
-  if (p == batDau || giaTri > (am ? kTran : kTran - 1)) return false;
+  if (p == batDau || giaTri > (am ? kTran : kTran - 1)) return LoiDoc::LoiSo::kKhongPhaiSo;
+  // "70.5" or "70,5": reading 70 would be wrong without a word.
+  if (het - p >= 2 && (*p == '.' || *p == ',') && p[1] >= '0' && p[1] <= '9') {
+    return LoiDoc::LoiSo::kThapPhan;
+  }
   *so = static_cast<std::int32_t>(am ? -static_cast<std::int64_t>(giaTri)
                                      : static_cast<std::int64_t>(giaTri));
   *conLai = std::string_view(p, static_cast<std::size_t>(het - p));
-  return true;
+  return std::nullopt;
 }
 
 bool KiemTraGiaiDau::Loi(LoiDoc loi) {
@@ -88,11 +115,12 @@ bool KiemTraGiaiDau::DongTiep() {
   while (viTri_ != het_) {
     ++soDong_;
     const char* p = viTri_;
-    while (p != het_ && *p != '\n' && LaKhoangTrang(*p)) ++p;
+    while (p != het_ && LaKhoangTrang(*p)) ++p;
     if (p == het_) {
       viTri_ = het_;
       return false;
     }
+    if (*p == '\r' && p + 1 != het_ && p[1] == '\n') ++p;
     if (*p != '\n') {
       dauDong_ = viTri_;
       return true;
@@ -102,16 +130,17 @@ bool KiemTraGiaiDau::DongTiep() {
   return false;
 }
 
-bool KiemTraGiaiDau::DocDong(int can, std::uint32_t* thang, int* soThang) {
-  if (!DongTiep()) return false;
+bool KiemTraGiaiDau::DocDong(const DangDoc& dangDoc, int can, std::uint32_t* thang, int* soThang) {
+  if (!DongTiep()) return Loi(LoiDoc::HetFile(soDong_ + 1, dangDoc));
   const char* const q = QuetDong(dauDong_, het_, can, thang, soThang);
   if (q == het_) {
     cuoiDong_ = viTri_ = het_;
-  } else {
-    viTri_ = q + 1;
-    // A CR LF file reads exactly like an LF one.
-    cuoiDong_ = q > dauDong_ && q[-1] == '\r' ? q - 1 : q;
+    return true;
   }
+  if (*q != '\n') return Loi(LoiDoc::KyTuDieuKhien(soDong_, dangDoc, *q, TuDauDong()));
+  viTri_ = q + 1;
+  // A CR LF file reads exactly like an LF one.
+  cuoiDong_ = q > dauDong_ && q[-1] == '\r' ? q - 1 : q;
   return true;
 }
 
@@ -122,21 +151,25 @@ const char* KiemTraGiaiDau::QuetDong(const char* p, const char* het, int can, st
   for (; het - p >= 8; p += 8) {
     const std::uint64_t w = Doc8(p);
     // Bits above the lowest may be false matches: each byte is looked at itself.
-    for (std::uint64_t co = ByteBang(w, '#') | ByteBang(w, '\n'); co != 0; co &= co - 1) {
+    std::uint64_t co = ByteBang(w, '#') | ByteNhoHon20(w) | ByteBang(w, 0x7F);
+    for (; co != 0; co &= co - 1) {
       const char* const q = p + ByteDau(co);
       if (*q == '#') {
         if (so < can) thang[so] = Moc(q);
         ++so;
-      } else if (*q == '\n') {
+      } else if (LaCuoiDong(q, het)) {
         *soThang = so;
         return q;
       }
     }
   }
-  for (; p != het && *p != '\n'; ++p) {
-    if (*p != '#') continue;
-    if (so < can) thang[so] = Moc(p);
-    ++so;
+  for (; p != het; ++p) {
+    if (*p == '#') {
+      if (so < can) thang[so] = Moc(p);
+      ++so;
+    } else if (LaCuoiDong(p, het)) {
+      break;
+    }
   }
   *soThang = so;
   return p;
@@ -144,12 +177,12 @@ const char* KiemTraGiaiDau::QuetDong(const char* p, const char* het, int can, st
 
 bool KiemTraGiaiDau::DocSoLuong(const DangDoc& dangDoc, std::int32_t toiDa, std::int32_t* so) {
   int soThang = 0;
-  if (!DocDong(0, nullptr, &soThang)) return Loi(LoiDoc::HetFile(soDong_ + 1, dangDoc));
+  if (!DocDong(dangDoc, 0, nullptr, &soThang)) return false;
   std::int32_t giaTri = 0;
   std::string_view boQua;
   LoiDoc::LoiSo loi;
-  if (!DocSo(DoanDong(dauDong_), &giaTri, &boQua)) {
-    loi = LoiDoc::LoiSo::kKhongPhaiSo;
+  if (auto loiSo = DocSo(DoanDong(dauDong_), &giaTri, &boQua)) {
+    loi = *loiSo;
   } else if (giaTri < 0) {
     loi = LoiDoc::LoiSo::kAm;
   } else if (giaTri > toiDa) {
@@ -163,7 +196,7 @@ bool KiemTraGiaiDau::DocSoLuong(const DangDoc& dangDoc, std::int32_t toiDa, std:
 
 bool KiemTraGiaiDau::DocBanGhi(const DangDoc& dangDoc, int can, std::uint32_t* dau,
                                std::uint32_t* thang, int* soThang) {
-  if (!DocDong(can, thang, soThang)) return Loi(LoiDoc::HetFile(soDong_ + 1, dangDoc));
+  if (!DocDong(dangDoc, can, thang, soThang)) return false;
   if (*soThang < can) {
     return Loi(LoiDoc::ThieuThang(soDong_, dangDoc, *soThang, can, TuDauDong()));
   }
@@ -230,9 +263,9 @@ bool KiemTraGiaiDau::DocCauThu(const DangDoc& dangDoc) {
   int soThang = 0;
   if (!DocBanGhi(dangDoc, 6, &dong.truong.dau, dong.truong.thang, &soThang)) return false;
   std::string_view boQua;
-  if (!DocSo(DoanDong(noiDung_.data() + dong.truong.thang[5] + 1), &dong.canNang, &boQua)) {
-    return Loi(LoiDoc::SoSai(soDong_, dangDoc, LoiDoc::So::kCanNang, LoiDoc::LoiSo::kKhongPhaiSo, 0,
-                             TuDauDong()));
+  if (auto loi =
+          DocSo(DoanDong(noiDung_.data() + dong.truong.thang[5] + 1), &dong.canNang, &boQua)) {
+    return Loi(LoiDoc::SoSai(soDong_, dangDoc, LoiDoc::So::kCanNang, *loi, 0, TuDauDong()));
   }
   keHoach_->cauThu.push_back(dong);
   return true;
@@ -242,18 +275,20 @@ bool KiemTraGiaiDau::DocTranDau(const DangDoc& dangDoc) {
   DongTranDau dong;
   int soThang = 0;
   if (!DocBanGhi(dangDoc, 4, &dong.truong.dau, dong.truong.thang, &soThang)) return false;
-  auto soSai = [&](LoiDoc::So so) {
-    return Loi(LoiDoc::SoSai(soDong_, dangDoc, so, LoiDoc::LoiSo::kKhongPhaiSo, 0, TuDauDong()));
+  auto soSai = [&](LoiDoc::So so, LoiDoc::LoiSo loi) {
+    return Loi(LoiDoc::SoSai(soDong_, dangDoc, so, loi, 0, TuDauDong()));
   };
   std::string_view conLai = DoanDong(noiDung_.data() + dong.truong.thang[3] + 1);
-  if (!DocSo(conLai, &dong.tiSoDoi1, &conLai)) return soSai(LoiDoc::So::kTiSoDoi1);
+  if (auto loi = DocSo(conLai, &dong.tiSoDoi1, &conLai)) {
+    return soSai(LoiDoc::So::kTiSoDoi1, *loi);
+  }
   // Whatever stands between the first goal count and the next '#' is ignored.
   const std::size_t thang = conLai.find('#');
   if (thang == std::string_view::npos) {
     return Loi(LoiDoc::ThieuThang(soDong_, dangDoc, soThang, 5, TuDauDong()));
   }
-  if (!DocSo(conLai.substr(thang + 1), &dong.tiSoDoi2, &conLai)) {
-    return soSai(LoiDoc::So::kTiSoDoi2);
+  if (auto loi = DocSo(conLai.substr(thang + 1), &dong.tiSoDoi2, &conLai)) {
+    return soSai(LoiDoc::So::kTiSoDoi2, *loi);
   }
   keHoach_->tranDau.push_back(dong);
   return true;

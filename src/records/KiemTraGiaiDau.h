@@ -4,8 +4,10 @@
 // The text holds a team count line; for each team a team line (name#locality#coach), a squad
 // count line and that many player lines (six fields each ended by '#', then the weight); then a
 // match count line and that many match lines (four fields ended by '#', then goals#goals).
-// Blank lines are skipped, text after a number is ignored, a CR before a line feed is dropped,
-// and lines after the last match are not read.
+// Blank lines (spaces and tabs only) are skipped, text after a number is ignored, a CR before a
+// line feed is dropped, a byte order mark at the start is skipped, and lines after the last
+// match are not read. Refused: a line read that holds a control byte, a number with a decimal
+// part, a count below 0 or above its capacity.
 #ifndef GIAIDAU_RECORDS_KIEMTRAGIAIDAU_H_
 #define GIAIDAU_RECORDS_KIEMTRAGIAIDAU_H_
 
@@ -23,9 +25,11 @@ class KiemTraGiaiDau {
   static std::optional<LoiDoc> LapKeHoach(std::string_view noiDung, const SucChua& sucChua,
                                           KeHoachNap* keHoach);
 
-  // Reads a signed 32-bit decimal at the start of `chu`, after blanks; `conLai` gets what
-  // follows its digits. False with no digit or a value out of range.
-  static bool DocSo(std::string_view chu, std::int32_t* so, std::string_view* conLai);
+  // Reads a signed 32-bit decimal at the start of `chu`, after spaces and tabs; `conLai` gets
+  // what follows its digits. Returns the problem, if any: no digit or a value out of range
+  // (kKhongPhaiSo), or digits followed at once by '.' or ',' and a digit (kThapPhan).
+  static std::optional<LoiDoc::LoiSo> DocSo(std::string_view chu, std::int32_t* so,
+                                            std::string_view* conLai);
 
  private:
   KiemTraGiaiDau(std::string_view noiDung, KeHoachNap* keHoach);
@@ -44,10 +48,11 @@ class KiemTraGiaiDau {
                  int* soThang);
 
   // Reads the next line that is not blank, as DocBanGhi does, without checking how many '#'
-  // it holds. False at the end of the text.
-  bool DocDong(int can, std::uint32_t* thang, int* soThang);
+  // it holds. False, with the problem, at the end of the text or on a control byte.
+  bool DocDong(const DangDoc& dangDoc, int can, std::uint32_t* thang, int* soThang);
   // The line from `p` on: the places of its first `can` '#' go to `thang`, and `soThang` gets
-  // how many it holds. Returns its line feed, or `het` for a last line without one.
+  // how many it holds. Returns its line feed, `het` for a last line without one, or the first
+  // control byte in it.
   const char* QuetDong(const char* p, const char* het, int can, std::uint32_t* thang,
                        int* soThang) const;
   // Moves to the next line that is not blank; false at the end of the text.

@@ -44,8 +44,17 @@ struct LoiDoc {
   static LoiDoc SoSai(std::int64_t dong, const DangDoc& dangDoc, So so, LoiSo loi,
                       std::int32_t toiDa, std::string_view tuDauDong);
 
-  // The file is larger than the load takes (kCoTepToiDa).
+  // A control byte `byte` in a line read.
+  static LoiDoc KyTuDieuKhien(std::int64_t dong, const DangDoc& dangDoc, char byte,
+                              std::string_view tuDauDong);
+
+  // The file is larger than the load takes (kCoTepToiDa), at line 1.
   static LoiDoc QuaLon();
+  // Memory ran out while the file was checked: nothing changed. At line 1. Never throws.
+  static LoiDoc HetBoNhoKhiKiemTra();
+  // Memory ran out while the records were stored: the tournament was emptied. At line 1.
+  // Never throws.
+  static LoiDoc HetBoNhoKhiLuu();
 };
 
 #endif  // GIAIDAU_RECORDS_LOIDOC_H_

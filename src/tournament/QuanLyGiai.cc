@@ -134,11 +134,21 @@ void QuanLyGiai::ApDungKeHoach(std::string_view noiDung, const KeHoachNap& keHoa
 }
 
 std::optional<LoiDoc> QuanLyGiai::NapNoiDung(std::string_view noiDung) {
-  KeHoachNap keHoach;
-  const SucChua sucChua{kSoDoiBongToiDa, DoiBong::kSoCauThuToiDa, kSoTranDauToiDa};
-  if (auto loi = KiemTraGiaiDau::LapKeHoach(noiDung, sucChua, &keHoach)) return loi;
-  ApDungKeHoach(noiDung, keHoach);
-  return std::nullopt;
+  bool dangLuu = false;
+  try {
+    KeHoachNap keHoach;
+    const SucChua sucChua{kSoDoiBongToiDa, DoiBong::kSoCauThuToiDa, kSoTranDauToiDa};
+    if (auto loi = KiemTraGiaiDau::LapKeHoach(noiDung, sucChua, &keHoach)) return loi;
+    dangLuu = true;
+    ApDungKeHoach(noiDung, keHoach);
+    return std::nullopt;
+  } catch (const std::bad_alloc&) {
+    if (!dangLuu) return LoiDoc::HetBoNhoKhiKiemTra();
+    // Some records may hold the new file and some the old: none may stay in use.
+    soDoiBong = 0;
+    soTranDau = 0;
+    return LoiDoc::HetBoNhoKhiLuu();
+  }
 }
 
 void QuanLyGiai::NhapDanhSachDoiBongVaTranDauTuFile(std::ostream& ra) {

@@ -14,28 +14,55 @@ TEST(DocSo, TakesSignedDecimalAfterBlanksAndReturnsTheRest) {
     std::int32_t so;
     const char* conLai;
   } cases[] = {
-      {"72", 72, ""},  {"72 kg", 72, " kg"},           {"  \t-5", -5, ""},
-      {"+3x", 3, "x"}, {"2147483647", 2147483647, ""}, {"-2147483648", INT32_MIN, ""},
+      {"72", 72, ""},
+      {"72 kg", 72, " kg"},
+      {"  \t-5", -5, ""},
+      {"+3x", 3, "x"},
+      {"2147483647", 2147483647, ""},
+      {"-2147483648", INT32_MIN, ""},
       {"007", 7, ""},
+      {"72.kg", 72, ".kg"},
+      {"72 .5", 72, " .5"},
+      {"2 . 5", 2, " . 5"},
+      {"1,x", 1, ",x"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.chu);
     std::int32_t so = 99;
     std::string_view conLai;
-    ASSERT_TRUE(KiemTraGiaiDau::DocSo(c.chu, &so, &conLai));
+    ASSERT_FALSE(KiemTraGiaiDau::DocSo(c.chu, &so, &conLai).has_value());
     EXPECT_EQ(c.so, so);
     EXPECT_EQ(c.conLai, conLai);
   }
 }
 
-TEST(DocSo, RefusesNoDigitsAndValuesBeyond32Bits) {
-  const char* refused[] = {
-      "", "   ", "hai", "-", "+", "- 5", "2147483648", "-2147483649", "99999999999999999999999"};
-  for (const char* chu : refused) {
-    SCOPED_TRACE(chu);
+TEST(DocSo, RefusesNoDigitsValuesBeyond32BitsAndDecimals) {
+  using LoiSo = LoiDoc::LoiSo;
+  struct {
+    const char* chu;
+    LoiSo loi;
+  } cases[] = {
+      {"", LoiSo::kKhongPhaiSo},
+      {"   ", LoiSo::kKhongPhaiSo},
+      {"hai", LoiSo::kKhongPhaiSo},
+      {"-", LoiSo::kKhongPhaiSo},
+      {"+", LoiSo::kKhongPhaiSo},
+      {"- 5", LoiSo::kKhongPhaiSo},
+      {"\r5", LoiSo::kKhongPhaiSo},
+      {"2147483648", LoiSo::kKhongPhaiSo},
+      {"-2147483649", LoiSo::kKhongPhaiSo},
+      {"99999999999999999999999", LoiSo::kKhongPhaiSo},
+      {"70.5", LoiSo::kThapPhan},
+      {"70,5 kg", LoiSo::kThapPhan},
+      {"2.0", LoiSo::kThapPhan},
+      {"-0.5", LoiSo::kThapPhan},
+      {" 2,5#1", LoiSo::kThapPhan},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.chu);
     std::int32_t so = 99;
     std::string_view conLai;
-    EXPECT_FALSE(KiemTraGiaiDau::DocSo(chu, &so, &conLai));
+    EXPECT_EQ(c.loi, KiemTraGiaiDau::DocSo(c.chu, &so, &conLai));
     EXPECT_EQ(99, so);
   }
 }

@@ -2,12 +2,43 @@
 // a refused file leaves the tournament untouched.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <optional>
 #include <sstream>
 #include <string>
 
 #include "tournament/QuanLyGiai.h"
+
+// GCC takes the malloc() and free() inside the replaced new and delete below for a mismatch.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
+namespace {
+
+// Allocation failure on demand, for the loads that run out of memory: once armed, the allocation
+// `capPhatHong` steps later fails, and with `hongMai` every one after it too. `daHong` tells
+// whether one did.
+long capPhatHong = -1;
+bool hongMai = false;
+bool daHong = false;
+
+}  // namespace
+
+void* operator new(std::size_t co) {
+  if (capPhatHong == 0) {
+    if (!hongMai) capPhatHong = -1;
+    daHong = true;
+    throw std::bad_alloc();
+  }
+  if (capPhatHong > 0) --capPhatHong;
+  if (void* p = std::malloc(co == 0 ? 1 : co)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -163,7 +194,7 @@ TEST_F(NapTest, CapacitiesAreAcceptedAndOneMoreIsRefused) {
 // must stay empty and report the same.
 TEST_F(NapTest, FormatProblemsAreRefusedWithTheirLineAndChangeNothing) {
   struct {
-    const char* noiDung;
+    std::string noiDung;
     int dong;
     const char* lyDo;
   } cases[] = {
@@ -195,13 +226,35 @@ TEST_F(NapTest, FormatProblemsAreRefusedWithTheirLineAndChangeNothing) {
       {"0\n1\nd#s#A#B#1#\n", 3, "ti so doi 2 khong phai so nguyen hop le"},
       {"0\n1\nd#s#A#B#1#-3000000000\n", 3, "ti so doi 2 khong phai so nguyen hop le"},
       {"0\r\n2\r\nd#s#A#B#1#0\r\n\r\n", 5, "thieu dong tran dau"},
+      // A number with a decimal part, which its integer part would misread.
+      {"2.0\n", 1, "so doi bong co phan thap phan, can so nguyen"},
+      {"1\nA#B#C\n1\nP#1#VN#d#h#v#70.9\n", 4, "can nang co phan thap phan, can so nguyen"},
+      {"1\nA#B#C\n1\nP#1#VN#d#h#v#70,5 kg\n", 4, "can nang co phan thap phan, can so nguyen"},
+      {"0\n1\nd#s#A#B#2,5#1\n", 3, "ti so doi 1 co phan thap phan, can so nguyen"},
+      {"0\n1\nd#s#A#B#2#1.0\n", 3, "ti so doi 2 co phan thap phan, can so nguyen"},
+      // A byte order mark is skipped at the very start only, and counts no line.
+      {"\xEF\xBB\xBFhai\n", 1, "so doi bong khong phai so nguyen hop le"},
+      {"\xEF\xBB\xBF\n1\n", 3, "thieu dong doi bong"},
+      {"\xEF\xBB\xBF\xEF\xBB\xBF"
+       "0\n0\n",
+       1, "so doi bong khong phai so nguyen hop le"},
+      // A control byte in any line read; a CR right before a line feed is no part of the line.
+      {"1\nEvil\x1b[2J\x1b]0;pwned\x07#T#H\n0\n0\n", 2, "dong doi bong co ky tu dieu khien \\x1B"},
+      {std::string("1\nA\0B#T#H\n0\n0\n", 15), 2, "dong doi bong co ky tu dieu khien \\x00"},
+      {"1\nA#B#C\n1\nP#1#VN#d#h#v\x7f#70\n", 4, "dong cau thu co ky tu dieu khien \\x7F"},
+      {"0\n1\nd#s#A#B#1#0\r\r\n", 3, "dong tran dau co ky tu dieu khien \\x0D"},
+      {"1\nA\rB#C#D\n0\n0\n", 2, "dong doi bong co ky tu dieu khien \\x0D"},
+      {"0\n0\r", 2, "so tran dau co ky tu dieu khien \\x0D"},
+      {"1 doi\x1b\n", 1, "so doi bong co ky tu dieu khien \\x1B"},
+      {"\v1\n", 1, "so doi bong co ky tu dieu khien \\x0B"},
+      {"1\n\f\nA#B#C\n0\n0\n", 2, "dong doi bong co ky tu dieu khien \\x0C"},
   };
   ASSERT_FALSE(giai_->NapNoiDung(kMau).has_value());
   const std::string truoc = DanhSach(*giai_);
   const auto trong = std::make_unique<QuanLyGiai>();
   const std::string truocTrong = DanhSach(*trong);
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.noiDung);
+    SCOPED_TRACE(::testing::PrintToString(c.noiDung));
     for (QuanLyGiai* giai : {giai_.get(), trong.get()}) {
       const bool laMau = giai == giai_.get();
       SCOPED_TRACE(laMau ? "over the sample" : "into an empty tournament");
@@ -248,6 +301,30 @@ TEST_F(NapTest, WhatARefusedFirstLoadReadStaysOutOfUse) {
   EXPECT_EQ(std::string::npos, danhSach.find("X"));
 }
 
+// What the rules for hostile files leave loading: the text after a number, however it starts;
+// a byte order mark at the start; tabs in a field; a bad byte after the last declared match.
+TEST_F(NapTest, HarmlessOdditiesStillLoad) {
+  struct {
+    const char* noiDung;
+    const char* hang;  // the first player's row, or the first match's
+  } cases[] = {
+      {"1\nA#B#C\n1\nP#1#VN#d#h#v#72.kg\n0\n", "|P                |1            |"},
+      {"1\nA#B#C\n1\nP#1#VN#d#h#v#72 .5\n0\n", "|v         |72      |"},
+      {"0\n1\nd#s#A#B#2 . 5#1\n", "|2:1        |"},
+      {"\xEF\xBB\xBF"
+       "0\r\n1\r\nd#s#A#B#3#1\r\n",
+       "|d           |s           |A     "},
+      {"1\nA#B#C\n1\nP\tQ#1#VN#d#h#v#70\n0\n", "|P\tQ              |"},
+      {"0\n1\nd#s#A#B#4#0\n\x1b[2J\x07\n", "|4:0        |"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.noiDung);
+    auto giai = std::make_unique<QuanLyGiai>();
+    ASSERT_FALSE(giai->NapNoiDung(c.noiDung).has_value());
+    EXPECT_NE(std::string::npos, DanhSach(*giai).find(c.hang)) << DanhSach(*giai);
+  }
+}
+
 // A refused file changes nothing whatever is in use: teams without matches, or matches without
 // teams. The files are refused after whole records were read.
 TEST_F(NapTest, RefusedLoadKeepsTeamsWithoutMatchesAndMatchesWithoutTeams) {
@@ -287,6 +364,55 @@ TEST_F(NapTest, ReloadReplacesEverythingInUse) {
       "Nhap ten cau thu can tim: \n"
       "==>Khong co cau thu nao co ten Cau thu A1 can tim trong danh sach\n",
       TimCauThu(*giai_, "Cau thu A1"));
+}
+
+// Memory running out at every allocation of a load in turn, once or from there on: the load is
+// refused at line 1, and the tournament keeps what it held or, if storing had begun, is emptied,
+// as the reason says. Never a mix, never an exception.
+TEST(NapHetBoNho, KeepsOrEmptiesTheTournamentAndSaysWhich) {
+  // Fields longer than a short text's own room, so storing them allocates too.
+  const std::string tep =
+      "1\nDoi bong co ten rat dai#Tinh co ten rat dai#HLV co ten rat dai\n1\n"
+      "Cau thu co ten rat dai#000000000001#Viet Nam#01/01/2000#1m75#Tien dao#72\n"
+      "1\n05/03/2023#San van dong rat dai#Doi bong co ten rat dai#Doi B#2#1\n";
+  auto mau = std::make_unique<QuanLyGiai>();
+  ASSERT_FALSE(mau->NapNoiDung(tep).has_value());
+  const std::string sauKhiNap = DanhSach(*mau);
+  for (bool tuDo : {false, true}) {
+    bool daGiu = false;
+    bool daXoa = false;
+    for (long lan = 0;; ++lan) {
+      SCOPED_TRACE(std::string(tuDo ? "every allocation fails from number " : "allocation ") +
+                   std::to_string(lan) + (tuDo ? " on" : " fails"));
+      auto giai = std::make_unique<QuanLyGiai>();
+      ASSERT_FALSE(giai->NapNoiDung(kMau).has_value());
+      const std::string truoc = DanhSach(*giai);
+      daHong = false;
+      capPhatHong = lan;
+      hongMai = tuDo;
+      const std::optional<LoiDoc> loi = giai->NapNoiDung(tep);
+      capPhatHong = -1;
+      hongMai = false;
+      if (!loi) {
+        EXPECT_FALSE(daHong);
+        EXPECT_EQ(sauKhiNap, DanhSach(*giai));
+        break;
+      }
+      EXPECT_EQ(1, loi->dong);
+      if (loi->lyDo.find("giu") != std::string::npos) {
+        daGiu = true;
+        EXPECT_EQ(truoc, DanhSach(*giai));
+      } else {
+        daXoa = true;
+        EXPECT_NE(std::string::npos, loi->lyDo.find("xoa")) << loi->lyDo;
+        EXPECT_EQ(0, giai->getSoDoiBong());
+        EXPECT_EQ(0, giai->getSoTranDau());
+      }
+      EXPECT_EQ(tuDo, loi->lyDo.size() <= 15) << loi->lyDo;
+    }
+    EXPECT_TRUE(daGiu);
+    EXPECT_TRUE(daXoa);
+  }
 }
 
 }  // namespace
