@@ -194,11 +194,11 @@ bool KiemTraGiaiDau::DocSoLuong(const DangDoc& dangDoc, std::int32_t toiDa, std:
   return Loi(LoiDoc::SoSai(soDong_, dangDoc, LoiDoc::So::kSoLuong, loi, toiDa, TuDauDong()));
 }
 
-bool KiemTraGiaiDau::DocBanGhi(const DangDoc& dangDoc, int can, std::uint32_t* dau,
+bool KiemTraGiaiDau::DocBanGhi(const DangDoc& dangDoc, int can, int canTong, std::uint32_t* dau,
                                std::uint32_t* thang, int* soThang) {
   if (!DocDong(dangDoc, can, thang, soThang)) return false;
   if (*soThang < can) {
-    return Loi(LoiDoc::ThieuThang(soDong_, dangDoc, *soThang, can, TuDauDong()));
+    return Loi(LoiDoc::ThieuThang(soDong_, dangDoc, *soThang, canTong, TuDauDong()));
   }
   *dau = Moc(dauDong_);
   return true;
@@ -239,7 +239,7 @@ bool KiemTraGiaiDau::DocDoiBong(const DangDoc& dangDoc, std::int32_t soCauThuToi
                                 std::int64_t* dongSoCauThu) {
   DongDoiBong dong;
   int soThang = 0;
-  if (!DocBanGhi(dangDoc, 2, &dong.truong.dau, dong.truong.thang, &soThang)) return false;
+  if (!DocBanGhi(dangDoc, 2, 2, &dong.truong.dau, dong.truong.thang, &soThang)) return false;
   dong.cuoi = Moc(cuoiDong_);
   DangDoc cauThu{Loai::kSoCauThu};
   cauThu.tenDoi = dong.truong.Truong(noiDung_, 0);
@@ -261,7 +261,7 @@ bool KiemTraGiaiDau::DocDoiBong(const DangDoc& dangDoc, std::int32_t soCauThuToi
 bool KiemTraGiaiDau::DocCauThu(const DangDoc& dangDoc) {
   DongCauThu dong;
   int soThang = 0;
-  if (!DocBanGhi(dangDoc, 6, &dong.truong.dau, dong.truong.thang, &soThang)) return false;
+  if (!DocBanGhi(dangDoc, 6, 6, &dong.truong.dau, dong.truong.thang, &soThang)) return false;
   std::string_view boQua;
   if (auto loi =
           DocSo(DoanDong(noiDung_.data() + dong.truong.thang[5] + 1), &dong.canNang, &boQua)) {
@@ -274,7 +274,7 @@ bool KiemTraGiaiDau::DocCauThu(const DangDoc& dangDoc) {
 bool KiemTraGiaiDau::DocTranDau(const DangDoc& dangDoc) {
   DongTranDau dong;
   int soThang = 0;
-  if (!DocBanGhi(dangDoc, 4, &dong.truong.dau, dong.truong.thang, &soThang)) return false;
+  if (!DocBanGhi(dangDoc, 4, 5, &dong.truong.dau, dong.truong.thang, &soThang)) return false;
   auto soSai = [&](LoiDoc::So so, LoiDoc::LoiSo loi) {
     return Loi(LoiDoc::SoSai(soDong_, dangDoc, so, loi, 0, TuDauDong()));
   };

@@ -42,10 +42,11 @@ class KiemTraGiaiDau {
 
   // Reads a count line: a number from 0 to `toiDa`, the rest of the line ignored.
   bool DocSoLuong(const DangDoc& dangDoc, std::int32_t toiDa, std::int32_t* so);
-  // Reads a record line that needs `can` '#': its start and the places of those '#' go to
-  // `dau` and `thang`, and `soThang` gets how many '#' it holds in all.
-  bool DocBanGhi(const DangDoc& dangDoc, int can, std::uint32_t* dau, std::uint32_t* thang,
-                 int* soThang);
+  // Reads a record line whose first `can` '#' end its text fields: its start and the places of
+  // those '#' go to `dau` and `thang`, and `soThang` gets how many '#' it holds in all.
+  // `canTong` is how many the line needs in all, for the message.
+  bool DocBanGhi(const DangDoc& dangDoc, int can, int canTong, std::uint32_t* dau,
+                 std::uint32_t* thang, int* soThang);
 
   // Reads the next line that is not blank, as DocBanGhi does, without checking how many '#'
   // it holds. False, with the problem, at the end of the text or on a control byte.

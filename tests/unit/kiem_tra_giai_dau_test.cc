@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "records/KiemTraGiaiDau.h"
 
@@ -127,4 +128,84 @@ TEST(LapKeHoach, CountsAreBoundByTheCapacitiesGiven) {
     ASSERT_TRUE(loi.has_value());
     EXPECT_EQ(c.dong, loi->dong);
   }
+}
+
+// The mistakes a user makes in a file of their own: each refusal names the line, what was being
+// read there (the K-th of N, the line of N, the team), how many '#' the line has and needs, the
+// line itself, and which count to check when the line belongs to another kind of record.
+TEST(LapKeHoach, MistakesSayWhatToFix) {
+  // Lines:     1    2                      3    4                   5
+  const std::string dung[] = {"2", "Doi A#Tinh A#HLV A", "2", "A1#1#VN#d#h#v#70",
+                              "A2#2#VN#d#h#v#71",
+                              // 6                   7    8                   9
+                              "Doi B#Tinh B#HLV B", "1", "B1#3#VN#d#h#v#72", "2",
+                              // 10                     11
+                              "d1#s#Doi A#Doi B#1#0", "d2#s#Doi B#Doi A#2#2"};
+  auto e = [](int so) {  // `so` times the letter e with an acute accent, in UTF-8
+    std::string chu;
+    for (int i = 0; i < so; ++i) chu += "\xC3\xA9";
+    return chu;
+  };
+  auto tep = [&](int dong, const std::string& thay) {
+    std::string chu;
+    for (int i = 1; i <= 11; ++i) chu += (i == dong ? thay : dung[i - 1]) + "\n";
+    return chu;
+  };
+  struct {
+    std::string noiDung;
+    int dong;
+    std::vector<std::string> coCau;  // facts the reason must hold
+  } cases[] = {
+      {tep(1, "3"),
+       9,
+       {"doi bong thu 3/3 (so doi bong o dong 1)", "co 0 dau #, can 2", ": \"2\"",
+        "; so doi bong o dong 1 co dung khong?"}},
+      {tep(1, "1"),
+       6,
+       {"so tran dau: khong phai so nguyen: \"Doi B#Tinh B#HLV B\"",
+        "; so doi bong o dong 1 co dung khong?"}},
+      {tep(3, "3"),
+       6,
+       {"cau thu thu 3/3 cua doi Doi A (dong 2; so cau thu o dong 3)", "co 2 dau #, can 6",
+        "\"Doi B#Tinh B#HLV B\"", "; so cau thu o dong 3 co dung khong?"}},
+      {tep(3, "1"),
+       6,
+       {"so cau thu cua doi A2 (dong 5): khong phai so nguyen", "\"Doi B#Tinh B#HLV B\"",
+        "; so cau thu o dong 3 co dung khong?"}},
+      {tep(7, "2"),
+       9,
+       {"cau thu thu 2/2 cua doi Doi B (dong 6; so cau thu o dong 7)", "co 0 dau #, can 6",
+        "; so cau thu o dong 7 co dung khong?"}},
+      {tep(7, "0"),
+       8,
+       {"so tran dau: khong phai so nguyen: \"B1#3#VN#d#h#v#72\"",
+        "; so cau thu o dong 7 co dung khong?"}},
+      {tep(9, "3"),
+       12,
+       {"tran dau thu 3/3 (so tran dau o dong 9): file da het",
+        "; so tran dau o dong 9 co dung khong?"}},
+      {tep(10, "d1#s#Doi ADoi B#1#0"),
+       10,
+       {"tran dau thu 1/2 (so tran dau o dong 9): co 4 dau #, can 5", ": \"d1#s#Doi ADoi B#1#0\""}},
+      {tep(4, "A1#1#VN#d#h#v70"),
+       4,
+       {"cau thu thu 1/2 cua doi Doi A (dong 2; so cau thu o dong 3): co 5 dau #, can 6"}},
+      // Only the first 40 bytes of a line are shown, never half a character: 'a' and 19 of the
+      // 30 two-byte letters.
+      {tep(2, "a" + e(30)), 2, {"co 0 dau #, can 2: \"a" + e(19) + "...\""}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.noiDung);
+    KeHoachNap keHoach;
+    const auto loi = KiemTraGiaiDau::LapKeHoach(c.noiDung, {100, 200, 100}, &keHoach);
+    ASSERT_TRUE(loi.has_value());
+    EXPECT_EQ(c.dong, loi->dong) << loi->lyDo;
+    for (const std::string& su : c.coCau) {
+      EXPECT_NE(std::string::npos, loi->lyDo.find(su)) << loi->lyDo << "\nlacks: " << su;
+    }
+  }
+  // One match too few declared: the extra match line is never read.
+  KeHoachNap keHoach;
+  ASSERT_FALSE(KiemTraGiaiDau::LapKeHoach(tep(9, "1"), {100, 200, 100}, &keHoach).has_value());
+  EXPECT_EQ(1u, keHoach.tranDau.size());
 }

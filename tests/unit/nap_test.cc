@@ -175,9 +175,13 @@ TEST_F(NapTest, CapacitiesAreAcceptedAndOneMoreIsRefused) {
     int soDoi, soCauThu, soTran;
     const char* loi;
   } cases[] = {
-      {101, 0, 0, "Doc file GiaiDau.txt khong thanh cong: dong 1: so doi bong vuot qua 100"},
-      {1, 201, 0, "Doc file GiaiDau.txt khong thanh cong: dong 3: so cau thu vuot qua 200"},
-      {0, 0, 101, "Doc file GiaiDau.txt khong thanh cong: dong 2: so tran dau vuot qua 100"},
+      {101, 0, 0,
+       "Doc file GiaiDau.txt khong thanh cong: dong 1: so doi bong: vuot qua 100: \"101\""},
+      {1, 201, 0,
+       "Doc file GiaiDau.txt khong thanh cong: dong 3: so cau thu cua doi Doi (dong 2): vuot qua "
+       "200: \"201\""},
+      {0, 0, 101,
+       "Doc file GiaiDau.txt khong thanh cong: dong 2: so tran dau: vuot qua 100: \"101\""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.loi);
@@ -189,7 +193,8 @@ TEST_F(NapTest, CapacitiesAreAcceptedAndOneMoreIsRefused) {
   }
 }
 
-// Every kind of format problem, with the line where it is found. Each file is loaded over the
+// Every kind of format problem, with the line where it is found and the heart of its reason
+// (what was being read, what is wrong, the line as read). Each file is loaded over the
 // sample, which must come through untouched, and into a tournament with nothing in use, which
 // must stay empty and report the same.
 TEST_F(NapTest, FormatProblemsAreRefusedWithTheirLineAndChangeNothing) {
@@ -198,56 +203,61 @@ TEST_F(NapTest, FormatProblemsAreRefusedWithTheirLineAndChangeNothing) {
     int dong;
     const char* lyDo;
   } cases[] = {
-      {"", 1, "thieu so doi bong"},
-      {"\n \n", 3, "thieu so doi bong"},
-      {"hai\n", 1, "so doi bong khong phai so nguyen hop le"},
-      {"-\n", 1, "so doi bong khong phai so nguyen hop le"},
-      {"2147483648\n", 1, "so doi bong khong phai so nguyen hop le"},
-      {"-1\n0\n", 1, "so doi bong am"},
-      {"101\n", 1, "so doi bong vuot qua 100"},
-      {"1\n", 2, "thieu dong doi bong"},
-      {"1\nDoi A#Tinh A\n", 2, "dong doi bong thieu dau #"},
-      {"1\nA#B#C\n", 3, "thieu so cau thu"},
-      {"1\nA#B#C\nmot\n", 3, "so cau thu khong phai so nguyen hop le"},
-      {"1\nA#B#C\n-2\n", 3, "so cau thu am"},
-      {"1\nA#B#C\n201\n", 3, "so cau thu vuot qua 200"},
-      {"1\nA#B#C\n2\nP#1#VN#d#h#v#70\n", 5, "thieu dong cau thu"},
-      {"1\nA#B#C\n1\nP#1#VN#d#h#70\n", 4, "dong cau thu thieu dau #"},
-      {"1\nA#B#C\n1\nP#1#VN#d#h#v#bay muoi\n", 4, "can nang khong phai so nguyen hop le"},
-      {"1\nA#B#C\n1\nP#1#VN#d#h#v#\n", 4, "can nang khong phai so nguyen hop le"},
-      {"1\nA#B#C\n1\nP#1#VN#d#h#v#99999999999\n", 4, "can nang khong phai so nguyen hop le"},
-      {"0\n", 2, "thieu so tran dau"},
-      {"0\nx\n", 2, "so tran dau khong phai so nguyen hop le"},
-      {"0\n-1\n", 2, "so tran dau am"},
-      {"0\n1\n", 3, "thieu dong tran dau"},
-      {"0\n1\nd#s#A#1\n", 3, "dong tran dau thieu dau #"},
-      {"0\n1\nd#s#A#B#x#1\n", 3, "ti so doi 1 khong phai so nguyen hop le"},
-      {"0\n1\nd#s#A#B#1 1\n", 3, "thieu dau # giua hai ti so"},
-      {"0\n1\nd#s#A#B#1#\n", 3, "ti so doi 2 khong phai so nguyen hop le"},
-      {"0\n1\nd#s#A#B#1#-3000000000\n", 3, "ti so doi 2 khong phai so nguyen hop le"},
-      {"0\r\n2\r\nd#s#A#B#1#0\r\n\r\n", 5, "thieu dong tran dau"},
+      {"", 1, "so doi bong: file da het"},
+      {"\n \n", 3, "so doi bong: file da het"},
+      {"hai\n", 1, "so doi bong: khong phai so nguyen: \"hai\""},
+      {"-\n", 1, "so doi bong: khong phai so nguyen: \"-\""},
+      {"2147483648\n", 1, "so doi bong: khong phai so nguyen: \"2147483648\""},
+      {"-1\n0\n", 1, "so doi bong: la so am: \"-1\""},
+      {"101\n", 1, "so doi bong: vuot qua 100: \"101\""},
+      {"1\n", 2, "doi bong thu 1/1 (so doi bong o dong 1): file da het"},
+      {"1\nDoi A#Tinh A\n", 2, "doi bong thu 1/1 (so doi bong o dong 1): co 1 dau #, can 2"},
+      {"1\nA#B#C\n", 3, "so cau thu cua doi A (dong 2): file da het"},
+      {"1\nA#B#C\nmot\n", 3, "so cau thu cua doi A (dong 2): khong phai so nguyen: \"mot\""},
+      {"1\nA#B#C\n-2\n", 3, "so cau thu cua doi A (dong 2): la so am"},
+      {"1\nA#B#C\n201\n", 3, "so cau thu cua doi A (dong 2): vuot qua 200"},
+      {"1\nA#B#C\n2\nP#1#VN#d#h#v#70\n", 5,
+       "cau thu thu 2/2 cua doi A (dong 2; so cau thu o dong 3): file da het"},
+      {"1\nA#B#C\n1\nP#1#VN#d#h#70\n", 4, "co 5 dau #, can 6: \"P#1#VN#d#h#70\""},
+      {"1\nA#B#C\n1\nP#1#VN#d#h#v#bay muoi\n", 4, "can nang khong phai so nguyen"},
+      {"1\nA#B#C\n1\nP#1#VN#d#h#v#\n", 4, "can nang khong phai so nguyen"},
+      {"1\nA#B#C\n1\nP#1#VN#d#h#v#99999999999\n", 4, "can nang khong phai so nguyen"},
+      {"0\n", 2, "so tran dau: file da het"},
+      {"0\nx\n", 2, "so tran dau: khong phai so nguyen: \"x\""},
+      {"0\n-1\n", 2, "so tran dau: la so am"},
+      {"0\n1\n", 3, "tran dau thu 1/1 (so tran dau o dong 2): file da het"},
+      {"0\n1\nd#s#A#1\n", 3, "co 3 dau #, can 5"},
+      {"0\n1\nd#s#A#B#x#1\n", 3, "ti so doi 1 khong phai so nguyen"},
+      {"0\n1\nd#s#A#B#1 1\n", 3, "co 4 dau #, can 5"},
+      {"0\n1\nd#s#A#B#1#\n", 3, "ti so doi 2 khong phai so nguyen"},
+      {"0\n1\nd#s#A#B#1#-3000000000\n", 3, "ti so doi 2 khong phai so nguyen"},
+      {"0\r\n2\r\nd#s#A#B#1#0\r\n\r\n", 5, "tran dau thu 2/2 (so tran dau o dong 2): file da het"},
       // A number with a decimal part, which its integer part would misread.
-      {"2.0\n", 1, "so doi bong co phan thap phan, can so nguyen"},
+      {"2.0\n", 1, "so doi bong: co phan thap phan, can so nguyen"},
       {"1\nA#B#C\n1\nP#1#VN#d#h#v#70.9\n", 4, "can nang co phan thap phan, can so nguyen"},
       {"1\nA#B#C\n1\nP#1#VN#d#h#v#70,5 kg\n", 4, "can nang co phan thap phan, can so nguyen"},
       {"0\n1\nd#s#A#B#2,5#1\n", 3, "ti so doi 1 co phan thap phan, can so nguyen"},
       {"0\n1\nd#s#A#B#2#1.0\n", 3, "ti so doi 2 co phan thap phan, can so nguyen"},
       // A byte order mark is skipped at the very start only, and counts no line.
-      {"\xEF\xBB\xBFhai\n", 1, "so doi bong khong phai so nguyen hop le"},
-      {"\xEF\xBB\xBF\n1\n", 3, "thieu dong doi bong"},
+      {"\xEF\xBB\xBFhai\n", 1, "so doi bong: khong phai so nguyen: \"hai\""},
+      {"\xEF\xBB\xBF\n1\n", 3, "doi bong thu 1/1 (so doi bong o dong 2): file da het"},
       {"\xEF\xBB\xBF\xEF\xBB\xBF"
        "0\n0\n",
-       1, "so doi bong khong phai so nguyen hop le"},
+       1,
+       "so doi bong: khong phai so nguyen: \"\xEF\xBB\xBF"
+       "0\""},
       // A control byte in any line read; a CR right before a line feed is no part of the line.
-      {"1\nEvil\x1b[2J\x1b]0;pwned\x07#T#H\n0\n0\n", 2, "dong doi bong co ky tu dieu khien \\x1B"},
-      {std::string("1\nA\0B#T#H\n0\n0\n", 15), 2, "dong doi bong co ky tu dieu khien \\x00"},
-      {"1\nA#B#C\n1\nP#1#VN#d#h#v\x7f#70\n", 4, "dong cau thu co ky tu dieu khien \\x7F"},
-      {"0\n1\nd#s#A#B#1#0\r\r\n", 3, "dong tran dau co ky tu dieu khien \\x0D"},
-      {"1\nA\rB#C#D\n0\n0\n", 2, "dong doi bong co ky tu dieu khien \\x0D"},
-      {"0\n0\r", 2, "so tran dau co ky tu dieu khien \\x0D"},
-      {"1 doi\x1b\n", 1, "so doi bong co ky tu dieu khien \\x1B"},
-      {"\v1\n", 1, "so doi bong co ky tu dieu khien \\x0B"},
-      {"1\n\f\nA#B#C\n0\n0\n", 2, "dong doi bong co ky tu dieu khien \\x0C"},
+      {"1\nEvil\x1b[2J\x1b]0;pwned\x07#T#H\n0\n0\n", 2,
+       "co ky tu dieu khien \\x1B: \"Evil\\x1B[2J\\x1B]0;pwned\\x07#T#H\""},
+      {std::string("1\nA\0B#T#H\n0\n0\n", 15), 2, "co ky tu dieu khien \\x00: \"A\\x00B#T#H\""},
+      {"1\nA#B#C\n1\nP#1#VN#d#h#v\x7f#70\n", 4, "co ky tu dieu khien \\x7F"},
+      {"0\n1\nd#s#A#B#1#0\r\r\n", 3, "co ky tu dieu khien \\x0D: \"d#s#A#B#1#0\\x0D\""},
+      {"1\nA\rB#C#D\n0\n0\n", 2, "co ky tu dieu khien \\x0D"},
+      {"0\n0\r", 2, "so tran dau: co ky tu dieu khien \\x0D"},
+      {"1 doi\x1b\n", 1, "so doi bong: co ky tu dieu khien \\x1B"},
+      {"\v1\n", 1, "so doi bong: co ky tu dieu khien \\x0B"},
+      {"1\n\f\nA#B#C\n0\n0\n", 2,
+       "doi bong thu 1/1 (so doi bong o dong 1): co ky tu dieu khien \\x0C"},
   };
   ASSERT_FALSE(giai_->NapNoiDung(kMau).has_value());
   const std::string truoc = DanhSach(*giai_);
@@ -261,7 +271,8 @@ TEST_F(NapTest, FormatProblemsAreRefusedWithTheirLineAndChangeNothing) {
       const std::optional<LoiDoc> loi = giai->NapNoiDung(c.noiDung);
       ASSERT_TRUE(loi.has_value());
       EXPECT_EQ(c.dong, loi->dong);
-      EXPECT_EQ(c.lyDo, loi->lyDo);
+      EXPECT_NE(std::string::npos, loi->lyDo.find(c.lyDo)) << loi->lyDo;
+      EXPECT_EQ(loi->lyDo.npos, loi->lyDo.find('\n'));
       EXPECT_EQ(laMau ? truoc : truocTrong, DanhSach(*giai));
       EXPECT_EQ(laMau ? 2 : 0, giai->getSoDoiBong());
       EXPECT_EQ(laMau ? 2 : 0, giai->getSoTranDau());
