@@ -2,10 +2,10 @@
 // searches and the menu on whatever was loaded, and checks what must hold after any load:
 // - every count lies within 0..capacity;
 // - a refused load leaves the tournament exactly as it was;
-// - a load that succeeds replaces everything in use: it reads the same into a tournament that
-//   held other data as into one that held the sample, and as into one with nothing in use
-//   (which is loaded in one pass rather than checked first);
+// - a load that succeeds replaces everything in use: it reads the same whatever was held before
+//   (the sample, a larger tournament, nothing, teams but no match, matches but no team);
 // - a file is accepted or refused, with the same line and reason, whatever was held before;
+// - an accepted file leaves no control byte in any field (the tab aside), so none ends in a CR;
 // - the console and file listings differ only in their first line.
 // A broken invariant aborts, so libFuzzer keeps the input that broke it.
 #include <unistd.h>
@@ -52,11 +52,13 @@ class BoDemRong : public std::streambuf {
   std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
 };
 
-QuanLyGiai* giaiChinh = nullptr;
-QuanLyGiai* giaiKhac = nullptr;
-QuanLyGiai* giaiTrong = nullptr;
-std::string* dauVetTrong = nullptr;
-std::string* giaiLon = nullptr;
+// A tournament each input is loaded into, and the file that gives it its starting state.
+struct GiaiDau {
+  std::string tepDau;
+  QuanLyGiai* giai;
+};
+// The first holds the sample; the reports and the menu then run on it.
+std::vector<GiaiDau>* cacGiai = nullptr;
 char thuMuc[] = "/tmp/giaidau-fuzz.XXXXXX";
 
 void DonThuMuc() {
@@ -167,11 +169,13 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   std::atexit(DonThuMuc);
   std::ofstream("GiaiDau.txt") << kMau;
   // Several MB each: on the heap, for the whole run.
-  giaiChinh = new QuanLyGiai();
-  giaiKhac = new QuanLyGiai();
-  giaiTrong = new QuanLyGiai();
-  dauVetTrong = new std::string(DauVet(*giaiTrong));
-  giaiLon = new std::string(GiaiLon());
+  cacGiai = new std::vector<GiaiDau>{
+      {std::string(kMau), new QuanLyGiai()},
+      {GiaiLon(), new QuanLyGiai()},
+      {"0\n0\n", new QuanLyGiai()},
+      {"1\nDoi cu#Noi cu#HLV cu\n1\nNguoi cu#0#X#1/1/1#1m#Thu mon#70\n0\n", new QuanLyGiai()},
+      {"0\n2\nn#s#Ha Noi FC#Hai Phong FC#1#0\nn#s#Hai Phong FC#Ha Noi FC#2#2\n", new QuanLyGiai()},
+  };
   return 0;
 }
 
@@ -180,34 +184,37 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* du, std::size_t co) {
   BoDemRong bo;
   std::ostream rong(&bo);
 
-  // Each input starts from the same state, so a finding replays from its bytes alone.
-  // The empty one is emptied by a load of no teams and no matches: its records keep what
-  // earlier inputs left, out of use, as they would in the program.
-  if (giaiChinh->NapNoiDung(kMau) || giaiKhac->NapNoiDung(*giaiLon) ||
-      giaiTrong->NapNoiDung("0\n0\n"))
-    Hong("base file refused");
-  const std::string truoc = DauVet(*giaiChinh);
-  const std::string truocKhac = DauVet(*giaiKhac);
-
-  const std::optional<LoiDoc> loi = giaiChinh->NapNoiDung(noiDung);
-  const std::optional<LoiDoc> loiKhac = giaiKhac->NapNoiDung(noiDung);
-  const std::optional<LoiDoc> loiTrong = giaiTrong->NapNoiDung(noiDung);
-  KiemTraSoLuong(*giaiChinh);
-  KiemTraSoLuong(*giaiKhac);
-  KiemTraSoLuong(*giaiTrong);
-  if (loi.has_value() != loiKhac.has_value() || loi.has_value() != loiTrong.has_value())
-    Hong("same text accepted once, refused once");
-  if (loi) {
-    if (loi->dong < 1 || loi->lyDo.empty() || loi->dong != loiKhac->dong ||
-        loi->lyDo != loiKhac->lyDo || loi->dong != loiTrong->dong || loi->lyDo != loiTrong->lyDo)
-      Hong("bad or unstable problem report");
-    if (DauVet(*giaiChinh) != truoc || DauVet(*giaiKhac) != truocKhac ||
-        DauVet(*giaiTrong) != *dauVetTrong)
-      Hong("refused load changed the tournament");
-  } else {
-    const std::string sau = DauVet(*giaiChinh);
-    if (sau != DauVet(*giaiKhac)) Hong("reload kept data from before");
-    if (sau != DauVet(*giaiTrong)) Hong("one-pass load reads otherwise than a checked one");
+  // Each input starts from the same states, so a finding replays from its bytes alone. The
+  // records out of use keep what earlier inputs left, as they would in the program.
+  std::vector<std::string> truoc;
+  for (const GiaiDau& g : *cacGiai) {
+    if (g.giai->NapNoiDung(g.tepDau)) Hong("base file refused");
+    truoc.push_back(DauVet(*g.giai));
+  }
+  std::vector<std::optional<LoiDoc>> loi;
+  for (const GiaiDau& g : *cacGiai) {
+    loi.push_back(g.giai->NapNoiDung(noiDung));
+    KiemTraSoLuong(*g.giai);
+  }
+  QuanLyGiai* const giaiChinh = cacGiai->front().giai;
+  const std::string sau = DauVet(*giaiChinh);
+  for (std::size_t i = 0; i < cacGiai->size(); ++i) {
+    if (loi[i].has_value() != loi[0].has_value()) Hong("same text accepted once, refused once");
+    if (loi[0]) {
+      if (loi[i]->dong < 1 || loi[i]->lyDo.empty() || loi[i]->dong != loi[0]->dong ||
+          loi[i]->lyDo != loi[0]->lyDo)
+        Hong("bad or unstable problem report");
+      if (DauVet(*(*cacGiai)[i].giai) != truoc[i]) Hong("refused load changed the tournament");
+    } else if (DauVet(*(*cacGiai)[i].giai) != sau) {
+      Hong("reload kept data from before");
+    }
+  }
+  // The listing shows every field in use; its own bytes are printable but for the line feeds.
+  if (!loi[0]) {
+    for (const char c : sau) {
+      const auto b = static_cast<unsigned char>(c);
+      if ((b < 0x20 && c != '\n' && c != '\t') || b == 0x7F) Hong("control byte in a field");
+    }
   }
 
   const std::string manHinh = DanhSach(*giaiChinh, false);

@@ -5,24 +5,14 @@
 #include "records/Bang.h"
 #include "records/DoiBong.h"
 
-void CauThu::NhapCauThuTuFile(NguonDong& nguon) {
-  std::string_view truong[6];
-  std::string_view sauTruong;
-  if (!nguon.DocBanGhi("cau thu", 6, truong, &sauTruong)) return;
-  std::int32_t nang = 0;
-  std::string_view boQua;
-  if (!NguonDong::DocSo(sauTruong, &nang, &boQua)) {
-    nguon.BaoLoi("can nang khong phai so nguyen hop le");
-    return;
-  }
-  if (!nguon.DangGhi()) return;
-  NguonDong::GanTruong(&hoVaTen, truong[0]);
-  NguonDong::GanTruong(&soChungMinh, truong[1]);
-  NguonDong::GanTruong(&quocTich, truong[2]);
-  NguonDong::GanTruong(&ngaySinh, truong[3]);
-  NguonDong::GanTruong(&chieuCao, truong[4]);
-  NguonDong::GanTruong(&viTriThiDau, truong[5]);
-  canNang = nang;
+void CauThu::NhapCauThuTuFile(std::string_view noiDung, const DongCauThu& dong) {
+  GanTruong(&hoVaTen, dong.truong.Truong(noiDung, 0));
+  GanTruong(&soChungMinh, dong.truong.Truong(noiDung, 1));
+  GanTruong(&quocTich, dong.truong.Truong(noiDung, 2));
+  GanTruong(&ngaySinh, dong.truong.Truong(noiDung, 3));
+  GanTruong(&chieuCao, dong.truong.Truong(noiDung, 4));
+  GanTruong(&viTriThiDau, dong.truong.Truong(noiDung, 5));
+  canNang = dong.canNang;
 }
 
 void CauThu::GhiThongTinCauThu(KhoiBang& khoi, std::int32_t soThuTu) const {

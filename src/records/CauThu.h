@@ -5,17 +5,18 @@
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <string_view>
 
+#include "records/KeHoachNap.h"
 #include "records/KhoiBang.h"
-#include "records/NguonDong.h"
 
 class CauThu {
  public:
   std::string getHoVaTen() const { return hoVaTen; }
   std::int32_t getCanNang() const { return canNang; }
 
-  // Reads one player line; stores it only when the source allows (see NguonDong).
-  void NhapCauThuTuFile(NguonDong& nguon);
+  // Stores the player line `dong` of the checked text `noiDung`.
+  void NhapCauThuTuFile(std::string_view noiDung, const DongCauThu& dong);
 
   // The player's part of a line of the team table (see DoiBong.h): the player's number
   // `soThuTu`, the player's cells, then the row ending. A pair for the console table and the

@@ -18,19 +18,13 @@ int DoiBong::SoCauThuTren70kg() const {
   return dem;
 }
 
-void DoiBong::NhapDoiBongTuFile(NguonDong& nguon) {
-  std::string_view truong[2];
-  std::string_view hlv;
-  if (!nguon.DocBanGhi("doi bong", 2, truong, &hlv)) return;
-  std::int32_t so = 0;
-  if (!nguon.DocSoLuong("so cau thu", kSoCauThuToiDa, &so)) return;
-  if (nguon.DangGhi()) {
-    NguonDong::GanTruong(&tenDoiBong, truong[0]);
-    NguonDong::GanTruong(&diaPhuong, truong[1]);
-    NguonDong::GanTruong(&huanLuyenVien, hlv);
-    soCauThu = so;
-  }
-  for (std::int32_t i = 0; i < so && nguon.Tot(); ++i) dsCauThu[i].NhapCauThuTuFile(nguon);
+void DoiBong::NhapDoiBongTuFile(std::string_view noiDung, const DongDoiBong& dong,
+                                const DongCauThu* cauThu) {
+  GanTruong(&tenDoiBong, dong.truong.Truong(noiDung, 0));
+  GanTruong(&diaPhuong, dong.truong.Truong(noiDung, 1));
+  GanTruong(&huanLuyenVien, dong.HuanLuyenVien(noiDung));
+  soCauThu = dong.soCauThu;
+  for (std::int32_t i = 0; i < soCauThu; ++i) dsCauThu[i].NhapCauThuTuFile(noiDung, cauThu[i]);
 }
 
 namespace {

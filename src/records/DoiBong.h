@@ -8,11 +8,12 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "records/Bang.h"
 #include "records/CauThu.h"
+#include "records/KeHoachNap.h"
 #include "records/KhoiBang.h"
-#include "records/NguonDong.h"
 
 // The columns of the team table. The team's own come first; the player's follow from the
 // player's number on. A team's first line holds both, each further player a line of its own
@@ -65,9 +66,10 @@ class DoiBong {
   // Players in use who weigh strictly more than 70 kg.
   int SoCauThuTren70kg() const;
 
-  // Reads the team line, the squad count line and the player lines; stores them only when the
-  // source allows (see NguonDong).
-  void NhapDoiBongTuFile(NguonDong& nguon);
+  // Stores the team line `dong` of the checked text `noiDung` and its players, the
+  // dong.soCauThu lines from `cauThu` on.
+  void NhapDoiBongTuFile(std::string_view noiDung, const DongDoiBong& dong,
+                         const DongCauThu* cauThu);
 
   // The team block: the team's number `soThuTu` (blank without one) and cells, then one line
   // per player, the first on the team's line. A team without players gets blank player cells,

@@ -2,33 +2,13 @@
 
 #include <string_view>
 
-void TranDau::NhapTranDauTuFile(NguonDong& nguon) {
-  std::string_view truong[4];
-  std::string_view conLai;
-  if (!nguon.DocBanGhi("tran dau", 4, truong, &conLai)) return;
-  std::int32_t ban1 = 0;
-  std::int32_t ban2 = 0;
-  if (!NguonDong::DocSo(conLai, &ban1, &conLai)) {
-    nguon.BaoLoi("ti so doi 1 khong phai so nguyen hop le");
-    return;
-  }
-  // Whatever stands between the first goal count and the next '#' is ignored.
-  const std::size_t thang = conLai.find('#');
-  if (thang == std::string_view::npos) {
-    nguon.BaoLoi("thieu dau # giua hai ti so");
-    return;
-  }
-  if (!NguonDong::DocSo(conLai.substr(thang + 1), &ban2, &conLai)) {
-    nguon.BaoLoi("ti so doi 2 khong phai so nguyen hop le");
-    return;
-  }
-  if (!nguon.DangGhi()) return;
-  NguonDong::GanTruong(&ngayThiDau, truong[0]);
-  NguonDong::GanTruong(&sanThiDau, truong[1]);
-  NguonDong::GanTruong(&tenDoiBong1, truong[2]);
-  NguonDong::GanTruong(&tenDoiBong2, truong[3]);
-  tiSoDoi1 = ban1;
-  tiSoDoi2 = ban2;
+void TranDau::NhapTranDauTuFile(std::string_view noiDung, const DongTranDau& dong) {
+  GanTruong(&ngayThiDau, dong.truong.Truong(noiDung, 0));
+  GanTruong(&sanThiDau, dong.truong.Truong(noiDung, 1));
+  GanTruong(&tenDoiBong1, dong.truong.Truong(noiDung, 2));
+  GanTruong(&tenDoiBong2, dong.truong.Truong(noiDung, 3));
+  tiSoDoi1 = dong.tiSoDoi1;
+  tiSoDoi2 = dong.tiSoDoi2;
 }
 
 namespace {

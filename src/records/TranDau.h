@@ -4,10 +4,11 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "records/Bang.h"
+#include "records/KeHoachNap.h"
 #include "records/KhoiBang.h"
-#include "records/NguonDong.h"
 
 class TranDau {
  public:
@@ -19,8 +20,8 @@ class TranDau {
   std::int32_t getTiSoDoi1() const { return tiSoDoi1; }
   std::int32_t getTiSoDoi2() const { return tiSoDoi2; }
 
-  // Reads one match line; stores it only when the source allows (see NguonDong).
-  void NhapTranDauTuFile(NguonDong& nguon);
+  // Stores the match line `dong` of the checked text `noiDung`.
+  void NhapTranDauTuFile(std::string_view noiDung, const DongTranDau& dong);
 
   // The match row: the match's number `soThuTu`, the match's cells (the score as one,
   // "goals1:goals2") and the row ending. A pair for the console table and the one in

@@ -9,6 +9,7 @@
 #include "platform/Tep.h"
 #include "records/Bang.h"
 #include "records/Ghi.h"
+#include "records/KiemTraGiaiDau.h"
 #include "tournament/TiLe.h"
 #include "tournament/TinhDiem.h"
 
@@ -25,17 +26,8 @@ constexpr std::string_view kTieuDeDoiBongTep =
     "========================================================\n";
 constexpr std::string_view kTieuDeTranDau =
     "=========================== THONG TIN DANH SACH TRAN DAU ==========================\n";
-constexpr char kQuaLon[] = "file qua lon";
 constexpr std::string_view kLoiGhiTep =
     "Ghi file output.txt khong thanh cong. Vui long kiem tra lai quyen ghi\n";
-
-// Offsets into the text are kept in 32 bits; no tournament file comes near that size.
-constexpr std::size_t kCoTepToiDa = UINT32_MAX - 1;
-
-// A larger GiaiDau.txt is refused before it is read.
-constexpr std::size_t kCoGiaiDauToiDa = std::size_t{64} << 20;
-constexpr char kLonHonGioiHan[] = "file lon hon 64 MiB";
-constexpr char kHetBoNhoKhiDoc[] = "khong du bo nho de doc file";
 
 // Reads the searched name: the rest of the menu line is dropped, the next whole line is the
 // name, without the CR of a CR LF line end. At the end of input the name stays empty.
@@ -67,46 +59,49 @@ std::string DocTen(std::istream& vao, std::ostream& ra, std::string_view loiNhac
 
 }  // namespace
 
-void QuanLyGiai::DocTatCa(NguonDong& nguon) {
-  std::int32_t soDoi = 0;
-  if (!nguon.DocSoLuong("so doi bong", kSoDoiBongToiDa, &soDoi)) return;
-  for (std::int32_t i = 0; i < soDoi && nguon.Tot(); ++i) dsDoiBong[i].NhapDoiBongTuFile(nguon);
-  std::int32_t soTran = 0;
-  if (!nguon.DocSoLuong("so tran dau", kSoTranDauToiDa, &soTran)) return;
-  for (std::int32_t i = 0; i < soTran && nguon.Tot(); ++i) dsTranDau[i].NhapTranDauTuFile(nguon);
-  if (nguon.Tot() && nguon.DangGhi()) {
-    soDoiBong = soDoi;
-    soTranDau = soTran;
+void QuanLyGiai::ApDungKeHoach(std::string_view noiDung, const KeHoachNap& keHoach) {
+  const DongCauThu* cauThu = keHoach.cauThu.data();
+  for (std::size_t i = 0; i < keHoach.doiBong.size(); ++i) {
+    dsDoiBong[i].NhapDoiBongTuFile(noiDung, keHoach.doiBong[i], cauThu);
+    cauThu += keHoach.doiBong[i].soCauThu;
   }
+  for (std::size_t i = 0; i < keHoach.tranDau.size(); ++i) {
+    dsTranDau[i].NhapTranDauTuFile(noiDung, keHoach.tranDau[i]);
+  }
+  soDoiBong = static_cast<std::int32_t>(keHoach.doiBong.size());
+  soTranDau = static_cast<std::int32_t>(keHoach.tranDau.size());
 }
 
 std::optional<LoiDoc> QuanLyGiai::NapNoiDung(std::string_view noiDung) {
-  if (noiDung.size() > kCoTepToiDa) return LoiDoc{1, kQuaLon};
-  // With no team and no match in use, a refused file has nothing to spoil: the records it
-  // fills stay out of use, as the counts are set only at the end. One pass does then.
-  const bool trong = soDoiBong <= 0 && soTranDau <= 0;
-  NguonDong nguon(noiDung, trong);
-  DocTatCa(nguon);
-  if (nguon.Loi()) return nguon.Loi();
-  if (!trong) {
-    nguon.GhiLai();
-    DocTatCa(nguon);
+  bool dangLuu = false;
+  try {
+    KeHoachNap keHoach;
+    const SucChua sucChua{kSoDoiBongToiDa, DoiBong::kSoCauThuToiDa, kSoTranDauToiDa};
+    if (auto loi = KiemTraGiaiDau::LapKeHoach(noiDung, sucChua, &keHoach)) return loi;
+    dangLuu = true;
+    ApDungKeHoach(noiDung, keHoach);
+    return std::nullopt;
+  } catch (const std::bad_alloc&) {
+    if (!dangLuu) return LoiDoc::HetBoNhoKhiKiemTra();
+    // Some records may hold the new file and some the old: none may stay in use.
+    soDoiBong = 0;
+    soTranDau = 0;
+    return LoiDoc::HetBoNhoKhiLuu();
   }
-  return std::nullopt;
 }
 
 void QuanLyGiai::NhapDanhSachDoiBongVaTranDauTuFile(std::ostream& ra) {
   nentang::NoiDungTep noiDung;
   std::optional<LoiDoc> loi;
-  switch (nentang::DocCaTep(kTepGiaiDau, kCoGiaiDauToiDa, &noiDung)) {
+  switch (nentang::DocCaTep(kTepGiaiDau, kCoTepToiDa, &noiDung)) {
     case nentang::KetQuaDoc::kKhongMoDuoc:
       Ghi(ra, "Mo file GiaiDau.txt khong thanh cong. Vui long kiem tra lai duong dan\n");
       return;
     case nentang::KetQuaDoc::kQuaLon:
-      loi = LoiDoc{1, kLonHonGioiHan};
+      loi = LoiDoc::QuaLon();
       break;
     case nentang::KetQuaDoc::kHetBoNho:
-      loi = LoiDoc{1, kHetBoNhoKhiDoc};
+      loi = LoiDoc::HetBoNhoKhiKiemTra();
       break;
     case nentang::KetQuaDoc::kDaDoc:
       loi = NapNoiDung(noiDung.Xem());

@@ -15,7 +15,8 @@
 #include <string_view>
 
 #include "records/DoiBong.h"
-#include "records/NguonDong.h"
+#include "records/KeHoachNap.h"
+#include "records/LoiDoc.h"
 #include "records/TranDau.h"
 
 class QuanLyGiai {
@@ -63,8 +64,8 @@ class QuanLyGiai {
   void TimKiemTheoTenCauThu(std::istream& vao, std::ostream& ra) const;
 
  private:
-  // Walks the whole file through `nguon`; see NguonDong for the two passes.
-  void DocTatCa(NguonDong& nguon);
+  // The second step of a load: stores a checked plan of `noiDung`; cannot fail on format.
+  void ApDungKeHoach(std::string_view noiDung, const KeHoachNap& keHoach);
 
   // The listing under the team-list title `tieuDeDoiBong`, its rows built by the given members
   // of the team's and the match's printer pairs.

@@ -10,22 +10,14 @@
 #include <string>
 #include <string_view>
 
+#include "nap_thu.h"
 #include "records/DoiBong.h"
 #include "records/KhoiBang.h"
-#include "records/NguonDong.h"
 #include "records/TranDau.h"
 
 namespace {
 
-std::unique_ptr<DoiBong> DocDoi(const std::string& noiDung) {
-  auto doi = std::make_unique<DoiBong>();
-  NguonDong nguon(noiDung);
-  doi->NhapDoiBongTuFile(nguon);
-  EXPECT_TRUE(nguon.Tot());
-  nguon.GhiLai();
-  doi->NhapDoiBongTuFile(nguon);
-  return doi;
-}
+using nap_thu::DocDoi;
 
 // The team block as both members of the pair write it; they must agree byte for byte.
 std::string KhoiDoi(const DoiBong& doi, std::optional<std::int32_t> soThuTu) {
@@ -161,16 +153,11 @@ TEST(TranDau, ScoreIsOneCell) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.dong);
-    TranDau tran;
-    NguonDong nguon(c.dong);
-    tran.NhapTranDauTuFile(nguon);
-    ASSERT_TRUE(nguon.Tot());
-    nguon.GhiLai();
-    tran.NhapTranDauTuFile(nguon);
+    const auto tran = nap_thu::DocTran(c.dong);
     KhoiBang manHinh;
     KhoiBang tep;
-    tran.XuatTranDau(manHinh, c.soThuTu);
-    tran.XuatTranDauVaoFile(tep, c.soThuTu);
+    tran->XuatTranDau(manHinh, c.soThuTu);
+    tran->XuatTranDauVaoFile(tep, c.soThuTu);
     EXPECT_EQ(c.hang, manHinh.Xem());
     EXPECT_EQ(manHinh.Xem(), tep.Xem());
   }

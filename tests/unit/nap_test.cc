@@ -2,12 +2,43 @@
 // a refused file leaves the tournament untouched.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <optional>
 #include <sstream>
 #include <string>
 
 #include "tournament/QuanLyGiai.h"
+
+// GCC takes the malloc() and free() inside the replaced new and delete below for a mismatch.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
+namespace {
+
+// Allocation failure on demand, for the loads that run out of memory: once armed, the allocation
+// `capPhatHong` steps later fails, and with `hongMai` every one after it too. `daHong` tells
+// whether one did.
+long capPhatHong = -1;
+bool hongMai = false;
+bool daHong = false;
+
+}  // namespace
+
+void* operator new(std::size_t co) {
+  if (capPhatHong == 0) {
+    if (!hongMai) capPhatHong = -1;
+    daHong = true;
+    throw std::bad_alloc();
+  }
+  if (capPhatHong > 0) --capPhatHong;
+  if (void* p = std::malloc(co == 0 ? 1 : co)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -144,9 +175,13 @@ TEST_F(NapTest, CapacitiesAreAcceptedAndOneMoreIsRefused) {
     int soDoi, soCauThu, soTran;
     const char* loi;
   } cases[] = {
-      {101, 0, 0, "Doc file GiaiDau.txt khong thanh cong: dong 1: so doi bong vuot qua 100"},
-      {1, 201, 0, "Doc file GiaiDau.txt khong thanh cong: dong 3: so cau thu vuot qua 200"},
-      {0, 0, 101, "Doc file GiaiDau.txt khong thanh cong: dong 2: so tran dau vuot qua 100"},
+      {101, 0, 0,
+       "Doc file GiaiDau.txt khong thanh cong: dong 1: so doi bong: vuot qua 100: \"101\""},
+      {1, 201, 0,
+       "Doc file GiaiDau.txt khong thanh cong: dong 3: so cau thu cua doi Doi (dong 2): vuot qua "
+       "200: \"201\""},
+      {0, 0, 101,
+       "Doc file GiaiDau.txt khong thanh cong: dong 2: so tran dau: vuot qua 100: \"101\""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.loi);
@@ -158,57 +193,86 @@ TEST_F(NapTest, CapacitiesAreAcceptedAndOneMoreIsRefused) {
   }
 }
 
-// Every kind of format problem, with the line where it is found. Each file is loaded over the
-// sample, which must come through untouched, and into a tournament with nothing in use (read in
-// one pass, not checked first), which must stay empty and report the same.
+// Every kind of format problem, with the line where it is found and the heart of its reason
+// (what was being read, what is wrong, the line as read). Each file is loaded over the
+// sample, which must come through untouched, and into a tournament with nothing in use, which
+// must stay empty and report the same.
 TEST_F(NapTest, FormatProblemsAreRefusedWithTheirLineAndChangeNothing) {
   struct {
-    const char* noiDung;
+    std::string noiDung;
     int dong;
     const char* lyDo;
   } cases[] = {
-      {"", 1, "thieu so doi bong"},
-      {"\n \n", 3, "thieu so doi bong"},
-      {"hai\n", 1, "so doi bong khong phai so nguyen hop le"},
-      {"-\n", 1, "so doi bong khong phai so nguyen hop le"},
-      {"2147483648\n", 1, "so doi bong khong phai so nguyen hop le"},
-      {"-1\n0\n", 1, "so doi bong am"},
-      {"101\n", 1, "so doi bong vuot qua 100"},
-      {"1\n", 2, "thieu dong doi bong"},
-      {"1\nDoi A#Tinh A\n", 2, "dong doi bong thieu dau #"},
-      {"1\nA#B#C\n", 3, "thieu so cau thu"},
-      {"1\nA#B#C\nmot\n", 3, "so cau thu khong phai so nguyen hop le"},
-      {"1\nA#B#C\n-2\n", 3, "so cau thu am"},
-      {"1\nA#B#C\n201\n", 3, "so cau thu vuot qua 200"},
-      {"1\nA#B#C\n2\nP#1#VN#d#h#v#70\n", 5, "thieu dong cau thu"},
-      {"1\nA#B#C\n1\nP#1#VN#d#h#70\n", 4, "dong cau thu thieu dau #"},
-      {"1\nA#B#C\n1\nP#1#VN#d#h#v#bay muoi\n", 4, "can nang khong phai so nguyen hop le"},
-      {"1\nA#B#C\n1\nP#1#VN#d#h#v#\n", 4, "can nang khong phai so nguyen hop le"},
-      {"1\nA#B#C\n1\nP#1#VN#d#h#v#99999999999\n", 4, "can nang khong phai so nguyen hop le"},
-      {"0\n", 2, "thieu so tran dau"},
-      {"0\nx\n", 2, "so tran dau khong phai so nguyen hop le"},
-      {"0\n-1\n", 2, "so tran dau am"},
-      {"0\n1\n", 3, "thieu dong tran dau"},
-      {"0\n1\nd#s#A#1\n", 3, "dong tran dau thieu dau #"},
-      {"0\n1\nd#s#A#B#x#1\n", 3, "ti so doi 1 khong phai so nguyen hop le"},
-      {"0\n1\nd#s#A#B#1 1\n", 3, "thieu dau # giua hai ti so"},
-      {"0\n1\nd#s#A#B#1#\n", 3, "ti so doi 2 khong phai so nguyen hop le"},
-      {"0\n1\nd#s#A#B#1#-3000000000\n", 3, "ti so doi 2 khong phai so nguyen hop le"},
-      {"0\r\n2\r\nd#s#A#B#1#0\r\n\r\n", 5, "thieu dong tran dau"},
+      {"", 1, "so doi bong: file da het"},
+      {"\n \n", 3, "so doi bong: file da het"},
+      {"hai\n", 1, "so doi bong: khong phai so nguyen: \"hai\""},
+      {"-\n", 1, "so doi bong: khong phai so nguyen: \"-\""},
+      {"2147483648\n", 1, "so doi bong: khong phai so nguyen: \"2147483648\""},
+      {"-1\n0\n", 1, "so doi bong: la so am: \"-1\""},
+      {"101\n", 1, "so doi bong: vuot qua 100: \"101\""},
+      {"1\n", 2, "doi bong thu 1/1 (so doi bong o dong 1): file da het"},
+      {"1\nDoi A#Tinh A\n", 2, "doi bong thu 1/1 (so doi bong o dong 1): co 1 dau #, can 2"},
+      {"1\nA#B#C\n", 3, "so cau thu cua doi A (dong 2): file da het"},
+      {"1\nA#B#C\nmot\n", 3, "so cau thu cua doi A (dong 2): khong phai so nguyen: \"mot\""},
+      {"1\nA#B#C\n-2\n", 3, "so cau thu cua doi A (dong 2): la so am"},
+      {"1\nA#B#C\n201\n", 3, "so cau thu cua doi A (dong 2): vuot qua 200"},
+      {"1\nA#B#C\n2\nP#1#VN#d#h#v#70\n", 5,
+       "cau thu thu 2/2 cua doi A (dong 2; so cau thu o dong 3): file da het"},
+      {"1\nA#B#C\n1\nP#1#VN#d#h#70\n", 4, "co 5 dau #, can 6: \"P#1#VN#d#h#70\""},
+      {"1\nA#B#C\n1\nP#1#VN#d#h#v#bay muoi\n", 4, "can nang khong phai so nguyen"},
+      {"1\nA#B#C\n1\nP#1#VN#d#h#v#\n", 4, "can nang khong phai so nguyen"},
+      {"1\nA#B#C\n1\nP#1#VN#d#h#v#99999999999\n", 4, "can nang khong phai so nguyen"},
+      {"0\n", 2, "so tran dau: file da het"},
+      {"0\nx\n", 2, "so tran dau: khong phai so nguyen: \"x\""},
+      {"0\n-1\n", 2, "so tran dau: la so am"},
+      {"0\n1\n", 3, "tran dau thu 1/1 (so tran dau o dong 2): file da het"},
+      {"0\n1\nd#s#A#1\n", 3, "co 3 dau #, can 5"},
+      {"0\n1\nd#s#A#B#x#1\n", 3, "ti so doi 1 khong phai so nguyen"},
+      {"0\n1\nd#s#A#B#1 1\n", 3, "co 4 dau #, can 5"},
+      {"0\n1\nd#s#A#B#1#\n", 3, "ti so doi 2 khong phai so nguyen"},
+      {"0\n1\nd#s#A#B#1#-3000000000\n", 3, "ti so doi 2 khong phai so nguyen"},
+      {"0\r\n2\r\nd#s#A#B#1#0\r\n\r\n", 5, "tran dau thu 2/2 (so tran dau o dong 2): file da het"},
+      // A number with a decimal part, which its integer part would misread.
+      {"2.0\n", 1, "so doi bong: co phan thap phan, can so nguyen"},
+      {"1\nA#B#C\n1\nP#1#VN#d#h#v#70.9\n", 4, "can nang co phan thap phan, can so nguyen"},
+      {"1\nA#B#C\n1\nP#1#VN#d#h#v#70,5 kg\n", 4, "can nang co phan thap phan, can so nguyen"},
+      {"0\n1\nd#s#A#B#2,5#1\n", 3, "ti so doi 1 co phan thap phan, can so nguyen"},
+      {"0\n1\nd#s#A#B#2#1.0\n", 3, "ti so doi 2 co phan thap phan, can so nguyen"},
+      // A byte order mark is skipped at the very start only, and counts no line.
+      {"\xEF\xBB\xBFhai\n", 1, "so doi bong: khong phai so nguyen: \"hai\""},
+      {"\xEF\xBB\xBF\n1\n", 3, "doi bong thu 1/1 (so doi bong o dong 2): file da het"},
+      {"\xEF\xBB\xBF\xEF\xBB\xBF"
+       "0\n0\n",
+       1,
+       "so doi bong: khong phai so nguyen: \"\xEF\xBB\xBF"
+       "0\""},
+      // A control byte in any line read; a CR right before a line feed is no part of the line.
+      {"1\nEvil\x1b[2J\x1b]0;pwned\x07#T#H\n0\n0\n", 2,
+       "co ky tu dieu khien \\x1B: \"Evil\\x1B[2J\\x1B]0;pwned\\x07#T#H\""},
+      {std::string("1\nA\0B#T#H\n0\n0\n", 15), 2, "co ky tu dieu khien \\x00: \"A\\x00B#T#H\""},
+      {"1\nA#B#C\n1\nP#1#VN#d#h#v\x7f#70\n", 4, "co ky tu dieu khien \\x7F"},
+      {"0\n1\nd#s#A#B#1#0\r\r\n", 3, "co ky tu dieu khien \\x0D: \"d#s#A#B#1#0\\x0D\""},
+      {"1\nA\rB#C#D\n0\n0\n", 2, "co ky tu dieu khien \\x0D"},
+      {"0\n0\r", 2, "so tran dau: co ky tu dieu khien \\x0D"},
+      {"1 doi\x1b\n", 1, "so doi bong: co ky tu dieu khien \\x1B"},
+      {"\v1\n", 1, "so doi bong: co ky tu dieu khien \\x0B"},
+      {"1\n\f\nA#B#C\n0\n0\n", 2,
+       "doi bong thu 1/1 (so doi bong o dong 1): co ky tu dieu khien \\x0C"},
   };
   ASSERT_FALSE(giai_->NapNoiDung(kMau).has_value());
   const std::string truoc = DanhSach(*giai_);
   const auto trong = std::make_unique<QuanLyGiai>();
   const std::string truocTrong = DanhSach(*trong);
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.noiDung);
+    SCOPED_TRACE(::testing::PrintToString(c.noiDung));
     for (QuanLyGiai* giai : {giai_.get(), trong.get()}) {
       const bool laMau = giai == giai_.get();
       SCOPED_TRACE(laMau ? "over the sample" : "into an empty tournament");
       const std::optional<LoiDoc> loi = giai->NapNoiDung(c.noiDung);
       ASSERT_TRUE(loi.has_value());
       EXPECT_EQ(c.dong, loi->dong);
-      EXPECT_EQ(c.lyDo, loi->lyDo);
+      EXPECT_NE(std::string::npos, loi->lyDo.find(c.lyDo)) << loi->lyDo;
+      EXPECT_EQ(loi->lyDo.npos, loi->lyDo.find('\n'));
       EXPECT_EQ(laMau ? truoc : truocTrong, DanhSach(*giai));
       EXPECT_EQ(laMau ? 2 : 0, giai->getSoDoiBong());
       EXPECT_EQ(laMau ? 2 : 0, giai->getSoTranDau());
@@ -248,6 +312,60 @@ TEST_F(NapTest, WhatARefusedFirstLoadReadStaysOutOfUse) {
   EXPECT_EQ(std::string::npos, danhSach.find("X"));
 }
 
+// What the rules for hostile files leave loading: the text after a number, however it starts;
+// a byte order mark at the start; tabs in a field; a bad byte after the last declared match.
+TEST_F(NapTest, HarmlessOdditiesStillLoad) {
+  struct {
+    const char* noiDung;
+    const char* hang;  // the first player's row, or the first match's
+  } cases[] = {
+      {"1\nA#B#C\n1\nP#1#VN#d#h#v#72.kg\n0\n", "|P                |1            |"},
+      {"1\nA#B#C\n1\nP#1#VN#d#h#v#72 .5\n0\n", "|v         |72      |"},
+      {"0\n1\nd#s#A#B#2 . 5#1\n", "|2:1        |"},
+      {"\xEF\xBB\xBF"
+       "0\r\n1\r\nd#s#A#B#3#1\r\n",
+       "|d           |s           |A     "},
+      {"1\nA#B#C\n1\nP\tQ#1#VN#d#h#v#70\n0\n", "|P\tQ              |"},
+      {"0\n1\nd#s#A#B#4#0\n\x1b[2J\x07\n", "|4:0        |"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.noiDung);
+    auto giai = std::make_unique<QuanLyGiai>();
+    ASSERT_FALSE(giai->NapNoiDung(c.noiDung).has_value());
+    EXPECT_NE(std::string::npos, DanhSach(*giai).find(c.hang)) << DanhSach(*giai);
+  }
+}
+
+// A refused file changes nothing whatever is in use: teams without matches, or matches without
+// teams. The files are refused after whole records were read.
+TEST_F(NapTest, RefusedLoadKeepsTeamsWithoutMatchesAndMatchesWithoutTeams) {
+  const char* const dangDung[] = {
+      "1\nDoi A#Tinh A#HLV A\n1\nCau thu A1#1#VN#d#h#v#72\n0\n",
+      "0\n2\nd1#s1#Ha Noi FC#Hai Phong FC#2#1\nd2#s2#Hai Phong FC#Ha Noi FC#0#3\n",
+  };
+  const char* const biTuChoi[] = {
+      "2\nDoi X#Tinh X#HLV X\n1\nCau thu X1#9#VN#d#h#v#99\n"
+      "Doi Y#Tinh Y#HLV Y\n0\n2\nd#s#X#Y#1#1\nd#s#X#Y#1\n",
+      "1\nDoi X#Tinh X#HLV X\n2\nCau thu X1#9#VN#d#h#v#99\nCau thu X2#9\n",
+      "0\n2\nd#s#X#Y#1#1\n",
+  };
+  for (const char* truoc : dangDung) {
+    SCOPED_TRACE(truoc);
+    for (const char* tep : biTuChoi) {
+      SCOPED_TRACE(tep);
+      auto giai = std::make_unique<QuanLyGiai>();
+      ASSERT_FALSE(giai->NapNoiDung(truoc).has_value());
+      const std::string danhSach = DanhSach(*giai);
+      const std::int32_t soDoi = giai->getSoDoiBong();
+      const std::int32_t soTran = giai->getSoTranDau();
+      ASSERT_TRUE(giai->NapNoiDung(tep).has_value());
+      EXPECT_EQ(danhSach, DanhSach(*giai));
+      EXPECT_EQ(soDoi, giai->getSoDoiBong());
+      EXPECT_EQ(soTran, giai->getSoTranDau());
+    }
+  }
+}
+
 TEST_F(NapTest, ReloadReplacesEverythingInUse) {
   ASSERT_FALSE(giai_->NapNoiDung(kMau).has_value());
   ASSERT_FALSE(giai_->NapNoiDung("1\nDoi C#Tinh C#HLV C\n0\n0\n").has_value());
@@ -257,6 +375,55 @@ TEST_F(NapTest, ReloadReplacesEverythingInUse) {
       "Nhap ten cau thu can tim: \n"
       "==>Khong co cau thu nao co ten Cau thu A1 can tim trong danh sach\n",
       TimCauThu(*giai_, "Cau thu A1"));
+}
+
+// Memory running out at every allocation of a load in turn, once or from there on: the load is
+// refused at line 1, and the tournament keeps what it held or, if storing had begun, is emptied,
+// as the reason says. Never a mix, never an exception.
+TEST(NapHetBoNho, KeepsOrEmptiesTheTournamentAndSaysWhich) {
+  // Fields longer than a short text's own room, so storing them allocates too.
+  const std::string tep =
+      "1\nDoi bong co ten rat dai#Tinh co ten rat dai#HLV co ten rat dai\n1\n"
+      "Cau thu co ten rat dai#000000000001#Viet Nam#01/01/2000#1m75#Tien dao#72\n"
+      "1\n05/03/2023#San van dong rat dai#Doi bong co ten rat dai#Doi B#2#1\n";
+  auto mau = std::make_unique<QuanLyGiai>();
+  ASSERT_FALSE(mau->NapNoiDung(tep).has_value());
+  const std::string sauKhiNap = DanhSach(*mau);
+  for (bool tuDo : {false, true}) {
+    bool daGiu = false;
+    bool daXoa = false;
+    for (long lan = 0;; ++lan) {
+      SCOPED_TRACE(std::string(tuDo ? "every allocation fails from number " : "allocation ") +
+                   std::to_string(lan) + (tuDo ? " on" : " fails"));
+      auto giai = std::make_unique<QuanLyGiai>();
+      ASSERT_FALSE(giai->NapNoiDung(kMau).has_value());
+      const std::string truoc = DanhSach(*giai);
+      daHong = false;
+      capPhatHong = lan;
+      hongMai = tuDo;
+      const std::optional<LoiDoc> loi = giai->NapNoiDung(tep);
+      capPhatHong = -1;
+      hongMai = false;
+      if (!loi) {
+        EXPECT_FALSE(daHong);
+        EXPECT_EQ(sauKhiNap, DanhSach(*giai));
+        break;
+      }
+      EXPECT_EQ(1, loi->dong);
+      if (loi->lyDo.find("giu") != std::string::npos) {
+        daGiu = true;
+        EXPECT_EQ(truoc, DanhSach(*giai));
+      } else {
+        daXoa = true;
+        EXPECT_NE(std::string::npos, loi->lyDo.find("xoa")) << loi->lyDo;
+        EXPECT_EQ(0, giai->getSoDoiBong());
+        EXPECT_EQ(0, giai->getSoTranDau());
+      }
+      EXPECT_EQ(tuDo, loi->lyDo.size() <= 15) << loi->lyDo;
+    }
+    EXPECT_TRUE(daGiu);
+    EXPECT_TRUE(daXoa);
+  }
 }
 
 }  // namespace

@@ -42,7 +42,8 @@ class Sinh {
   std::uint32_t Duoi(std::uint32_t n) { return may_() % n; }
   bool Co(std::uint32_t phanTram) { return Duoi(100) < phanTram; }
 
-  // A text field: bytes 0x20-0xFF, '#' only where `coThang` (the coach runs to the line end);
+  // A text field: bytes 0x20-0xFF but 0x7F (a control byte refuses the file), '#' only where
+  // `coThang` (the coach runs to the line end);
   // empty, short, long, spaces at the edges, or nothing but spaces.
   std::string Chu(bool coThang = false) {
     const std::uint32_t k = Duoi(100);
@@ -54,6 +55,7 @@ class Sinh {
     while (chu.size() < dai) {
       const char c = static_cast<char>(0x20 + Duoi(0xE0));
       if (c != '#' || coThang) chu.push_back(c);
+      if (c == '\x7f') chu.pop_back();  // a control byte: the file would be refused
     }
     if (Co(20)) chu.insert(0, 1 + Duoi(3), ' ');
     if (Co(20)) chu.append(1 + Duoi(3), ' ');
@@ -367,25 +369,25 @@ TEST(KhuHoi, RandomValidTournamentsComeBackExactly) {
   }
 }
 
-// The same road for what no random draw reaches: a 10 MB field, and fields of NUL and 0xFF
-// bytes, which are just bytes to the loader.
-TEST(KhuHoi, HugeFieldsAndNulBytesComeBackWhole) {
+// The same road for what no random draw reaches: a 10 MB field, and fields of bytes 0x80 and
+// 0xFF, which are just bytes to the loader.
+TEST(KhuHoi, HugeFieldsAndHighBytesComeBackWhole) {
   auto giai = std::make_unique<QuanLyGiai>();
   Sinh sinh(7);
   GiaiMau mau;
   std::string muoiMB(10 * 1024 * 1024, 'x');
   for (std::size_t i = 0; i < muoiMB.size(); i += 4096) muoiMB[i] = static_cast<char>('a' + i % 26);
-  const std::string nul(5, '\0');
+  const std::string cao(5, '\x80');
   const std::string ff(7, '\xff');
-  mau.doi.push_back({muoiMB, nul, ff + nul, {}});
+  mau.doi.push_back({muoiMB, cao, ff + cao, {}});
   mau.doi[0].cauThu.push_back(
-      {{nul + ff, ff, nul, std::string("\xff\x00\xff", 3) + nul, "", muoiMB}, -7});
+      {{cao + ff, ff, cao, std::string("\xff\x80\xff", 3) + cao, "", muoiMB}, -7});
   mau.doi.push_back({"Doi sau", "Tinh", "HLV", {{{"Nguoi sau", "1", "VN", "d", "h", "v"}, 71}}});
-  mau.tran.push_back({{muoiMB, ff, nul, "Doi sau"}, 1, 2});
+  mau.tran.push_back({{muoiMB, ff, cao, "Doi sau"}, 1, 2});
   const std::string tep = VietTep(mau, sinh);
   const std::string loi = KiemTraKhuHoi(*giai, mau, tep, sinh);
   EXPECT_TRUE(loi.empty()) << loi;
-  for (const std::string& ten : {nul + ff, std::string("Nguoi sau")}) {
+  for (const std::string& ten : {cao + ff, std::string("Nguoi sau")}) {
     std::istringstream vao("\n" + ten + "\n");
     std::ostringstream ra;
     giai->TimKiemTheoTenCauThu(vao, ra);
