@@ -12,6 +12,8 @@ export LC_ALL=C
 
 repo=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$repo/build-bench}
+# The measuring runs in a temp folder: a relative build folder means one under the caller's.
+case $build in /*) ;; *) build=$PWD/$build ;; esac
 pairs=${BENCH_PAIRS:-21}
 warmup=3
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "records/ByteDung.h"
+
 namespace {
 
 using Loai = DangDoc::Loai;
@@ -24,38 +26,6 @@ bool LaCuoiDong(const char* q, const char* het) {
 }
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
-
-// Eight bytes from `p` as one number, the first in the lowest bits on any machine; compilers
-// make this one load.
-std::uint64_t Doc8(const char* p) {
-  const auto* b = reinterpret_cast<const unsigned char*>(p);
-  return std::uint64_t{b[0]} | std::uint64_t{b[1]} << 8 | std::uint64_t{b[2]} << 16 |
-         std::uint64_t{b[3]} << 24 | std::uint64_t{b[4]} << 32 | std::uint64_t{b[5]} << 40 |
-         std::uint64_t{b[6]} << 48 | std::uint64_t{b[7]} << 56;
-}
-
-constexpr std::uint64_t kMoiByte = 0x0101010101010101;
-constexpr std::uint64_t kBitCao = 0x8080808080808080;
-
-// The top bit of each byte of `w` equal to `c`, and maybe of some bytes above the first such
-// one: the lowest bit set is always a true match.
-std::uint64_t ByteBang(std::uint64_t w, unsigned char c) {
-  const std::uint64_t x = w ^ (kMoiByte * c);
-  return (x - kMoiByte) & ~x & kBitCao;
-}
-
-// The top bit of each byte of `w` below 0x20, with the same rule for the bits above.
-std::uint64_t ByteNhoHon20(std::uint64_t w) { return (w - kMoiByte * 0x20) & ~w & kBitCao; }
-
-// The place (0-7) of the byte whose top bit is the lowest set in `co`, which is not 0.
-unsigned ByteDau(std::uint64_t co) {
-#if defined(__GNUC__)
-  return static_cast<unsigned>(__builtin_ctzll(co)) / 8;
-#else
-  const std::uint64_t thap = (co & (~co + 1)) >> 7;  // 1 << (8 * place)
-  return static_cast<unsigned>((thap * 0x0001020304050607) >> 56);
-#endif
-}
 
 }  // namespace
 
@@ -111,7 +81,7 @@ std::string_view KiemTraGiaiDau::TuDauDong() const {
   return std::string_view(dauDong_, static_cast<std::size_t>(het_ - dauDong_));
 }
 
-bool KiemTraGiaiDau::DongTiep() {
+inline bool KiemTraGiaiDau::DongTiep() {
   while (viTri_ != het_) {
     ++soDong_;
     const char* p = viTri_;
@@ -144,16 +114,13 @@ bool KiemTraGiaiDau::DocDong(const DangDoc& dangDoc, int can, std::uint32_t* tha
   return true;
 }
 
-const char* KiemTraGiaiDau::QuetDong(const char* p, const char* het, int can, std::uint32_t* thang,
-                                     int* soThang) const {
+inline const char* KiemTraGiaiDau::QuetDong(const char* p, const char* het, int can,
+                                            std::uint32_t* thang, int* soThang) const {
   int so = 0;
-  // Eight bytes at a time, as a load spends most of its time here.
-  for (; het - p >= 8; p += 8) {
-    const std::uint64_t w = Doc8(p);
-    // Bits above the lowest may be false matches: each byte is looked at itself.
-    std::uint64_t co = ByteBang(w, '#') | ByteNhoHon20(w) | ByteBang(w, 0x7F);
-    for (; co != 0; co &= co - 1) {
-      const char* const q = p + ByteDau(co);
+  // Only the bytes marked in a block need a look: a '#', or a control byte that may end the line.
+  for (; het - p >= quet::kKhoi; p += quet::kKhoi) {
+    for (std::uint32_t co = quet::ByteDung(p); co != 0; co &= co - 1) {
+      const char* const q = p + quet::BitThapNhat(co);
       if (*q == '#') {
         if (so < can) thang[so] = Moc(q);
         ++so;
@@ -194,8 +161,8 @@ bool KiemTraGiaiDau::DocSoLuong(const DangDoc& dangDoc, std::int32_t toiDa, std:
   return Loi(LoiDoc::SoSai(soDong_, dangDoc, LoiDoc::So::kSoLuong, loi, toiDa, TuDauDong()));
 }
 
-bool KiemTraGiaiDau::DocBanGhi(const DangDoc& dangDoc, int can, int canTong, std::uint32_t* dau,
-                               std::uint32_t* thang, int* soThang) {
+inline bool KiemTraGiaiDau::DocBanGhi(const DangDoc& dangDoc, int can, int canTong,
+                                      std::uint32_t* dau, std::uint32_t* thang, int* soThang) {
   if (!DocDong(dangDoc, can, thang, soThang)) return false;
   if (*soThang < can) {
     return Loi(LoiDoc::ThieuThang(soDong_, dangDoc, *soThang, canTong, TuDauDong()));

@@ -42,11 +42,15 @@ class KiemTraGiaiDau {
 
   // Reads a count line: a number from 0 to `toiDa`, the rest of the line ignored.
   bool DocSoLuong(const DangDoc& dangDoc, std::int32_t toiDa, std::int32_t* so);
+
+  // Those declared inline below run once per line read. Inline (defined in the .cc, the only
+  // place they are called), a player line is read by one stretch of code, not a chain of calls.
+  //
   // Reads a record line whose first `can` '#' end its text fields: its start and the places of
   // those '#' go to `dau` and `thang`, and `soThang` gets how many '#' it holds in all.
   // `canTong` is how many the line needs in all, for the message.
-  bool DocBanGhi(const DangDoc& dangDoc, int can, int canTong, std::uint32_t* dau,
-                 std::uint32_t* thang, int* soThang);
+  inline bool DocBanGhi(const DangDoc& dangDoc, int can, int canTong, std::uint32_t* dau,
+                        std::uint32_t* thang, int* soThang);
 
   // Reads the next line that is not blank, as DocBanGhi does, without checking how many '#'
   // it holds. False, with the problem, at the end of the text or on a control byte.
@@ -54,10 +58,10 @@ class KiemTraGiaiDau {
   // The line from `p` on: the places of its first `can` '#' go to `thang`, and `soThang` gets
   // how many it holds. Returns its line feed, `het` for a last line without one, or the first
   // control byte in it.
-  const char* QuetDong(const char* p, const char* het, int can, std::uint32_t* thang,
-                       int* soThang) const;
+  inline const char* QuetDong(const char* p, const char* het, int can, std::uint32_t* thang,
+                              int* soThang) const;
   // Moves to the next line that is not blank; false at the end of the text.
-  bool DongTiep();
+  inline bool DongTiep();
 
   bool Loi(LoiDoc loi);
   // The text from the start of the line read last on, and from `tu` to that line's end.

@@ -110,6 +110,42 @@ TEST(LapKeHoach, MarksEveryFieldAndReadsEveryNumber) {
   EXPECT_EQ(-1, tran.tiSoDoi2);
 }
 
+// The scan takes a line sixteen bytes at a time, and the last bytes of the text one by one: a
+// '#' and a control byte count wherever they stand, in a block, across two, or at the end.
+TEST(LapKeHoach, FindsHashesAndControlBytesAtEveryPlaceInALine) {
+  for (std::size_t dai = 0; dai <= 40; ++dai) {
+    SCOPED_TRACE("a name of " + std::to_string(dai) + " bytes");
+    const std::string dau = "1\nA#B#C\n1\n";
+    const std::string noiDung = dau + std::string(dai, 'x') + "#1#VN#1/1/00#1m7#TD#70\n0\n";
+    KeHoachNap keHoach;
+    ASSERT_FALSE(KiemTraGiaiDau::LapKeHoach(noiDung, {1, 1, 0}, &keHoach).has_value());
+    ASSERT_EQ(1u, keHoach.cauThu.size());
+    const char* const truong[] = {"", "1", "VN", "1/1/00", "1m7", "TD"};
+    EXPECT_EQ(std::string(dai, 'x'), keHoach.cauThu[0].truong.Truong(noiDung, 0));
+    for (std::size_t i = 1; i < 6; ++i) {
+      EXPECT_EQ(truong[i], keHoach.cauThu[0].truong.Truong(noiDung, i));
+    }
+    EXPECT_EQ(70, keHoach.cauThu[0].canNang);
+    for (std::size_t k = 0; k < dai; ++k) {
+      std::string voiTab = noiDung;
+      voiTab[dau.size() + k] = '\t';
+      EXPECT_FALSE(KiemTraGiaiDau::LapKeHoach(voiTab, {1, 1, 0}, &keHoach).has_value());
+    }
+    // Anywhere in the player line, its line feed included.
+    for (std::size_t k = 0; dau.size() + k < noiDung.size() - 2; ++k) {
+      for (char c : {'\0', '\r', '\x1b', '\x7f'}) {
+        // A CR right before the line feed is the line end of a CR LF file.
+        if (c == '\r' && noiDung[dau.size() + k + 1] == '\n') continue;
+        std::string hong = noiDung;
+        hong[dau.size() + k] = c;
+        const auto loi = KiemTraGiaiDau::LapKeHoach(hong, {1, 1, 0}, &keHoach);
+        ASSERT_TRUE(loi.has_value()) << "byte " << int{c} << " at " << k;
+        EXPECT_EQ(4, loi->dong);
+      }
+    }
+  }
+}
+
 TEST(LapKeHoach, CountsAreBoundByTheCapacitiesGiven) {
   KeHoachNap keHoach;
   EXPECT_FALSE(KiemTraGiaiDau::LapKeHoach("1\nA#B#C\n2\n######1\n######2\n0\n", {1, 2, 0}, &keHoach)
