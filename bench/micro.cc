@@ -98,8 +98,8 @@ void BM_Nap(benchmark::State& st) {
   st.SetBytesProcessed(static_cast<std::int64_t>(st.iterations() * noiDung.size()));
 }
 
-// Loading again over the same records, whose texts already have their room; with teams in use
-// the file is checked whole before anything is stored.
+// Loading again over the same records, whose texts already have their room, so storing
+// allocates little.
 void BM_NapLai(benchmark::State& st) {
   const std::string& noiDung = NoiDung();
   auto giai = std::make_unique<QuanLyGiai>();
