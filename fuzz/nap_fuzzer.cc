@@ -222,7 +222,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* du, std::size_t co) {
   if (BoDongDau(manHinh) != BoDongDau(tep)) Hong("console and file listings differ");
 
   giaiChinh->XuatDanhSachCacDoiBongVaTranDau(rong);
-  // Truncates output.TXT before the points table is appended, so the file stays small.
+  // Replaces output.TXT before the points table is appended, so the file stays small.
   giaiChinh->GhiDanhSachCacDoiBongVaTranDauVaoFile(rong);
   giaiChinh->ThongKeTheoCanNangTren70kg(rong);
   giaiChinh->TinhDiemChoCacDoiBong(rong);

@@ -2,8 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <iostream>
 #include <limits>
+#include <new>
 #include <string>
 
 #include "platform/Tep.h"

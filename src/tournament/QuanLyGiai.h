@@ -39,8 +39,8 @@ class QuanLyGiai {
   // Choice 2, first half: the team and match tables on the console.
   void XuatDanhSachCacDoiBongVaTranDau() const;
   void XuatDanhSachCacDoiBongVaTranDau(std::ostream& ra) const;
-  // Choice 2, second half: the same tables, under the file's own title, into output.TXT
-  // (truncated), then a line on `ra` saying whether the file was written.
+  // Choice 2, second half: the same tables, under the file's own title, in place of output.TXT,
+  // then a line on `ra` saying whether the file was written.
   void GhiDanhSachCacDoiBongVaTranDauVaoFile() const;
   void GhiDanhSachCacDoiBongVaTranDauVaoFile(std::ostream& ra) const;
   // The text the second half writes into output.TXT, written to `tep`. It differs from the
