@@ -22,8 +22,11 @@ std::string Doan(std::string_view chu) {
   std::size_t dai = chu.size();
   if (dai > kDoanToiDa) {
     dai = kDoanToiDa;
-    // Back to the first byte of the character that was cut.
-    while (dai > 0 && (static_cast<unsigned char>(chu[dai]) & 0xC0) == 0x80) --dai;
+    // Back to the first byte of the character that was cut: at most three bytes, as no UTF-8
+    // character is longer, so a line that is not UTF-8 still shows its start.
+    for (int lui = 0; lui < 3 && (static_cast<unsigned char>(chu[dai]) & 0xC0) == 0x80; ++lui) {
+      --dai;
+    }
   }
   static const char kHex[] = "0123456789ABCDEF";
   std::string ra;

@@ -229,6 +229,10 @@ TEST(LapKeHoach, MistakesSayWhatToFix) {
       // Only the first 40 bytes of a line are shown, never half a character: 'a' and 19 of the
       // 30 two-byte letters.
       {tep(2, "a" + e(30)), 2, {"co 0 dau #, can 2: \"a" + e(19) + "...\""}},
+      // A line that is not UTF-8 (a run of continuation bytes) loses at most three of them.
+      {tep(2, "a" + std::string(60, '\x80')),
+       2,
+       {"co 0 dau #, can 2: \"a" + std::string(36, '\x80') + "...\""}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.noiDung);
