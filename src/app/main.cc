@@ -26,13 +26,14 @@ constexpr std::string_view kCachDung =
 // alone, is understood.
 int XuLyThamSo(int argc, char** argv) {
   const std::string_view thamSo = argc == 2 ? argv[1] : "";
+  // A text that could not be written is a failure, as everywhere else in the program.
   if (thamSo == "--version") {
-    std::cout << "giaidau " GIAIDAU_VERSION "\n";
-    return 0;
+    std::cout << "giaidau " GIAIDAU_VERSION "\n" << std::flush;
+    return std::cout ? 0 : 1;
   }
   if (thamSo == "--help") {
-    std::cout << kCachDung;
-    return 0;
+    std::cout << kCachDung << std::flush;
+    return std::cout ? 0 : 1;
   }
   std::cerr << kCachDung;
   return 2;

@@ -198,9 +198,10 @@ bool GhiBaoCao(const char* duongDan, CheDoGhi cheDo,
   TepTam tam;
   if (!TaoTepTam(dich, &tam)) return false;
   if (coCu) {
-    if ((cu.st_uid != ::geteuid() || cu.st_gid != ::getegid()) &&
-        ::fchown(tam.fd, cu.st_uid, cu.st_gid) != 0) {
-      // Only the owner's own rights allow that; the file is then the writer's, as a new one.
+    if (cu.st_uid != ::geteuid() || cu.st_gid != ::getegid()) {
+      // Only the owner's own rights allow that; where it fails the file is the writer's, as a
+      // new one would be.
+      (void)::fchown(tam.fd, cu.st_uid, cu.st_gid);
     }
     if (::fchmod(tam.fd, cu.st_mode & 07777) != 0) return false;
   }

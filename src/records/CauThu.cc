@@ -40,13 +40,20 @@ void CauThu::GhiThongTinCauThu(KhoiBang& khoi, std::int32_t soThuTu) const {
 }
 
 // The row is the inner loop of every listing. Flattened, it is one stretch of code with each
-// cell's width a constant; left to the compiler, some cells stay calls.
-[[gnu::flatten]] void CauThu::XuatThongTinCauThu(KhoiBang& khoi, std::int32_t soThuTu) const {
+// cell's width a constant; left to the compiler, some cells stay calls. Only GCC and Clang know
+// the attribute; elsewhere the rows are the same bytes, a little slower.
+#if defined(__GNUC__)
+#define GIAIDAU_DAN_PHANG [[gnu::flatten]]
+#else
+#define GIAIDAU_DAN_PHANG
+#endif
+
+GIAIDAU_DAN_PHANG void CauThu::XuatThongTinCauThu(KhoiBang& khoi, std::int32_t soThuTu) const {
   GhiThongTinCauThu(khoi, soThuTu);
 }
 
-[[gnu::flatten]] void CauThu::XuatThongTinCauThuVaoFile(KhoiBang& khoi,
-                                                        std::int32_t soThuTu) const {
+GIAIDAU_DAN_PHANG void CauThu::XuatThongTinCauThuVaoFile(KhoiBang& khoi,
+                                                         std::int32_t soThuTu) const {
   GhiThongTinCauThu(khoi, soThuTu);
 }
 

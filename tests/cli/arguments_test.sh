@@ -40,6 +40,15 @@ done
 grep -q $'\r' "$out/help" && fail "--help has a CR in its line ends"
 [ -e "$out/output.TXT" ] && fail "--help wrote output.TXT"
 
+# An answer that cannot be written is not a success.
+if [ -w /dev/full ] && [ -z "${run[1]:-}" ]; then
+  for arg in --version --help; do
+    (cd "$out" && exec "${run[@]}" "$arg") </dev/null >/dev/full 2>/dev/null
+    status=$?
+    [ "$status" -eq 1 ] || fail "$arg into a full device: exit status $status, expected 1"
+  done
+fi
+
 for args in "-h" "--Version" "--version --help" "GiaiDau.txt" "--help x" ""; do
   if [ -z "$args" ]; then
     set -- ""  # one empty argument
