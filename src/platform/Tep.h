@@ -4,7 +4,10 @@
 #ifndef GIAIDAU_PLATFORM_TEP_H_
 #define GIAIDAU_PLATFORM_TEP_H_
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -19,6 +22,24 @@ struct NoiDungTep {
   std::size_t soByteDoc = 0;     // bytes read into `vung`, from its start
 
   std::string_view Xem() const { return std::string_view(vung.get(), soByteDoc); }
+
+  // When the room is full, makes more, keeping what was read: first for the `coBiet` bytes the
+  // file system reports and one more (the read that finds the end then needs no more room),
+  // then half as much again, never past one byte over `coToiDa`, which is enough to know a file
+  // is too large. False, with nothing changed, when the bytes read already pass `coToiDa`.
+  // Throws std::bad_alloc.
+  bool MoRongKhiDay(std::uint64_t coBiet, std::size_t coToiDa) {
+    if (soByteDoc > coToiDa) return false;
+    const std::size_t tran = coToiDa < SIZE_MAX ? coToiDa + 1 : coToiDa;
+    const std::size_t moi =
+        sucChua == 0 ? static_cast<std::size_t>(std::min<std::uint64_t>(coBiet, tran - 1)) + 1
+                     : std::min(tran, sucChua + std::max<std::size_t>(sucChua / 2, 1 << 16));
+    std::unique_ptr<char[]> vungMoi(new char[moi]);
+    if (soByteDoc > 0) std::memcpy(vungMoi.get(), vung.get(), soByteDoc);
+    vung = std::move(vungMoi);
+    sucChua = moi;
+    return true;
+  }
 };
 
 enum class KetQuaDoc {

@@ -30,20 +30,12 @@ KetQuaDoc DocHet(int fd, std::size_t coToiDa, NoiDungTep* noiDung) {
   // Anything but a regular file cannot be read as one: a device such as /dev/zero never ends.
   if (::fstat(fd, &thongTin) != 0 || !S_ISREG(thongTin.st_mode)) return KetQuaDoc::kKhongMoDuoc;
   if (static_cast<std::uintmax_t>(thongTin.st_size) > coToiDa) return KetQuaDoc::kQuaLon;
-  // Room for one byte past the limit is enough to know a file is too large.
-  const std::size_t tran = coToiDa < SIZE_MAX ? coToiDa + 1 : coToiDa;
-  // One byte more than the file, so the read that finds its end needs no more room.
-  std::size_t co = static_cast<std::size_t>(thongTin.st_size) + 1;
   try {
     for (;;) {
-      if (noiDung->soByteDoc == noiDung->sucChua) {
-        // First read, or the file grew while it was read (or its size was not known).
-        if (noiDung->soByteDoc > coToiDa) return KetQuaDoc::kQuaLon;
-        std::unique_ptr<char[]> moi(new char[co]);
-        if (noiDung->soByteDoc > 0) std::memcpy(moi.get(), noiDung->vung.get(), noiDung->soByteDoc);
-        noiDung->vung = std::move(moi);
-        noiDung->sucChua = co;
-        co = std::min(tran, co + std::max<std::size_t>(co / 2, std::size_t{1} << 16));
+      // The first read, or the file grew while it was read (or its size was not known).
+      if (noiDung->soByteDoc == noiDung->sucChua &&
+          !noiDung->MoRongKhiDay(static_cast<std::uint64_t>(thongTin.st_size), coToiDa)) {
+        return KetQuaDoc::kQuaLon;
       }
       const ssize_t n = ::read(fd, noiDung->vung.get() + noiDung->soByteDoc,
                                noiDung->sucChua - noiDung->soByteDoc);

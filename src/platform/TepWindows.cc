@@ -78,20 +78,11 @@ bool MoTepThuong(const std::wstring& duongDan, bool ghi, TayCam* tep, std::uint6
 // The part of DocCaTep that works on the open file.
 KetQuaDoc DocHet(HANDLE h, std::uint64_t coBiet, std::size_t coToiDa, NoiDungTep* noiDung) {
   if (coBiet > coToiDa) return KetQuaDoc::kQuaLon;
-  // Room for one byte past the limit is enough to know a file is too large.
-  const std::size_t tran = coToiDa < SIZE_MAX ? coToiDa + 1 : coToiDa;
-  // One byte more than the file, so the read that finds its end needs no more room.
-  std::size_t co = static_cast<std::size_t>(coBiet) + 1;
   try {
     for (;;) {
-      if (noiDung->soByteDoc == noiDung->sucChua) {
-        // First read, or the file grew while it was read.
-        if (noiDung->soByteDoc > coToiDa) return KetQuaDoc::kQuaLon;
-        std::unique_ptr<char[]> moi(new char[co]);
-        if (noiDung->soByteDoc > 0) std::memcpy(moi.get(), noiDung->vung.get(), noiDung->soByteDoc);
-        noiDung->vung = std::move(moi);
-        noiDung->sucChua = co;
-        co = std::min(tran, co + std::max<std::size_t>(co / 2, std::size_t{1} << 16));
+      // The first read, or the file grew while it was read.
+      if (noiDung->soByteDoc == noiDung->sucChua && !noiDung->MoRongKhiDay(coBiet, coToiDa)) {
+        return KetQuaDoc::kQuaLon;
       }
       DWORD n = 0;
       const DWORD muon =
