@@ -61,7 +61,8 @@ std::optional<LoiDoc::LoiSo> KiemTraGiaiDau::DocSo(std::string_view chu, std::in
     // Past 2^31 the number is out of range whatever follows; stop growing it there.
     if (giaTri <= kTran) giaTri = giaTri * 10 + static_cast<std::uint64_t>(*p - '0');
   }
-  if (p == batDau || giaTri > (am ? kTran : kTran - 1)) return LoiDoc::LoiSo::kKhongPhaiSo;
+  if (p == batDau) return LoiDoc::LoiSo::kKhongPhaiSo;
+  if (giaTri > (am ? kTran : kTran - 1)) return LoiDoc::LoiSo::kNgoaiKhoang;
   // "70.5" or "70,5": reading 70 would be wrong without a word.
   if (het - p >= 2 && (*p == '.' || *p == ',') && p[1] >= '0' && p[1] <= '9') {
     return LoiDoc::LoiSo::kThapPhan;
@@ -148,8 +149,15 @@ bool KiemTraGiaiDau::DocSoLuong(const DangDoc& dangDoc, std::int32_t toiDa, std:
   std::int32_t giaTri = 0;
   std::string_view boQua;
   LoiDoc::LoiSo loi;
-  if (auto loiSo = DocSo(DoanDong(dauDong_), &giaTri, &boQua)) {
+  const std::string_view dong = DoanDong(dauDong_);
+  if (auto loiSo = DocSo(dong, &giaTri, &boQua)) {
     loi = *loiSo;
+    // A count has its own limits, which say more than the 32-bit range.
+    if (loi == LoiDoc::LoiSo::kNgoaiKhoang) {
+      const std::size_t dau = dong.find_first_not_of(" \t");
+      loi = dau != std::string_view::npos && dong[dau] == '-' ? LoiDoc::LoiSo::kAm
+                                                              : LoiDoc::LoiSo::kVuotQua;
+    }
   } else if (giaTri < 0) {
     loi = LoiDoc::LoiSo::kAm;
   } else if (giaTri > toiDa) {

@@ -58,6 +58,10 @@ std::string HoiSo(const char* tenSo, std::int64_t dong) {
   return std::string(tenSo) + " o dong " + ChuSo(dong) + " co dung khong?";
 }
 
+std::string HoiThieu(const char* tenSo) {
+  return "co thieu dong " + std::string(tenSo) + " khong?";
+}
+
 bool LaSoLuong(Loai loai) {
   return loai == Loai::kSoDoiBong || loai == Loai::kSoCauThu || loai == Loai::kSoTranDau;
 }
@@ -112,15 +116,20 @@ std::string GoiY(const DangDoc& d, std::string_view dong) {
     case Loai::kSoDoiBong:
       return "";
     case Loai::kSoCauThu:
-      // A record where the count was expected: the team before read too few players.
-      if (soThang == 0 || d.dongSoCauThuTruoc == 0) return "";
+      if (soThang == 0) return "";
+      // A player line (six '#') where this team's count was expected: the count is missing.
+      if (soThang >= 6) return HoiThieu("so cau thu");
+      // Another line, such as the next team's: the team before read too few players.
+      if (d.dongSoCauThuTruoc == 0) return "";
       return HoiSo("so cau thu", d.dongSoCauThuTruoc);
     case Loai::kSoTranDau:
       if (soThang == 0) return "";
-      // A player line (six '#') means the last team's players; a team line, the teams.
-      if (soThang >= 5 && d.dongSoCauThuTruoc != 0) {
+      // A player line (six '#') means the last team's players; a match line (five), that the
+      // match count is missing; a team line, the teams.
+      if (soThang >= 6 && d.dongSoCauThuTruoc != 0) {
         return HoiSo("so cau thu", d.dongSoCauThuTruoc);
       }
+      if (soThang == 5) return HoiThieu("so tran dau");
       return HoiSo("so doi bong", d.dongSoDoiBong);
     case Loai::kCauThu:
       // The next team's line, or the match count: fewer players than the count says.
@@ -185,6 +194,9 @@ LoiDoc LoiDoc::SoSai(std::int64_t dong, const DangDoc& dangDoc, So so, LoiSo loi
       break;
     case LoiSo::kVuotQua:
       vanDe += "vuot qua " + ChuSo(toiDa);
+      break;
+    case LoiSo::kNgoaiKhoang:
+      vanDe += "ngoai khoang -2147483648..2147483647";
       break;
   }
   return Tao(dong, dangDoc, vanDe, tuDauDong);

@@ -31,7 +31,8 @@ struct LoiDoc {
 
   // The numbers a line holds, and what can be wrong with one.
   enum class So { kSoLuong, kCanNang, kTiSoDoi1, kTiSoDoi2 };
-  enum class LoiSo { kKhongPhaiSo, kThapPhan, kAm, kVuotQua };
+  // kNgoaiKhoang: beyond what a signed 32-bit integer holds; kVuotQua: above a count's limit.
+  enum class LoiSo { kKhongPhaiSo, kThapPhan, kAm, kVuotQua, kNgoaiKhoang };
 
   // The text ended where the line `dangDoc` describes was expected; `dong` is the line after
   // the last.

@@ -50,9 +50,9 @@ TEST(DocSo, RefusesNoDigitsValuesBeyond32BitsAndDecimals) {
       {"+", LoiSo::kKhongPhaiSo},
       {"- 5", LoiSo::kKhongPhaiSo},
       {"\r5", LoiSo::kKhongPhaiSo},
-      {"2147483648", LoiSo::kKhongPhaiSo},
-      {"-2147483649", LoiSo::kKhongPhaiSo},
-      {"99999999999999999999999", LoiSo::kKhongPhaiSo},
+      {"2147483648", LoiSo::kNgoaiKhoang},
+      {"-2147483649", LoiSo::kNgoaiKhoang},
+      {"99999999999999999999999", LoiSo::kNgoaiKhoang},
       {"70.5", LoiSo::kThapPhan},
       {"70,5 kg", LoiSo::kThapPhan},
       {"2.0", LoiSo::kThapPhan},
@@ -229,6 +229,9 @@ TEST(LapKeHoach, MistakesSayWhatToFix) {
       // Only the first 40 bytes of a line are shown, never half a character: 'a' and 19 of the
       // 30 two-byte letters.
       {tep(2, "a" + e(30)), 2, {"co 0 dau #, can 2: \"a" + e(19) + "...\""}},
+      // A number too large for 32 bits: a count's own limit, or the range of a weight.
+      {tep(1, "2147483648"), 1, {"so doi bong: vuot qua 100: \"2147483648\""}},
+      {tep(4, "A1#1#VN#d#h#v#2147483648"), 4, {"can nang ngoai khoang -2147483648..2147483647"}},
       // A line that is not UTF-8 (a run of continuation bytes) loses at most three of them.
       {tep(2, "a" + std::string(60, '\x80')),
        2,
@@ -243,6 +246,25 @@ TEST(LapKeHoach, MistakesSayWhatToFix) {
     for (const std::string& su : c.coCau) {
       EXPECT_NE(std::string::npos, loi->lyDo.find(su)) << loi->lyDo << "\nlacks: " << su;
     }
+  }
+  // A record where a count was expected names the count that is missing, not another one.
+  struct {
+    std::string noiDung;
+    int dong;
+    const char* goiY;
+    const char* khongPhai;
+  } thieu[] = {
+      {tep(9, "d0#s#Doi A#Doi B#0#0"), 9, "; co thieu dong so tran dau khong?", "so cau thu o"},
+      {tep(7, "B0#9#VN#d#h#v#60"), 7, "; co thieu dong so cau thu khong?", "o dong 3 co dung"},
+  };
+  for (const auto& c : thieu) {
+    SCOPED_TRACE(c.noiDung);
+    KeHoachNap keHoach;
+    const auto loi = KiemTraGiaiDau::LapKeHoach(c.noiDung, {100, 200, 100}, &keHoach);
+    ASSERT_TRUE(loi.has_value());
+    EXPECT_EQ(c.dong, loi->dong) << loi->lyDo;
+    EXPECT_NE(std::string::npos, loi->lyDo.find(c.goiY)) << loi->lyDo;
+    EXPECT_EQ(std::string::npos, loi->lyDo.find(c.khongPhai)) << loi->lyDo;
   }
   // One match too few declared: the extra match line is never read.
   KeHoachNap keHoach;
