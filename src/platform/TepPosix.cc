@@ -100,6 +100,31 @@ struct TepTam {
   }
 };
 
+// Holds back the signals that end a program from a terminal (Ctrl+C, a closed terminal, kill)
+// while a report is written, so the temporary file is always renamed or removed first; one that
+// came meanwhile ends the program when the guard goes, after the cleanup.
+class HoanTinHieu {
+ public:
+  HoanTinHieu() {
+    sigset_t hoan;
+    sigemptyset(&hoan);
+    sigaddset(&hoan, SIGINT);
+    sigaddset(&hoan, SIGTERM);
+    sigaddset(&hoan, SIGHUP);
+    sigaddset(&hoan, SIGQUIT);
+    coCu_ = ::sigprocmask(SIG_BLOCK, &hoan, &cu_) == 0;
+  }
+  HoanTinHieu(const HoanTinHieu&) = delete;
+  HoanTinHieu& operator=(const HoanTinHieu&) = delete;
+  ~HoanTinHieu() {
+    if (coCu_) ::sigprocmask(SIG_SETMASK, &cu_, nullptr);
+  }
+
+ private:
+  sigset_t cu_;
+  bool coCu_;
+};
+
 // Finds the file a report at `duongDan` replaces: the path itself, or the regular file a
 // symbolic link leads to (`*cu` then describes it). False for anything else, which is left
 // alone; a missing path is a new file (`*coCu` false).
@@ -187,6 +212,8 @@ bool GhiBaoCao(const char* duongDan, CheDoGhi cheDo,
     if (tepCu.fd < 0 || ::fstat(tepCu.fd, &moi) != 0 || !S_ISREG(moi.st_mode)) return false;
   }
 
+  // Declared before the temporary file, so it goes after it: the file is gone or in place.
+  const HoanTinHieu hoan;
   TepTam tam;
   if (!TaoTepTam(dich, &tam)) return false;
   if (coCu) {

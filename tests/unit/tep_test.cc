@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -208,6 +209,25 @@ TEST_F(TepTest, FileSizeLimitIsAFailedWriteThatChangesNothing) {
   EXPECT_FALSE(thay);
   EXPECT_FALSE(noi);
   EXPECT_EQ("cu\n", Doc(baoCao_));
+  EXPECT_EQ(DanhSach{"output.TXT"}, Ten());
+}
+
+TEST_F(TepTest, SignalDuringTheWriteEndsTheProgramOnlyOnceTheReportIsInPlace) {
+  Viet(baoCao_, "cu\n");
+  const pid_t con = ::fork();
+  if (con == 0) {
+    // Ctrl+C in the middle of the report: the rest is still written and renamed first.
+    nentang::GhiBaoCao(baoCao_.c_str(), CheDoGhi::kThayMoi, [](std::ostream& ra) {
+      ra << "dau\n";
+      ::kill(::getpid(), SIGINT);
+      ra << std::string(300000, 'x') << "\ncuoi\n";
+    });
+    ::_exit(0);
+  }
+  int trangThai = 0;
+  ASSERT_EQ(con, ::waitpid(con, &trangThai, 0));
+  EXPECT_TRUE(WIFSIGNALED(trangThai) && WTERMSIG(trangThai) == SIGINT) << trangThai;
+  EXPECT_EQ("dau\n" + std::string(300000, 'x') + "\ncuoi\n", Doc(baoCao_));
   EXPECT_EQ(DanhSach{"output.TXT"}, Ten());
 }
 
