@@ -20,11 +20,9 @@ constexpr std::string_view kMenu =
     "5. Tinh diem cho cac doi bong den thoi diem hien tai va ghi vao file output.txt\n"
     "6. Tim kiem theo ten cau thu\n"
     "Nhap lua chon: ";
-constexpr std::string_view kTamBiet = "Cam on thay co va cac ban da su dung chuong trinh\n";
 constexpr std::string_view kChuaNhapFile =
     "Can doc thong tin tu file GiaiDau.txt(Chuc nang 1) moi duoc su dung chuc nang nay\n";
 constexpr std::string_view kNhapSai = "Ban da nhap sai. Vui long nhap(0->6)\n";
-constexpr std::string_view kKhongDuBoNho = "Khong du bo nho de thuc hien chuc nang nay\n";
 
 enum class LuaChon { kCoSo, kKhongPhaiSo, kHetDuLieu };
 

@@ -5,8 +5,13 @@
 
 #include <istream>
 #include <ostream>
+#include <string_view>
 
 #include "tournament/QuanLyGiai.h"
+
+// The farewell that ends every run, and what a choice writes when memory runs out.
+inline constexpr std::string_view kTamBiet = "Cam on thay co va cac ban da su dung chuong trinh\n";
+inline constexpr std::string_view kKhongDuBoNho = "Khong du bo nho de thuc hien chuc nang nay\n";
 
 // Shows the menu and runs choices read from `vao` until the user chooses 0 or input ends.
 // Choices 2 to 6 are refused until choice 1 has run once.

@@ -39,11 +39,13 @@ int XuLyThamSo(int argc, char** argv) {
   return 2;
 }
 
-// Without the records there is no menu to show. The standard streams may be left half switched
-// to their own buffers, so the message goes through C's stdio, and the program ends at once
-// rather than through their destructors.
+// Without the records there is no menu to show: the run ends as every run does, with the
+// farewell, after the message, and a status that says it failed. The standard streams may be
+// left half switched to their own buffers, so the texts go through C's stdio, and the program
+// ends at once rather than through their destructors.
 [[noreturn]] void HetBoNhoKhiKhoiDong() {
-  std::fputs("Khong du bo nho de thuc hien chuc nang nay\n", stdout);
+  std::fwrite(kKhongDuBoNho.data(), 1, kKhongDuBoNho.size(), stdout);
+  std::fwrite(kTamBiet.data(), 1, kTamBiet.size(), stdout);
   std::fflush(stdout);
   std::_Exit(EXIT_FAILURE);
 }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs one whole session under address-space limits (ulimit -v) from too tight for the records to
 # ample. Whatever the limit, the program never dies by a signal: it shows the menu and ends with
-# the farewell, or, when its records do not fit at all, prints the out-of-memory message alone
-# and exits with status 1.
+# the farewell, or, when its records do not fit at all, prints the out-of-memory message and the
+# farewell only, and exits with status 1.
 # Usage: address_space_sweep.sh PROGRAM
 set -uo pipefail
 if [ $# -ne 1 ]; then
@@ -43,7 +43,7 @@ outcome() {
   local status=$?
   if [ "$status" -eq 0 ] && [[ "$(tail -n 1 out)" == *"Nhap lua chon: $farewell" ]]; then
     if grep -q "$message" out; then echo partial; else echo full; fi
-  elif [ "$status" -eq 1 ] && [ "$(cat out)" = "$message" ]; then
+  elif [ "$status" -eq 1 ] && [ "$(cat out)" = "$message"$'\n'"$farewell" ]; then
     echo norecords
   else
     echo "bad (exit status $status, last line: $(tail -n 1 out | head -c 100))"
