@@ -169,6 +169,18 @@ TEST(LapKeHoach, CountsAreBoundByTheCapacitiesGiven) {
 // The mistakes a user makes in a file of their own: each refusal names the line, what was being
 // read there (the K-th of N, the line of N, the team), how many '#' the line has and needs, the
 // line itself, and which count to check when the line belongs to another kind of record.
+namespace {
+
+// The problem the check finds in `noiDung`, which must have one.
+LoiDoc LoiCua(const std::string& noiDung) {
+  KeHoachNap keHoach;
+  auto loi = KiemTraGiaiDau::LapKeHoach(noiDung, {100, 200, 100}, &keHoach);
+  EXPECT_TRUE(loi.has_value());
+  return loi ? *loi : LoiDoc{0, ""};
+}
+
+}  // namespace
+
 TEST(LapKeHoach, MistakesSayWhatToFix) {
   // Lines:     1    2                      3    4                   5
   const std::string dung[] = {"2", "Doi A#Tinh A#HLV A", "2", "A1#1#VN#d#h#v#70",
@@ -239,12 +251,10 @@ TEST(LapKeHoach, MistakesSayWhatToFix) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.noiDung);
-    KeHoachNap keHoach;
-    const auto loi = KiemTraGiaiDau::LapKeHoach(c.noiDung, {100, 200, 100}, &keHoach);
-    ASSERT_TRUE(loi.has_value());
-    EXPECT_EQ(c.dong, loi->dong) << loi->lyDo;
+    const LoiDoc loi = LoiCua(c.noiDung);
+    EXPECT_EQ(c.dong, loi.dong) << loi.lyDo;
     for (const std::string& su : c.coCau) {
-      EXPECT_NE(std::string::npos, loi->lyDo.find(su)) << loi->lyDo << "\nlacks: " << su;
+      EXPECT_NE(std::string::npos, loi.lyDo.find(su)) << loi.lyDo << "\nlacks: " << su;
     }
   }
   // A record where a count was expected names the count that is missing, not another one.
@@ -259,12 +269,10 @@ TEST(LapKeHoach, MistakesSayWhatToFix) {
   };
   for (const auto& c : thieu) {
     SCOPED_TRACE(c.noiDung);
-    KeHoachNap keHoach;
-    const auto loi = KiemTraGiaiDau::LapKeHoach(c.noiDung, {100, 200, 100}, &keHoach);
-    ASSERT_TRUE(loi.has_value());
-    EXPECT_EQ(c.dong, loi->dong) << loi->lyDo;
-    EXPECT_NE(std::string::npos, loi->lyDo.find(c.goiY)) << loi->lyDo;
-    EXPECT_EQ(std::string::npos, loi->lyDo.find(c.khongPhai)) << loi->lyDo;
+    const LoiDoc loi = LoiCua(c.noiDung);
+    EXPECT_EQ(c.dong, loi.dong) << loi.lyDo;
+    EXPECT_NE(std::string::npos, loi.lyDo.find(c.goiY)) << loi.lyDo;
+    EXPECT_EQ(std::string::npos, loi.lyDo.find(c.khongPhai)) << loi.lyDo;
   }
   // One match too few declared: the extra match line is never read.
   KeHoachNap keHoach;
