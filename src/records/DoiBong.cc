@@ -50,8 +50,9 @@ template <void (CauThu::*XuatCauThuVao)(KhoiBang&, std::int32_t) const>
 void DoiBong::GhiDoiBong(KhoiBang& khoi, std::optional<std::int32_t> soThuTu) const {
   char chu[16];
   std::string_view stt;
-  if (soThuTu)
+  if (soThuTu) {
     stt = std::string_view(chu, std::to_chars(chu, chu + sizeof chu, *soThuTu).ptr - chu);
+  }
   bang::ThemCacO<kBangDoiBong, 0, kDauCotCauThu>(khoi, [&](auto cot) {
     constexpr CotDoiBong ten = decltype(cot)::value;
     if constexpr (ten == CotDoiBong::kStt) {

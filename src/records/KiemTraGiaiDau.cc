@@ -118,27 +118,25 @@ bool KiemTraGiaiDau::DocDong(const DangDoc& dangDoc, int can, std::uint32_t* tha
 inline const char* KiemTraGiaiDau::QuetDong(const char* p, const char* het, int can,
                                             std::uint32_t* thang, int* soThang) const {
   int so = 0;
-  // Only the bytes marked in a block need a look: a '#', or a control byte that may end the line.
+  // One byte of the line: a '#' is counted, the first `can` of them placed; true for a control
+  // byte that ends the line.
+  auto dungO = [&](const char* q) {
+    if (*q != '#') return LaCuoiDong(q, het);
+    if (so < can) thang[so] = Moc(q);
+    ++so;
+    return false;
+  };
+  // Only the bytes marked in a block need a look; the last few bytes are looked at one by one.
   for (; het - p >= quet::kKhoi; p += quet::kKhoi) {
     for (std::uint32_t co = quet::ByteDung(p); co != 0; co &= co - 1) {
       const char* const q = p + quet::BitThapNhat(co);
-      if (*q == '#') {
-        if (so < can) thang[so] = Moc(q);
-        ++so;
-      } else if (LaCuoiDong(q, het)) {
+      if (dungO(q)) {
         *soThang = so;
         return q;
       }
     }
   }
-  for (; p != het; ++p) {
-    if (*p == '#') {
-      if (so < can) thang[so] = Moc(p);
-      ++so;
-    } else if (LaCuoiDong(p, het)) {
-      break;
-    }
-  }
+  while (p != het && !dungO(p)) ++p;
   *soThang = so;
   return p;
 }

@@ -26,8 +26,9 @@ class KiemTraGiaiDau {
                                           KeHoachNap* keHoach);
 
   // Reads a signed 32-bit decimal at the start of `chu`, after spaces and tabs; `conLai` gets
-  // what follows its digits. Returns the problem, if any: no digit or a value out of range
-  // (kKhongPhaiSo), or digits followed at once by '.' or ',' and a digit (kThapPhan).
+  // what follows its digits. Returns the problem, if any: no digit (kKhongPhaiSo), a value
+  // beyond 32 bits (kNgoaiKhoang), or digits followed at once by '.' or ',' and a digit
+  // (kThapPhan); `so` is then unchanged.
   static std::optional<LoiDoc::LoiSo> DocSo(std::string_view chu, std::int32_t* so,
                                             std::string_view* conLai);
 
