@@ -5,11 +5,13 @@
 // - a load that succeeds replaces everything in use: it reads the same whatever was held before
 //   (the sample, a larger tournament, nothing, teams but no match, matches but no team);
 // - a file is accepted or refused, with the same line and reason, whatever was held before;
-// - an accepted file leaves no control byte in any field (the tab aside), so none ends in a CR;
+// - an accepted file leaves no control byte in any field (the tab aside), so none ends in a CR,
+//   and no line it was read from that is UTF-8 holds a C1 or bidirectional control;
 // - the console and file listings differ only in their first line.
 // A broken invariant aborts, so libFuzzer keeps the input that broke it.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -24,6 +26,7 @@
 #include <vector>
 
 #include "app/Menu.h"
+#include "records/KiemTraGiaiDau.h"
 #include "tournament/QuanLyGiai.h"
 
 namespace {
@@ -101,6 +104,54 @@ std::string TruongDau(std::string_view chu, int so) {
     chu.remove_prefix(xuong + 1);
   }
   return std::string(chu.substr(0, chu.find_first_of("#\n")));
+}
+
+// The code points of `dong`; false when it is not UTF-8 (an overlong form, a surrogate, past
+// U+10FFFF, or a byte out of place).
+bool GiaiMaUtf8(std::string_view dong, std::vector<char32_t>* ma) {
+  static const char32_t kNhoNhat[] = {0, 0, 0x80, 0x800, 0x10000};
+  for (std::size_t i = 0; i < dong.size();) {
+    const auto b = static_cast<unsigned char>(dong[i]);
+    const std::size_t dai = b < 0x80           ? 1
+                            : (b >> 5) == 0x6  ? 2
+                            : (b >> 4) == 0xE  ? 3
+                            : (b >> 3) == 0x1E ? 4
+                                               : 0;
+    if (dai == 0 || dong.size() - i < dai) return false;
+    char32_t c = dai == 1 ? b : b & (0x7F >> dai);
+    for (std::size_t k = 1; k < dai; ++k) {
+      const auto tiep = static_cast<unsigned char>(dong[i + k]);
+      if ((tiep & 0xC0) != 0x80) return false;
+      c = c << 6 | (tiep & 0x3F);
+    }
+    if (c < kNhoNhat[dai] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
+    ma->push_back(c);
+    i += dai;
+  }
+  return true;
+}
+
+// Every line of an accepted text up to the last one read: where it is UTF-8, it holds no
+// Unicode control that a terminal acts on or that reorders what is shown.
+void KiemTraDieuKhienUnicode(std::string_view noiDung) {
+  KeHoachNap keHoach;
+  const SucChua sucChua{QuanLyGiai::kSoDoiBongToiDa, DoiBong::kSoCauThuToiDa,
+                        QuanLyGiai::kSoTranDauToiDa};
+  if (KiemTraGiaiDau::LapKeHoach(noiDung, sucChua, &keHoach)) Hong("plan refused what loaded");
+  std::string_view daDoc = noiDung.substr(0, keHoach.viTriDocXong);
+  while (!daDoc.empty()) {
+    const std::size_t xuong = std::min(daDoc.find('\n'), daDoc.size());
+    std::vector<char32_t> ma;
+    if (GiaiMaUtf8(daDoc.substr(0, xuong), &ma)) {
+      for (const char32_t c : ma) {
+        if ((c >= 0x80 && c <= 0x9F) || (c >= 0x202A && c <= 0x202E) ||
+            (c >= 0x2066 && c <= 0x2069)) {
+          Hong("Unicode control in a line read");
+        }
+      }
+    }
+    daDoc.remove_prefix(std::min(xuong + 1, daDoc.size()));
+  }
 }
 
 void KiemTraSoLuong(const QuanLyGiai& giai) {
@@ -215,6 +266,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* du, std::size_t co) {
       const auto b = static_cast<unsigned char>(c);
       if ((b < 0x20 && c != '\n' && c != '\t') || b == 0x7F) Hong("control byte in a field");
     }
+    KiemTraDieuKhienUnicode(noiDung);
   }
 
   const std::string manHinh = DanhSach(*giaiChinh, false);

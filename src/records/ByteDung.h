@@ -1,10 +1,10 @@
-// Where the load's line scan must stop, sixteen bytes at a time: at a '#' and at any control
-// byte (0x00-0x1F, 0x7F), which covers the line feed, a CR and the tab. The scan looks at every
-// byte of the text once, so this is the load's innermost loop.
+// The bytes the load looks for, sixteen at a time, and the characters no line read may hold.
 #ifndef GIAIDAU_RECORDS_BYTEDUNG_H_
 #define GIAIDAU_RECORDS_BYTEDUNG_H_
 
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #if defined(__SSE2__) || defined(_M_X64)
 #include <emmintrin.h>
@@ -15,45 +15,105 @@ namespace quet {
 
 inline constexpr int kKhoi = 16;
 
-inline bool LaByteDung(char c) {
+// A control byte: 0x00-0x1F (the line feed, the CR and the tab among them) and 0x7F.
+inline bool LaDieuKhien(char c) {
   const auto b = static_cast<unsigned char>(c);
-  return b < 0x20 || b == 0x7F || b == '#';
+  return b < 0x20 || b == 0x7F;
 }
 
-// Bit i set exactly when byte i of the kKhoi bytes from `p` is one to stop at: one byte at a
-// time, on any machine.
-inline std::uint32_t ByteDungTungByte(const char* p) {
-  std::uint32_t co = 0;
+// What a block of kKhoi bytes holds: bit i of each mask stands for byte i.
+struct DanhDau {
+  std::uint32_t dieuKhien;  // control bytes
+  std::uint32_t cao;        // bytes 0x80-0xFF, which no ASCII text holds
+  std::uint32_t phanCach;   // '#', the field separator
+};
+
+// The masks of the kKhoi bytes from `p`, one byte at a time, on any machine.
+inline DanhDau DanhDauTungByte(const char* p) {
+  DanhDau ket{0, 0, 0};
   for (int i = 0; i < kKhoi; ++i) {
-    if (LaByteDung(p[i])) co |= std::uint32_t{1} << i;
+    const std::uint32_t bit = std::uint32_t{1} << i;
+    if (LaDieuKhien(p[i])) ket.dieuKhien |= bit;
+    if (static_cast<unsigned char>(p[i]) >= 0x80) ket.cao |= bit;
+    if (p[i] == '#') ket.phanCach |= bit;
   }
-  return co;
+  return ket;
 }
 
 // The same, on x86-64 (whose every processor has SSE2) in a few instructions for all sixteen.
-inline std::uint32_t ByteDung(const char* p) {
+inline DanhDau DanhDauKhoi(const char* p) {
 #if defined(GIAIDAU_BYTEDUNG_SSE2)
   const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-  const __m128i thang = _mm_cmpeq_epi8(v, _mm_set1_epi8('#'));
   // Unsigned, b <= 0x1F exactly when min(b, 0x1F) == b.
   const __m128i duoi20 = _mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(0x1F)), v);
   const __m128i xoa = _mm_cmpeq_epi8(v, _mm_set1_epi8(0x7F));
-  return static_cast<std::uint32_t>(
-      _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(thang, duoi20), xoa)));
+  const __m128i phanCach = _mm_cmpeq_epi8(v, _mm_set1_epi8('#'));
+  return DanhDau{static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_or_si128(duoi20, xoa))),
+                 static_cast<std::uint32_t>(_mm_movemask_epi8(v)),
+                 static_cast<std::uint32_t>(_mm_movemask_epi8(phanCach))};
 #else
-  return ByteDungTungByte(p);
+  return DanhDauTungByte(p);
 #endif
 }
 
-// The place of the lowest bit set in `co`, which is not 0.
-inline int BitThapNhat(std::uint32_t co) {
+// The place of the lowest bit set in `bit`, which is not 0.
+inline int BitThapNhat(std::uint32_t bit) {
 #if defined(__GNUC__)
-  return __builtin_ctz(co);
+  return __builtin_ctz(bit);
 #else
   int i = 0;
-  while ((co >> i & 1) == 0) ++i;
+  while ((bit >> i & 1) == 0) ++i;
   return i;
 #endif
+}
+
+// The bytes of the first Unicode control in `chu` when it is valid UTF-8: a C1 control
+// (U+0080-U+009F) or a bidirectional embedding, override or isolate control (U+202A-U+202E,
+// U+2066-U+2069). Empty when there is none, and for text that is not valid UTF-8, which is
+// read as legacy text whose bytes 0x80-0x9F are letters.
+inline std::string_view DieuKhienUnicode(std::string_view chu) {
+  auto tiep = [](unsigned char b) { return (b & 0xC0) == 0x80; };
+  std::string_view dieuKhien;
+  std::size_t i = 0;
+  while (i < chu.size()) {
+    const auto b = static_cast<unsigned char>(chu[i]);
+    if (b < 0x80) {
+      ++i;
+      continue;
+    }
+    // The length of the character and the range of its second byte, which rules out overlong
+    // forms, surrogates and code points past U+10FFFF.
+    std::size_t dai = 0;
+    unsigned char thap = 0x80, cao = 0xBF;
+    if (b >= 0xC2 && b <= 0xDF) {
+      dai = 2;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+      dai = 3;
+      if (b == 0xE0) thap = 0xA0;
+      if (b == 0xED) cao = 0x9F;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+      dai = 4;
+      if (b == 0xF0) thap = 0x90;
+      if (b == 0xF4) cao = 0x8F;
+    } else {
+      return {};
+    }
+    if (chu.size() - i < dai) return {};
+    const auto b1 = static_cast<unsigned char>(chu[i + 1]);
+    if (b1 < thap || b1 > cao) return {};
+    for (std::size_t k = 2; k < dai; ++k) {
+      if (!tiep(static_cast<unsigned char>(chu[i + k]))) return {};
+    }
+    if (dieuKhien.empty()) {
+      const bool c1 = b == 0xC2 && b1 <= 0x9F;
+      const auto b2 = dai == 3 ? static_cast<unsigned char>(chu[i + 2]) : 0;
+      const bool haiChieu = b == 0xE2 && ((b1 == 0x80 && b2 >= 0xAA && b2 <= 0xAE) ||
+                                          (b1 == 0x81 && b2 >= 0xA6 && b2 <= 0xA9));
+      if (c1 || haiChieu) dieuKhien = chu.substr(i, dai);
+    }
+    i += dai;
+  }
+  return dieuKhien;
 }
 
 }  // namespace quet

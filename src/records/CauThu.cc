@@ -4,6 +4,7 @@
 
 #include "records/Bang.h"
 #include "records/DoiBong.h"
+#include "records/GanTruong.h"
 
 void CauThu::NhapCauThuTuFile(std::string_view noiDung, const DongCauThu& dong) {
   GanTruong(&hoVaTen, dong.truong.Truong(noiDung, 0));

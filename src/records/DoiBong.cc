@@ -4,6 +4,8 @@
 #include <iterator>
 #include <string_view>
 
+#include "records/GanTruong.h"
+
 int DoiBong::TongCauThu() const {
   int tong = 0;
   for (int i = 0; i < soCauThu; ++i) ++tong;

@@ -3,32 +3,26 @@
 // has no problem, so the record readers that apply it only assign.
 //
 // Places are 32-bit offsets into the text, which keeps a full tournament's plan under 1 MB; the
-// size limit below is what makes them enough.
+// check step's size limit is what makes them enough.
 #ifndef GIAIDAU_RECORDS_KEHOACHNAP_H_
 #define GIAIDAU_RECORDS_KEHOACHNAP_H_
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <string_view>
 #include <vector>
-
-// The largest GiaiDau.txt a load takes, far above a full tournament's 2 MB or so; larger files
-// are refused before they are read.
-inline constexpr std::size_t kCoTepToiDa = std::size_t{64} << 20;
-static_assert(kCoTepToiDa <= UINT32_MAX, "offsets into the text are 32-bit");
 
 // A record line whose first N fields each end at a '#': where it starts and where each of those
 // '#' stands.
 template <std::size_t N>
 struct ViTriTruong {
-  std::uint32_t dau;
-  std::uint32_t thang[N];
+  std::uint32_t batDau;
+  std::uint32_t phanCach[N];
 
   // Field i (from 0, below N) of this line in `noiDung`, without its '#'.
   std::string_view Truong(std::string_view noiDung, std::size_t i) const {
-    const std::uint32_t tu = i == 0 ? dau : thang[i - 1] + 1;
-    return std::string_view(noiDung.data() + tu, thang[i] - tu);
+    const std::uint32_t tu = i == 0 ? batDau : phanCach[i - 1] + 1;
+    return std::string_view(noiDung.data() + tu, phanCach[i] - tu);
   }
 };
 
@@ -38,9 +32,10 @@ struct DongDoiBong {
   ViTriTruong<2> truong;
   std::uint32_t cuoi;
   std::int32_t soCauThu;
+  std::uint32_t dong;  // the team line's number, from 1
 
   std::string_view HuanLuyenVien(std::string_view noiDung) const {
-    const std::uint32_t tu = truong.thang[1] + 1;
+    const std::uint32_t tu = truong.phanCach[1] + 1;
     return std::string_view(noiDung.data() + tu, cuoi - tu);
   }
 };
@@ -49,6 +44,7 @@ struct DongDoiBong {
 struct DongCauThu {
   ViTriTruong<6> truong;
   std::int32_t canNang;
+  std::uint32_t dong;  // from 1
 };
 
 // A match line: four text fields and the two goal counts.
@@ -56,19 +52,18 @@ struct DongTranDau {
   ViTriTruong<4> truong;
   std::int32_t tiSoDoi1;
   std::int32_t tiSoDoi2;
+  std::uint32_t dong;  // from 1
 };
-
-// Stores a field in a record's text. Emptying and appending keeps the text's room, so a reload
-// allocates little, and costs less than assign().
-inline void GanTruong(std::string* dich, std::string_view giaTri) {
-  dich->clear();
-  dich->append(giaTri.data(), giaTri.size());
-}
 
 struct KeHoachNap {
   std::vector<DongDoiBong> doiBong;
   std::vector<DongCauThu> cauThu;  // every team's players, team after team, in file order
   std::vector<DongTranDau> tranDau;
+  std::uint32_t dongSoTranDau = 0;  // the line of the match count
+  // Where the text that was not read begins: the offset of the first byte after the last line
+  // read (the last match's, or the match count's when there is none), or the text's size when
+  // nothing follows that line.
+  std::uint32_t viTriDocXong = 0;
 };
 
 // The capacities a plan must keep within.

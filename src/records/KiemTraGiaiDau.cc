@@ -1,46 +1,57 @@
 #include "records/KiemTraGiaiDau.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstring>
 
 #include "records/ByteDung.h"
 
+// The load's time goes to looking at every byte of the text once: the line reader takes sixteen
+// bytes at a time and stops only at control bytes, and the field splitter does the same for the
+// '#'. The rare line that is not ASCII is looked at again for Unicode controls.
+
+static_assert(KiemTraGiaiDau::kKichThuocToiDa <= UINT32_MAX, "the plan's offsets are 32-bit");
+
 namespace {
 
-using Loai = DangDoc::Loai;
+using Loai = MongDoi::Loai;
 
 // Blanks that may stand before a number or fill a line that is skipped.
 bool LaKhoangTrang(char c) { return c == ' ' || c == '\t'; }
 
-// Bytes that would reach the terminal raw, or break a row: no line read may hold one. The tab
-// is allowed.
-bool LaDieuKhien(char c) {
-  const auto b = static_cast<unsigned char>(c);
-  return (b < 0x20 && b != '\t') || b == 0x7F;
-}
-
-// True when the byte at `q` ends its line: a line feed, or any other control byte, which the
-// reader refuses. A CR right before a line feed belongs to the line end and is passed over.
-bool LaCuoiDong(const char* q, const char* het) {
-  if (*q == '\r') return q + 1 == het || q[1] != '\n';
-  return LaDieuKhien(*q);
-}
-
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
+
+// Saved as UTF-16: it starts with a byte order mark of UTF-16 (FF FE or FE FF), or every other
+// byte of its first line is NUL, as "2" CR LF is 32 00 0D 00 0A 00.
+bool LaUtf16(std::string_view noiDung, std::size_t xuongDong) {
+  const std::string_view dau2 = noiDung.substr(0, 2);
+  if (dau2 == "\xFF\xFE" || dau2 == "\xFE\xFF") return true;
+  const std::string_view dongDau = noiDung.substr(0, xuongDong);
+  if (dongDau.size() < 2) return false;
+  for (std::size_t le = 0; le < 2; ++le) {
+    std::size_t i = le;
+    while (i < dongDau.size() && dongDau[i] == '\0') i += 2;
+    if (i >= dongDau.size()) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
 KiemTraGiaiDau::KiemTraGiaiDau(std::string_view noiDung, KeHoachNap* keHoach)
-    : noiDung_(noiDung),
-      het_(noiDung.data() + noiDung.size()),
-      viTri_(noiDung.data()),
-      keHoach_(keHoach) {
+    : noiDung_(noiDung), viTri_(noiDung.data()), keHoach_(keHoach) {
   // A byte order mark, as some editors write, is no part of the first line.
   if (noiDung.substr(0, 3) == kBom) viTri_ += 3;
 }
 
 std::optional<LoiDoc> KiemTraGiaiDau::LapKeHoach(std::string_view noiDung, const SucChua& sucChua,
                                                  KeHoachNap* keHoach) {
-  if (noiDung.size() > kCoTepToiDa) return LoiDoc::QuaLon();
+  if (noiDung.size() > kKichThuocToiDa) return LoiDoc::QuaLon();
+  const std::size_t xuongDong = noiDung.find('\n');
+  if (LaUtf16(noiDung, xuongDong)) return LoiDoc::Utf16();
+  if (xuongDong == std::string_view::npos && noiDung.find('\r') != std::string_view::npos) {
+    return LoiDoc::ChiCR();
+  }
   *keHoach = KeHoachNap();
   KiemTraGiaiDau kiemTra(noiDung, keHoach);
   if (!kiemTra.DocTatCa(sucChua)) return kiemTra.loi_;
@@ -73,88 +84,138 @@ std::optional<LoiDoc::LoiSo> KiemTraGiaiDau::DocSo(std::string_view chu, std::in
   return std::nullopt;
 }
 
+int KiemTraGiaiDau::TachTruong(std::string_view dong, std::uint32_t goc, int soToiDa,
+                               std::uint32_t* phanCach) {
+  int so = 0;
+  auto them = [&](std::size_t i) {
+    if (so < soToiDa) phanCach[so] = goc + static_cast<std::uint32_t>(i);
+    ++so;
+  };
+  if (dong.size() < quet::kKhoi) {
+    for (std::size_t i = 0; i < dong.size(); ++i) {
+      if (dong[i] == '#') them(i);
+    }
+    return so;
+  }
+  // Sixteen bytes at a time; the last few are looked at in the block that ends the line, the
+  // bytes already seen shifted out.
+  std::size_t i = 0;
+  for (; dong.size() - i >= quet::kKhoi; i += quet::kKhoi) {
+    for (std::uint32_t bit = quet::DanhDauKhoi(dong.data() + i).phanCach; bit != 0;
+         bit &= bit - 1) {
+      them(i + static_cast<std::size_t>(quet::BitThapNhat(bit)));
+    }
+  }
+  if (i < dong.size()) {
+    const std::size_t khoiCuoi = dong.size() - quet::kKhoi;
+    for (std::uint32_t bit = quet::DanhDauKhoi(dong.data() + khoiCuoi).phanCach >> (i - khoiCuoi);
+         bit != 0; bit &= bit - 1) {
+      them(i + static_cast<std::size_t>(quet::BitThapNhat(bit)));
+    }
+  }
+  return so;
+}
+
 bool KiemTraGiaiDau::Loi(LoiDoc loi) {
   loi_ = std::move(loi);
   return false;
 }
 
-std::string_view KiemTraGiaiDau::TuDauDong() const {
-  return std::string_view(dauDong_, static_cast<std::size_t>(het_ - dauDong_));
+std::string_view KiemTraGiaiDau::SauPhanCach(std::uint32_t phanCach) const {
+  const char* const tu = noiDung_.data() + phanCach + 1;
+  return std::string_view(tu, static_cast<std::size_t>(dong_.chu.data() + dong_.chu.size() - tu));
 }
 
-inline bool KiemTraGiaiDau::DongTiep() {
-  while (viTri_ != het_) {
+inline bool KiemTraGiaiDau::DongTiep(Dong* dong) {
+  const char* const het = noiDung_.data() + noiDung_.size();
+  for (;;) {
+    if (viTri_ == het) return false;
     ++soDong_;
     const char* p = viTri_;
-    while (p != het_ && LaKhoangTrang(*p)) ++p;
-    if (p == het_) {
-      viTri_ = het_;
+    while (p != het && LaKhoangTrang(*p)) ++p;
+    if (p == het) {
+      viTri_ = het;
       return false;
     }
-    if (*p == '\r' && p + 1 != het_ && p[1] == '\n') ++p;
-    if (*p != '\n') {
-      dauDong_ = viTri_;
-      return true;
-    }
+    if (*p == '\r' && p + 1 != het && p[1] == '\n') ++p;
+    if (*p != '\n') break;
     viTri_ = p + 1;
   }
-  return false;
-}
-
-bool KiemTraGiaiDau::DocDong(const DangDoc& dangDoc, int can, std::uint32_t* thang, int* soThang) {
-  if (!DongTiep()) return Loi(LoiDoc::HetFile(soDong_ + 1, dangDoc));
-  const char* const q = QuetDong(dauDong_, het_, can, thang, soThang);
-  if (q == het_) {
-    cuoiDong_ = viTri_ = het_;
+  // The control byte at `q` ends what the reader takes as the line: the line feed, or one that
+  // refuses the line. A tab is text, and a CR right before the line feed is the line end's.
+  auto dungO = [het](const char* q) {
+    if (*q == '\t') return false;
+    if (*q == '\r') return q + 1 == het || q[1] != '\n';
     return true;
+  };
+  const char* const batDau = viTri_;
+  const char* p = batDau;
+  bool coCao = false;  // a byte 0x80-0xFF before `p`
+  for (;; p += quet::kKhoi) {
+    if (het - p < quet::kKhoi) {
+      for (; p != het && !(quet::LaDieuKhien(*p) && dungO(p)); ++p) {
+        coCao = coCao || static_cast<unsigned char>(*p) >= 0x80;
+      }
+      break;
+    }
+    const quet::DanhDau khoi = quet::DanhDauKhoi(p);
+    std::uint32_t bit = khoi.dieuKhien;
+    while (bit != 0 && !dungO(p + quet::BitThapNhat(bit))) bit &= bit - 1;
+    if (bit != 0) {
+      const int i = quet::BitThapNhat(bit);
+      coCao = coCao || (khoi.cao & ((std::uint32_t{1} << i) - 1)) != 0;
+      p += i;
+      break;
+    }
+    coCao = coCao || khoi.cao != 0;
   }
-  if (*q != '\n') return Loi(LoiDoc::KyTuDieuKhien(soDong_, dangDoc, *q, TuDauDong()));
-  viTri_ = q + 1;
+  dong->dieuKhien = {};
+  const char* cuoi = p;
+  if (p != het && *p != '\n') {
+    dong->dieuKhien = std::string_view(p, 1);
+    const void* xuongDong = std::memchr(p, '\n', static_cast<std::size_t>(het - p));
+    cuoi = xuongDong ? static_cast<const char*>(xuongDong) : het;
+  }
+  viTri_ = cuoi == het ? het : cuoi + 1;
   // A CR LF file reads exactly like an LF one.
-  cuoiDong_ = q > dauDong_ && q[-1] == '\r' ? q - 1 : q;
+  if (cuoi != het && cuoi > batDau && cuoi[-1] == '\r') --cuoi;
+  dong->so = soDong_;
+  dong->chu = std::string_view(batDau, static_cast<std::size_t>(cuoi - batDau));
+  if (coCao || !dong->dieuKhien.empty()) {
+    const std::string_view unicode = quet::DieuKhienUnicode(dong->chu);
+    if (!unicode.empty() && (dong->dieuKhien.empty() || unicode.data() < dong->dieuKhien.data())) {
+      dong->dieuKhien = unicode;
+    }
+  }
   return true;
 }
 
-inline const char* KiemTraGiaiDau::QuetDong(const char* p, const char* het, int can,
-                                            std::uint32_t* thang, int* soThang) const {
-  int so = 0;
-  // One byte of the line: a '#' is counted, the first `can` of them placed; true for a control
-  // byte that ends the line.
-  auto dungO = [&](const char* q) {
-    if (*q != '#') return LaCuoiDong(q, het);
-    if (so < can) thang[so] = Moc(q);
-    ++so;
-    return false;
-  };
-  // Only the bytes marked in a block need a look; the last few bytes are looked at one by one.
-  for (; het - p >= quet::kKhoi; p += quet::kKhoi) {
-    for (std::uint32_t co = quet::ByteDung(p); co != 0; co &= co - 1) {
-      const char* const q = p + quet::BitThapNhat(co);
-      if (dungO(q)) {
-        *soThang = so;
-        return q;
-      }
-    }
+inline bool KiemTraGiaiDau::DocDong(MongDoi mongDoi) {
+  if (!DongTiep(&dong_)) return Loi(LoiDoc::HetFile(soDong_ + 1, daDoc_, mongDoi));
+  if (!dong_.dieuKhien.empty()) {
+    return Loi(LoiDoc::KyTuDieuKhien(dong_.so, daDoc_, mongDoi, dong_.dieuKhien, dong_.chu));
   }
-  while (p != het && !dungO(p)) ++p;
-  *soThang = so;
-  return p;
+  return true;
 }
 
-bool KiemTraGiaiDau::DocSoLuong(const DangDoc& dangDoc, std::int32_t toiDa, std::int32_t* so) {
-  int soThang = 0;
-  if (!DocDong(dangDoc, 0, nullptr, &soThang)) return false;
+bool KiemTraGiaiDau::DocSoLuong(MongDoi::Loai loai, std::int32_t toiDa, std::int32_t* so) {
+  const MongDoi mongDoi{loai};
+  if (!DocDong(mongDoi)) return false;
+  const std::string_view dong = dong_.chu;
+  // A record line where a count belongs: "05/03/23#..." must not read as 5.
+  if (dong.find('#') != std::string_view::npos) {
+    return Loi(LoiDoc::DongBanGhi(dong_.so, daDoc_, mongDoi, dong));
+  }
   std::int32_t giaTri = 0;
   std::string_view boQua;
   LoiDoc::LoiSo loi;
-  const std::string_view dong = DoanDong(dauDong_);
   if (auto loiSo = DocSo(dong, &giaTri, &boQua)) {
     loi = *loiSo;
     // A count has its own limits, which say more than the 32-bit range.
     if (loi == LoiDoc::LoiSo::kNgoaiKhoang) {
-      const std::size_t dau = dong.find_first_not_of(" \t");
-      loi = dau != std::string_view::npos && dong[dau] == '-' ? LoiDoc::LoiSo::kAm
-                                                              : LoiDoc::LoiSo::kVuotQua;
+      const std::size_t dauSo = dong.find_first_not_of(" \t");
+      loi = dauSo != std::string_view::npos && dong[dauSo] == '-' ? LoiDoc::LoiSo::kAm
+                                                                  : LoiDoc::LoiSo::kVuotQua;
     }
   } else if (giaTri < 0) {
     loi = LoiDoc::LoiSo::kAm;
@@ -164,105 +225,98 @@ bool KiemTraGiaiDau::DocSoLuong(const DangDoc& dangDoc, std::int32_t toiDa, std:
     *so = giaTri;
     return true;
   }
-  return Loi(LoiDoc::SoSai(soDong_, dangDoc, LoiDoc::So::kSoLuong, loi, toiDa, TuDauDong()));
+  return Loi(LoiDoc::SoSai(dong_.so, daDoc_, mongDoi, LoiDoc::So::kSoLuong, loi, toiDa, dong));
 }
 
-inline bool KiemTraGiaiDau::DocBanGhi(const DangDoc& dangDoc, int can, int canTong,
-                                      std::uint32_t* dau, std::uint32_t* thang, int* soThang) {
-  if (!DocDong(dangDoc, can, thang, soThang)) return false;
-  if (*soThang < can) {
-    return Loi(LoiDoc::ThieuThang(soDong_, dangDoc, *soThang, canTong, TuDauDong()));
+inline bool KiemTraGiaiDau::DocBanGhi(MongDoi mongDoi, int soTruong, int soYeuCau,
+                                      std::uint32_t* batDau, std::uint32_t* phanCach,
+                                      int* soPhanCach) {
+  if (!DocDong(mongDoi)) return false;
+  *batDau = Moc(dong_.chu.data());
+  *soPhanCach = TachTruong(dong_.chu, *batDau, soTruong, phanCach);
+  if (*soPhanCach < soTruong) {
+    return Loi(LoiDoc::ThieuPhanCach(dong_.so, daDoc_, mongDoi, *soPhanCach, soYeuCau, dong_.chu));
   }
-  *dau = Moc(dauDong_);
   return true;
 }
 
 bool KiemTraGiaiDau::DocTatCa(const SucChua& sucChua) {
-  DangDoc dangDoc{Loai::kSoDoiBong};
   std::int32_t soDoi = 0;
-  if (!DocSoLuong(dangDoc, sucChua.soDoiBong, &soDoi)) return false;
-  dangDoc.dongSoDoiBong = soDong_;
+  if (!DocSoLuong(Loai::kSoDoiBong, sucChua.soDoiBong, &soDoi)) return false;
+  daDoc_.dongSoDoiBong = dong_.so;
   keHoach_->doiBong.reserve(static_cast<std::size_t>(soDoi));
   // Room for all the players at once, so the plan is never copied as it grows: no more than the
   // teams can hold, nor than the text can (a player line takes at least 8 bytes).
   keHoach_->cauThu.reserve(
       std::min(static_cast<std::size_t>(soDoi) * sucChua.soCauThu, noiDung_.size() / 8));
-  for (std::int32_t i = 0; i < soDoi; ++i) {
-    DangDoc doi = dangDoc;
-    doi.loai = Loai::kDoiBong;
-    doi.thu = i + 1;
-    doi.tong = soDoi;
-    doi.dongTong = dangDoc.dongSoDoiBong;
-    if (!DocDoiBong(doi, sucChua.soCauThu, &dangDoc.dongSoCauThuTruoc)) return false;
+  for (std::int32_t thu = 1; thu <= soDoi; ++thu) {
+    if (!DocDoiBong({Loai::kDoiBong, thu, soDoi}, sucChua.soCauThu)) return false;
   }
-  dangDoc.loai = Loai::kSoTranDau;
   std::int32_t soTran = 0;
-  if (!DocSoLuong(dangDoc, sucChua.soTranDau, &soTran)) return false;
+  if (!DocSoLuong(Loai::kSoTranDau, sucChua.soTranDau, &soTran)) return false;
+  daDoc_.dongSoTranDau = keHoach_->dongSoTranDau = dong_.so;
   keHoach_->tranDau.reserve(static_cast<std::size_t>(soTran));
-  DangDoc tran{Loai::kTranDau};
-  tran.tong = soTran;
-  tran.dongTong = soDong_;
-  for (tran.thu = 1; tran.thu <= soTran; ++tran.thu) {
-    if (!DocTranDau(tran)) return false;
+  for (std::int32_t thu = 1; thu <= soTran; ++thu) {
+    if (!DocTranDau({Loai::kTranDau, thu, soTran})) return false;
+  }
+  keHoach_->viTriDocXong = Moc(viTri_);
+  return true;
+}
+
+bool KiemTraGiaiDau::DocDoiBong(MongDoi mongDoi, std::int32_t soCauThuToiDa) {
+  DongDoiBong doi;
+  int soPhanCach = 0;
+  if (!DocBanGhi(mongDoi, 2, 2, &doi.truong.batDau, doi.truong.phanCach, &soPhanCach)) {
+    return false;
+  }
+  doi.cuoi = Moc(dong_.chu.data() + dong_.chu.size());
+  doi.dong = dong_.so;
+  daDoc_.tenDoi = doi.truong.Truong(noiDung_, 0);
+  daDoc_.dongDoi = dong_.so;
+  if (!DocSoLuong(Loai::kSoCauThu, soCauThuToiDa, &doi.soCauThu)) return false;
+  daDoc_.dongSoCauThu = dong_.so;
+  keHoach_->doiBong.push_back(doi);
+  for (std::int32_t thu = 1; thu <= doi.soCauThu; ++thu) {
+    if (!DocCauThu({Loai::kCauThu, thu, doi.soCauThu})) return false;
   }
   return true;
 }
 
-bool KiemTraGiaiDau::DocDoiBong(const DangDoc& dangDoc, std::int32_t soCauThuToiDa,
-                                std::int64_t* dongSoCauThu) {
-  DongDoiBong dong;
-  int soThang = 0;
-  if (!DocBanGhi(dangDoc, 2, 2, &dong.truong.dau, dong.truong.thang, &soThang)) return false;
-  dong.cuoi = Moc(cuoiDong_);
-  DangDoc cauThu{Loai::kSoCauThu};
-  cauThu.tenDoi = dong.truong.Truong(noiDung_, 0);
-  cauThu.dongDoi = soDong_;
-  cauThu.dongSoDoiBong = dangDoc.dongSoDoiBong;
-  cauThu.dongSoCauThuTruoc = dangDoc.dongSoCauThuTruoc;
-  if (!DocSoLuong(cauThu, soCauThuToiDa, &dong.soCauThu)) return false;
-  *dongSoCauThu = soDong_;
-  keHoach_->doiBong.push_back(dong);
-  cauThu.loai = Loai::kCauThu;
-  cauThu.tong = dong.soCauThu;
-  cauThu.dongTong = soDong_;
-  for (cauThu.thu = 1; cauThu.thu <= dong.soCauThu; ++cauThu.thu) {
-    if (!DocCauThu(cauThu)) return false;
+bool KiemTraGiaiDau::DocCauThu(MongDoi mongDoi) {
+  DongCauThu cauThu;
+  int soPhanCach = 0;
+  if (!DocBanGhi(mongDoi, 6, 6, &cauThu.truong.batDau, cauThu.truong.phanCach, &soPhanCach)) {
+    return false;
   }
-  return true;
-}
-
-bool KiemTraGiaiDau::DocCauThu(const DangDoc& dangDoc) {
-  DongCauThu dong;
-  int soThang = 0;
-  if (!DocBanGhi(dangDoc, 6, 6, &dong.truong.dau, dong.truong.thang, &soThang)) return false;
+  cauThu.dong = dong_.so;
   std::string_view boQua;
-  if (auto loi =
-          DocSo(DoanDong(noiDung_.data() + dong.truong.thang[5] + 1), &dong.canNang, &boQua)) {
-    return Loi(LoiDoc::SoSai(soDong_, dangDoc, LoiDoc::So::kCanNang, *loi, 0, TuDauDong()));
+  if (auto loi = DocSo(SauPhanCach(cauThu.truong.phanCach[5]), &cauThu.canNang, &boQua)) {
+    return Loi(LoiDoc::SoSai(dong_.so, daDoc_, mongDoi, LoiDoc::So::kCanNang, *loi, 0, dong_.chu));
   }
-  keHoach_->cauThu.push_back(dong);
+  keHoach_->cauThu.push_back(cauThu);
   return true;
 }
 
-bool KiemTraGiaiDau::DocTranDau(const DangDoc& dangDoc) {
-  DongTranDau dong;
-  int soThang = 0;
-  if (!DocBanGhi(dangDoc, 4, 5, &dong.truong.dau, dong.truong.thang, &soThang)) return false;
+bool KiemTraGiaiDau::DocTranDau(MongDoi mongDoi) {
+  DongTranDau tran;
+  int soPhanCach = 0;
+  if (!DocBanGhi(mongDoi, 4, 5, &tran.truong.batDau, tran.truong.phanCach, &soPhanCach)) {
+    return false;
+  }
+  tran.dong = dong_.so;
   auto soSai = [&](LoiDoc::So so, LoiDoc::LoiSo loi) {
-    return Loi(LoiDoc::SoSai(soDong_, dangDoc, so, loi, 0, TuDauDong()));
+    return Loi(LoiDoc::SoSai(dong_.so, daDoc_, mongDoi, so, loi, 0, dong_.chu));
   };
-  std::string_view conLai = DoanDong(noiDung_.data() + dong.truong.thang[3] + 1);
-  if (auto loi = DocSo(conLai, &dong.tiSoDoi1, &conLai)) {
-    return soSai(LoiDoc::So::kTiSoDoi1, *loi);
-  }
+  std::string_view conLai = SauPhanCach(tran.truong.phanCach[3]);
+  if (auto loi = DocSo(conLai, &tran.tiSoDoi1, &conLai)) return soSai(LoiDoc::So::kTiSoDoi1, *loi);
   // Whatever stands between the first goal count and the next '#' is ignored.
-  const std::size_t thang = conLai.find('#');
-  if (thang == std::string_view::npos) {
-    return Loi(LoiDoc::ThieuThang(soDong_, dangDoc, soThang, 5, TuDauDong()));
+  const std::size_t phanCach = conLai.find('#');
+  if (phanCach == std::string_view::npos) {
+    return Loi(LoiDoc::ThieuPhanCach(dong_.so, daDoc_, mongDoi, soPhanCach, 5, dong_.chu));
   }
-  if (auto loi = DocSo(conLai.substr(thang + 1), &dong.tiSoDoi2, &conLai)) {
+  if (auto loi = DocSo(conLai.substr(phanCach + 1), &tran.tiSoDoi2, &conLai)) {
     return soSai(LoiDoc::So::kTiSoDoi2, *loi);
   }
-  keHoach_->tranDau.push_back(dong);
+  keHoach_->tranDau.push_back(tran);
   return true;
 }

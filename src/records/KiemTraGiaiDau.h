@@ -6,11 +6,14 @@
 // match count line and that many match lines (four fields ended by '#', then goals#goals).
 // Blank lines (spaces and tabs only) are skipped, text after a number is ignored, a CR before a
 // line feed is dropped, a byte order mark at the start is skipped, and lines after the last
-// match are not read. Refused: a line read that holds a control byte, a number with a decimal
-// part, a count below 0 or above its capacity.
+// match are not read. Refused: a file larger than kKichThuocToiDa, a UTF-16 file, a file whose
+// lines end in CR only; a line read that holds a control byte, or a C1 or bidirectional
+// control in UTF-8; a count line holding a '#'; a number with a decimal part; a count below 0
+// or above its capacity.
 #ifndef GIAIDAU_RECORDS_KIEMTRAGIAIDAU_H_
 #define GIAIDAU_RECORDS_KIEMTRAGIAIDAU_H_
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -20,6 +23,10 @@
 
 class KiemTraGiaiDau {
  public:
+  // The largest GiaiDau.txt a load takes, far above a full tournament's 2 MB or so; larger files
+  // are refused before they are read.
+  static constexpr std::size_t kKichThuocToiDa = std::size_t{64} << 20;
+
   // With no problem in `noiDung`, fills `keHoach` (emptied first) and returns nothing; else
   // returns the first problem, and `keHoach` holds nothing of use.
   static std::optional<LoiDoc> LapKeHoach(std::string_view noiDung, const SucChua& sucChua,
@@ -32,53 +39,49 @@ class KiemTraGiaiDau {
   static std::optional<LoiDoc::LoiSo> DocSo(std::string_view chu, std::int32_t* so,
                                             std::string_view* conLai);
 
+  // Splits `dong` at its '#': the places of the first `soToiDa` go to `phanCach`, each as `goc`
+  // plus its offset in `dong`. Returns how many '#' it holds in all.
+  static int TachTruong(std::string_view dong, std::uint32_t goc, int soToiDa,
+                        std::uint32_t* phanCach);
+
  private:
+  // A line read: its number (from 1), its text without the line end, and the bytes of the
+  // first control character in it (empty when it holds none).
+  struct Dong {
+    std::uint32_t so = 0;
+    std::string_view chu;
+    std::string_view dieuKhien;
+  };
+
   KiemTraGiaiDau(std::string_view noiDung, KeHoachNap* keHoach);
 
   bool DocTatCa(const SucChua& sucChua);
-  // A team, its squad count and its players; `dongSoCauThu` gets the squad count's line.
-  bool DocDoiBong(const DangDoc& dangDoc, std::int32_t soCauThuToiDa, std::int64_t* dongSoCauThu);
-  bool DocCauThu(const DangDoc& dangDoc);
-  bool DocTranDau(const DangDoc& dangDoc);
-
-  // Reads a count line: a number from 0 to `toiDa`, the rest of the line ignored.
-  bool DocSoLuong(const DangDoc& dangDoc, std::int32_t toiDa, std::int32_t* so);
-
-  // Those declared inline below run once per line read. Inline (defined in the .cc, the only
-  // place they are called), a player line is read by one stretch of code, not a chain of calls.
-  //
-  // Reads a record line whose first `can` '#' end its text fields: its start and the places of
-  // those '#' go to `dau` and `thang`, and `soThang` gets how many '#' it holds in all.
-  // `canTong` is how many the line needs in all, for the message.
-  inline bool DocBanGhi(const DangDoc& dangDoc, int can, int canTong, std::uint32_t* dau,
-                        std::uint32_t* thang, int* soThang);
-
-  // Reads the next line that is not blank, as DocBanGhi does, without checking how many '#'
-  // it holds. False, with the problem, at the end of the text or on a control byte.
-  bool DocDong(const DangDoc& dangDoc, int can, std::uint32_t* thang, int* soThang);
-  // The line from `p` on: the places of its first `can` '#' go to `thang`, and `soThang` gets
-  // how many it holds. Returns its line feed, `het` for a last line without one, or the first
-  // control byte in it.
-  inline const char* QuetDong(const char* p, const char* het, int can, std::uint32_t* thang,
-                              int* soThang) const;
-  // Moves to the next line that is not blank; false at the end of the text.
-  inline bool DongTiep();
+  bool DocDoiBong(MongDoi mongDoi, std::int32_t soCauThuToiDa);
+  bool DocCauThu(MongDoi mongDoi);
+  bool DocTranDau(MongDoi mongDoi);
+  // A count line: a number from 0 to `toiDa`, the rest of the line ignored.
+  bool DocSoLuong(MongDoi::Loai loai, std::int32_t toiDa, std::int32_t* so);
+  // A record line whose first `soTruong` '#' end its text fields, split into `batDau` and
+  // `phanCach`; `soPhanCach` gets how many '#' it holds in all. `soYeuCau` is how many the line
+  // needs in all, for the message.
+  inline bool DocBanGhi(MongDoi mongDoi, int soTruong, int soYeuCau, std::uint32_t* batDau,
+                        std::uint32_t* phanCach, int* soPhanCach);
+  // The next line that is not blank into `dong_`; false, with the problem, at the end of the
+  // text or on a control character.
+  inline bool DocDong(MongDoi mongDoi);
+  // The line reader: the next line that is not blank; false at the end of the text.
+  inline bool DongTiep(Dong* dong);
 
   bool Loi(LoiDoc loi);
-  // The text from the start of the line read last on, and from `tu` to that line's end.
-  std::string_view TuDauDong() const;
-  std::string_view DoanDong(const char* tu) const {
-    return std::string_view(tu, static_cast<std::size_t>(cuoiDong_ - tu));
-  }
+  // The text of the line read last after the '#' at `phanCach`.
+  std::string_view SauPhanCach(std::uint32_t phanCach) const;
   std::uint32_t Moc(const char* p) const { return static_cast<std::uint32_t>(p - noiDung_.data()); }
 
   std::string_view noiDung_;
-  const char* const het_;
-  const char* viTri_;  // where reading goes on
-  // The line read last: its start, and its end before a CR and the line feed.
-  const char* dauDong_ = nullptr;
-  const char* cuoiDong_ = nullptr;
-  std::int64_t soDong_ = 0;  // lines passed so far; the one read last is line soDong_
+  const char* viTri_;         // where the next line starts
+  std::uint32_t soDong_ = 0;  // lines passed so far
+  Dong dong_;                 // the line read last
+  DaDoc daDoc_;
   KeHoachNap* keHoach_;
   std::optional<LoiDoc> loi_;
 };

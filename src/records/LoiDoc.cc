@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <new>
 
-#include "records/KeHoachNap.h"
+#include "records/ByteDung.h"
+#include "records/KiemTraGiaiDau.h"
 
 // A reason reads "<what was being read>: <what is wrong>: "<the line>"; <which count to check>",
 // the last two parts only where they help, so that the user can tell a wrong line from a wrong
@@ -11,13 +12,20 @@
 
 namespace {
 
-using Loai = DangDoc::Loai;
+using Loai = MongDoi::Loai;
 
 // How much of a line or a name a reason shows.
 constexpr std::size_t kDoanToiDa = 40;
 
+void ThemHex(std::string* ra, char c) {
+  static const char kHex[] = "0123456789ABCDEF";
+  const auto b = static_cast<unsigned char>(c);
+  *ra += {'\\', 'x', kHex[b >> 4], kHex[b & 15]};
+}
+
 // The start of `chu`, at most kDoanToiDa bytes and never half a UTF-8 character, with control
-// bytes written as \xNN so the message stays one plain line; "..." when something was left out.
+// characters written as their bytes, \xNN, so the message stays one plain line that shows what
+// it shows in order; "..." when something was left out.
 std::string Doan(std::string_view chu) {
   std::size_t dai = chu.size();
   if (dai > kDoanToiDa) {
@@ -28,34 +36,27 @@ std::string Doan(std::string_view chu) {
       --dai;
     }
   }
-  static const char kHex[] = "0123456789ABCDEF";
+  // Unicode controls only in UTF-8 text: in legacy text their bytes are letters.
+  std::string_view unicode = quet::DieuKhienUnicode(chu);
   std::string ra;
-  for (const char c : chu.substr(0, dai)) {
-    const auto b = static_cast<unsigned char>(c);
-    if (b < 0x20 || b == 0x7F) {
-      ra += {'\\', 'x', kHex[b >> 4], kHex[b & 15]};
+  for (std::size_t i = 0; i < dai; ++i) {
+    if (!unicode.empty() && chu.data() + i == unicode.data()) {
+      for (const char c : unicode) ThemHex(&ra, c);
+      i += unicode.size() - 1;
+      unicode = quet::DieuKhienUnicode(chu.substr(i + 1));
+    } else if (quet::LaDieuKhien(chu[i])) {
+      ThemHex(&ra, chu[i]);
     } else {
-      ra += c;
+      ra += chu[i];
     }
   }
   if (dai < chu.size()) ra += "...";
   return ra;
 }
 
-// The line that starts `tuDauDong`, without its line end.
-std::string_view DongDau(std::string_view tuDauDong) {
-  std::string_view dong = tuDauDong.substr(0, tuDauDong.find('\n'));
-  if (!dong.empty() && dong.back() == '\r' && dong.size() < tuDauDong.size()) {
-    dong.remove_suffix(1);
-  }
-  return dong;
-}
-
-std::string ChuSo(std::int64_t so) { return std::to_string(so); }
-
 // "so cau thu o dong 3 co dung khong?"
 std::string HoiSo(const char* tenSo, std::int64_t dong) {
-  return std::string(tenSo) + " o dong " + ChuSo(dong) + " co dung khong?";
+  return std::string(tenSo) + " o dong " + std::to_string(dong) + " co dung khong?";
 }
 
 std::string HoiThieu(const char* tenSo) {
@@ -79,12 +80,28 @@ const char* TenSoCua(Loai loai) {
   }
 }
 
+// The line of the count that declared the records of kind `loai`.
+std::int64_t DongSoCua(Loai loai, const DaDoc& daDoc) {
+  switch (loai) {
+    case Loai::kSoDoiBong:
+    case Loai::kDoiBong:
+      return daDoc.dongSoDoiBong;
+    case Loai::kSoCauThu:
+    case Loai::kCauThu:
+      return daDoc.dongSoCauThu;
+    default:
+      return daDoc.dongSoTranDau;
+  }
+}
+
 // What was being read, e.g. "cau thu thu 5/5 cua doi Doi A (dong 2; so cau thu o dong 3)".
-std::string DangDocGi(const DangDoc& d) {
-  const std::string cuaDoi = "cua doi " + Doan(d.tenDoi) + " (dong " + ChuSo(d.dongDoi);
-  const std::string thu = "thu " + ChuSo(d.thu) + "/" + ChuSo(d.tong);
-  const std::string soO = std::string(TenSoCua(d.loai)) + " o dong " + ChuSo(d.dongTong);
-  switch (d.loai) {
+std::string DangDocGi(const DaDoc& daDoc, MongDoi m) {
+  const std::string cuaDoi =
+      "cua doi " + Doan(daDoc.tenDoi) + " (dong " + std::to_string(daDoc.dongDoi);
+  const std::string thu = "thu " + std::to_string(m.thu) + "/" + std::to_string(m.tong);
+  const std::string soO =
+      std::string(TenSoCua(m.loai)) + " o dong " + std::to_string(DongSoCua(m.loai, daDoc));
+  switch (m.loai) {
     case Loai::kSoDoiBong:
       return "so doi bong";
     case Loai::kSoCauThu:
@@ -109,65 +126,73 @@ bool GiongSoLuong(std::string_view dong) {
   return i < dong.size() && dong[i] >= '0' && dong[i] <= '9';
 }
 
-// Which count may be wrong, judged from the line found where `d` was expected; "" if none.
-std::string GoiY(const DangDoc& d, std::string_view dong) {
-  const auto soThang = static_cast<std::size_t>(std::count(dong.begin(), dong.end(), '#'));
-  switch (d.loai) {
+// Which count may be wrong, judged from the line found where `m` was expected; "" if none.
+// The squad count read last is, where a team's count was expected, the team's before.
+std::string GoiY(const DaDoc& daDoc, MongDoi m, std::string_view dong) {
+  const auto soPhanCach = static_cast<std::size_t>(std::count(dong.begin(), dong.end(), '#'));
+  switch (m.loai) {
     case Loai::kSoDoiBong:
       return "";
     case Loai::kSoCauThu:
-      if (soThang == 0) return "";
+      if (soPhanCach == 0) return "";
       // A player line (six '#') where this team's count was expected: the count is missing.
-      if (soThang >= 6) return HoiThieu("so cau thu");
+      if (soPhanCach >= 6) return HoiThieu("so cau thu");
       // Another line, such as the next team's: the team before read too few players.
-      if (d.dongSoCauThuTruoc == 0) return "";
-      return HoiSo("so cau thu", d.dongSoCauThuTruoc);
+      if (daDoc.dongSoCauThu == 0) return "";
+      return HoiSo("so cau thu", daDoc.dongSoCauThu);
     case Loai::kSoTranDau:
-      if (soThang == 0) return "";
+      if (soPhanCach == 0) return "";
       // A player line (six '#') means the last team's players; a match line (five), that the
       // match count is missing; a team line, the teams.
-      if (soThang >= 6 && d.dongSoCauThuTruoc != 0) {
-        return HoiSo("so cau thu", d.dongSoCauThuTruoc);
+      if (soPhanCach >= 6 && daDoc.dongSoCauThu != 0) {
+        return HoiSo("so cau thu", daDoc.dongSoCauThu);
       }
-      if (soThang == 5) return HoiThieu("so tran dau");
-      return HoiSo("so doi bong", d.dongSoDoiBong);
+      if (soPhanCach == 5) return HoiThieu("so tran dau");
+      return HoiSo("so doi bong", daDoc.dongSoDoiBong);
     case Loai::kCauThu:
       // The next team's line, or the match count: fewer players than the count says.
-      if (soThang != 2 && !GiongSoLuong(dong)) return "";
-      return HoiSo("so cau thu", d.dongTong);
+      if (soPhanCach != 2 && !GiongSoLuong(dong)) return "";
+      return HoiSo("so cau thu", daDoc.dongSoCauThu);
     case Loai::kDoiBong:
     case Loai::kTranDau:
       if (!GiongSoLuong(dong)) return "";
-      return HoiSo(TenSoCua(d.loai), d.dongTong);
+      return HoiSo(TenSoCua(m.loai), DongSoCua(m.loai, daDoc));
   }
   return "";
 }
 
-// The one way every format reason is put together.
-LoiDoc Tao(std::int64_t dong, const DangDoc& dangDoc, const std::string& vanDe,
-           std::string_view tuDauDong) {
-  const std::string_view chu = DongDau(tuDauDong);
-  std::string lyDo = DangDocGi(dangDoc) + ": " + vanDe + ": \"" + Doan(chu) + "\"";
-  const std::string goiY = GoiY(dangDoc, chu);
+// The one way every format reason about a line is put together.
+LoiDoc Tao(std::int64_t dong, const DaDoc& daDoc, MongDoi m, const std::string& vanDe,
+           std::string_view chu) {
+  std::string lyDo = DangDocGi(daDoc, m) + ": " + vanDe + ": \"" + Doan(chu) + "\"";
+  const std::string goiY = GoiY(daDoc, m, chu);
   if (!goiY.empty()) lyDo += "; " + goiY;
   return LoiDoc{dong, std::move(lyDo)};
 }
 
 }  // namespace
 
-LoiDoc LoiDoc::HetFile(std::int64_t dong, const DangDoc& dangDoc) {
-  std::string lyDo = DangDocGi(dangDoc) + ": file da het";
-  if (!LaSoLuong(dangDoc.loai)) lyDo += "; " + HoiSo(TenSoCua(dangDoc.loai), dangDoc.dongTong);
+LoiDoc LoiDoc::HetFile(std::int64_t dong, const DaDoc& daDoc, MongDoi mongDoi) {
+  std::string lyDo = DangDocGi(daDoc, mongDoi) + ": file da het";
+  if (!LaSoLuong(mongDoi.loai)) {
+    lyDo += "; " + HoiSo(TenSoCua(mongDoi.loai), DongSoCua(mongDoi.loai, daDoc));
+  }
   return LoiDoc{dong, std::move(lyDo)};
 }
 
-LoiDoc LoiDoc::ThieuThang(std::int64_t dong, const DangDoc& dangDoc, int co, int can,
-                          std::string_view tuDauDong) {
-  return Tao(dong, dangDoc, "co " + ChuSo(co) + " dau #, can " + ChuSo(can), tuDauDong);
+LoiDoc LoiDoc::ThieuPhanCach(std::int64_t dong, const DaDoc& daDoc, MongDoi mongDoi, int soTimThay,
+                             int soYeuCau, std::string_view chu) {
+  return Tao(dong, daDoc, mongDoi,
+             "co " + std::to_string(soTimThay) + " dau #, can " + std::to_string(soYeuCau), chu);
 }
 
-LoiDoc LoiDoc::SoSai(std::int64_t dong, const DangDoc& dangDoc, So so, LoiSo loi,
-                     std::int32_t toiDa, std::string_view tuDauDong) {
+LoiDoc LoiDoc::DongBanGhi(std::int64_t dong, const DaDoc& daDoc, MongDoi mongDoi,
+                          std::string_view chu) {
+  return Tao(dong, daDoc, mongDoi, "can mot so, gap dong ban ghi (co dau #)", chu);
+}
+
+LoiDoc LoiDoc::SoSai(std::int64_t dong, const DaDoc& daDoc, MongDoi mongDoi, So so, LoiSo loi,
+                     std::int32_t toiDa, std::string_view chu) {
   std::string vanDe;
   switch (so) {
     case So::kSoLuong:
@@ -193,21 +218,34 @@ LoiDoc LoiDoc::SoSai(std::int64_t dong, const DangDoc& dangDoc, So so, LoiSo loi
       vanDe += "la so am";
       break;
     case LoiSo::kVuotQua:
-      vanDe += "vuot qua " + ChuSo(toiDa);
+      vanDe += "vuot qua " + std::to_string(toiDa);
       break;
     case LoiSo::kNgoaiKhoang:
       vanDe += "ngoai khoang -2147483648..2147483647";
       break;
   }
-  return Tao(dong, dangDoc, vanDe, tuDauDong);
+  return Tao(dong, daDoc, mongDoi, vanDe, chu);
 }
 
-LoiDoc LoiDoc::KyTuDieuKhien(std::int64_t dong, const DangDoc& dangDoc, char byte,
-                             std::string_view tuDauDong) {
-  return Tao(dong, dangDoc, "co ky tu dieu khien " + Doan(std::string_view(&byte, 1)), tuDauDong);
+LoiDoc LoiDoc::KyTuDieuKhien(std::int64_t dong, const DaDoc& daDoc, MongDoi mongDoi,
+                             std::string_view kyTu, std::string_view chu) {
+  return Tao(dong, daDoc, mongDoi, "co ky tu dieu khien " + Doan(kyTu), chu);
 }
 
-LoiDoc LoiDoc::QuaLon() { return LoiDoc{1, "file lon hon " + ChuSo(kCoTepToiDa >> 20) + " MiB"}; }
+LoiDoc LoiDoc::QuaLon() {
+  return LoiDoc{1,
+                "file lon hon " + std::to_string(KiemTraGiaiDau::kKichThuocToiDa >> 20) + " MiB"};
+}
+
+// A file-wide problem has no line to show, and its raw bytes would say nothing.
+LoiDoc LoiDoc::Utf16() {
+  return LoiDoc{1, "file luu o dang UTF-16, can luu lai o dang UTF-8 (Save As, Encoding: UTF-8)"};
+}
+
+LoiDoc LoiDoc::ChiCR() {
+  return LoiDoc{1,
+                "cac dong cua file chi ket thuc bang CR, can luu lai voi xuong dong LF hoac CR LF"};
+}
 
 // Memory may still be short when these are made: if the reason cannot be made whole, a short one
 // that needs no memory of its own (15 bytes at most) says the same.

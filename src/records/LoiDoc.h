@@ -7,22 +7,23 @@
 #include <string>
 #include <string_view>
 
-// What the checker was reading when it met a problem, for the reason to name.
-struct DangDoc {
+// What the check step keeps while it reads, for a reason to name: the lines of the counts read
+// so far and the team being read.
+struct DaDoc {
+  std::uint32_t dongSoDoiBong = 0;
+  std::uint32_t dongSoCauThu = 0;  // the squad count read last; 0 before the first
+  std::uint32_t dongSoTranDau = 0;
+  std::string_view tenDoi{};
+  std::uint32_t dongDoi = 0;
+};
+
+// The line the check step expected where it met a problem: its kind and, for a record, its
+// place among those declared (from 1) and how many were declared.
+struct MongDoi {
   enum class Loai { kSoDoiBong, kDoiBong, kSoCauThu, kCauThu, kSoTranDau, kTranDau };
   Loai loai;
-  // Records: the place of this one among those declared, from 1, how many were declared, and
-  // the line of that count.
   std::int32_t thu = 0;
   std::int32_t tong = 0;
-  std::int64_t dongTong = 0;
-  // Players and squad counts: their team's name and line.
-  std::string_view tenDoi{};
-  std::int64_t dongDoi = 0;
-  // Counts that may be wrong when a line stands where another kind was expected: the team
-  // count's line, and the squad count's line of the team read last (0 before the first team).
-  std::int64_t dongSoDoiBong = 0;
-  std::int64_t dongSoCauThuTruoc = 0;
 };
 
 struct LoiDoc {
@@ -34,23 +35,30 @@ struct LoiDoc {
   // kNgoaiKhoang: beyond what a signed 32-bit integer holds; kVuotQua: above a count's limit.
   enum class LoiSo { kKhongPhaiSo, kThapPhan, kAm, kVuotQua, kNgoaiKhoang };
 
-  // The text ended where the line `dangDoc` describes was expected; `dong` is the line after
-  // the last.
-  static LoiDoc HetFile(std::int64_t dong, const DangDoc& dangDoc);
-  // A record line with `co` '#' where it needs `can`. `tuDauDong` is the text from the line's
-  // start on (it is cut at the line end here).
-  static LoiDoc ThieuThang(std::int64_t dong, const DangDoc& dangDoc, int co, int can,
-                           std::string_view tuDauDong);
+  // In the builders below, `dong` is the line's number, `mongDoi` what was expected there,
+  // `daDoc` what had been read before, and `chu` the line's text without its line end.
+
+  // The text ended where a line was expected; `dong` is the line after the last.
+  static LoiDoc HetFile(std::int64_t dong, const DaDoc& daDoc, MongDoi mongDoi);
+  // A record line with `soTimThay` '#' where it needs `soYeuCau`.
+  static LoiDoc ThieuPhanCach(std::int64_t dong, const DaDoc& daDoc, MongDoi mongDoi, int soTimThay,
+                              int soYeuCau, std::string_view chu);
+  // A count line that holds a '#', as a record line does.
+  static LoiDoc DongBanGhi(std::int64_t dong, const DaDoc& daDoc, MongDoi mongDoi,
+                           std::string_view chu);
   // The number `so` of the line is wrong as `loi` says; `toiDa` is the limit of kVuotQua.
-  static LoiDoc SoSai(std::int64_t dong, const DangDoc& dangDoc, So so, LoiSo loi,
-                      std::int32_t toiDa, std::string_view tuDauDong);
+  static LoiDoc SoSai(std::int64_t dong, const DaDoc& daDoc, MongDoi mongDoi, So so, LoiSo loi,
+                      std::int32_t toiDa, std::string_view chu);
+  // A control character, whose bytes are `kyTu`, in a line read.
+  static LoiDoc KyTuDieuKhien(std::int64_t dong, const DaDoc& daDoc, MongDoi mongDoi,
+                              std::string_view kyTu, std::string_view chu);
 
-  // A control byte `byte` in a line read.
-  static LoiDoc KyTuDieuKhien(std::int64_t dong, const DangDoc& dangDoc, char byte,
-                              std::string_view tuDauDong);
-
-  // The file is larger than the load takes (kCoTepToiDa), at line 1.
+  // The file is larger than the load takes (KiemTraGiaiDau::kKichThuocToiDa), at line 1.
   static LoiDoc QuaLon();
+  // The file is UTF-16, at line 1.
+  static LoiDoc Utf16();
+  // Only CRs end the file's lines, at line 1.
+  static LoiDoc ChiCR();
   // Memory ran out while the file was checked: nothing changed. At line 1. Never throws.
   static LoiDoc HetBoNhoKhiKiemTra();
   // Memory ran out while the records were stored: the tournament was emptied. At line 1.

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "records/GanTruong.h"
+
 void TranDau::NhapTranDauTuFile(std::string_view noiDung, const DongTranDau& dong) {
   GanTruong(&ngayThiDau, dong.truong.Truong(noiDung, 0));
   GanTruong(&sanThiDau, dong.truong.Truong(noiDung, 1));

@@ -95,7 +95,7 @@ std::optional<LoiDoc> QuanLyGiai::NapNoiDung(std::string_view noiDung) {
 void QuanLyGiai::NhapDanhSachDoiBongVaTranDauTuFile(std::ostream& ra) {
   nentang::NoiDungTep noiDung;
   std::optional<LoiDoc> loi;
-  switch (nentang::DocCaTep(kTepGiaiDau, kCoTepToiDa, &noiDung)) {
+  switch (nentang::DocCaTep(kTepGiaiDau, KiemTraGiaiDau::kKichThuocToiDa, &noiDung)) {
     case nentang::KetQuaDoc::kKhongMoDuoc:
       Ghi(ra, "Mo file GiaiDau.txt khong thanh cong. Vui long kiem tra lai duong dan\n");
       return;

@@ -1,5 +1,6 @@
-// The bytes the load's line scan stops at, sixteen at a time: the fast form (SSE2 on x86-64)
-// and the one-byte-at-a-time form other machines use must mark exactly the same bytes.
+// The bytes the load looks for, sixteen at a time: the fast form (SSE2 on x86-64) and the
+// one-byte-at-a-time form other machines use must mark exactly the same bytes; and the Unicode
+// controls no line read may hold.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -7,27 +8,75 @@
 
 #include "records/ByteDung.h"
 
-TEST(ByteDung, MarksHashesAndControlBytesAndNothingElse) {
+TEST(DanhDau, MarksControlHighAndHashBytesAndNothingElse) {
   for (int b = 0; b < 256; ++b) {
-    const bool dung = b <= 0x1F || b == 0x7F || b == '#';
     for (int i = 0; i < quet::kKhoi; ++i) {
+      SCOPED_TRACE(testing::Message() << "byte " << b << " at " << i);
       std::string khoi(quet::kKhoi, 'a');
       khoi[static_cast<std::size_t>(i)] = static_cast<char>(b);
-      const std::uint32_t can = dung ? std::uint32_t{1} << i : 0;
-      ASSERT_EQ(can, quet::ByteDung(khoi.data())) << "byte " << b << " at " << i;
-      ASSERT_EQ(can, quet::ByteDungTungByte(khoi.data())) << "byte " << b << " at " << i;
+      const std::uint32_t bit = std::uint32_t{1} << i;
+      const std::uint32_t dieuKhien = b <= 0x1F || b == 0x7F ? bit : 0;
+      const std::uint32_t cao = b >= 0x80 ? bit : 0;
+      const std::uint32_t phanCach = b == '#' ? bit : 0;
+      for (const quet::DanhDau d :
+           {quet::DanhDauKhoi(khoi.data()), quet::DanhDauTungByte(khoi.data())}) {
+        ASSERT_EQ(dieuKhien, d.dieuKhien);
+        ASSERT_EQ(cao, d.cao);
+        ASSERT_EQ(phanCach, d.phanCach);
+      }
     }
   }
   // Several in one block, with the bytes either side of each range.
   const char khoi[] = "#\x1F \x20\"\x24\t\r\n\x7E\x7F\x80\xFF\x00#a";
-  const std::uint32_t can = 0b0110'0101'1100'0011;
-  EXPECT_EQ(can, quet::ByteDung(khoi));
-  EXPECT_EQ(can, quet::ByteDungTungByte(khoi));
+  for (const quet::DanhDau d : {quet::DanhDauKhoi(khoi), quet::DanhDauTungByte(khoi)}) {
+    EXPECT_EQ(0b0010'0101'1100'0010u, d.dieuKhien);
+    EXPECT_EQ(0b0001'1000'0000'0000u, d.cao);
+    EXPECT_EQ(0b0100'0000'0000'0001u, d.phanCach);
+  }
 }
 
-TEST(ByteDung, BitThapNhatIsThePlaceOfTheLowestBit) {
+TEST(DanhDau, BitThapNhatIsThePlaceOfTheLowestBit) {
   EXPECT_EQ(0, quet::BitThapNhat(1));
   EXPECT_EQ(3, quet::BitThapNhat(0b1011'1000));
   EXPECT_EQ(15, quet::BitThapNhat(0x8000));
   EXPECT_EQ(31, quet::BitThapNhat(0x8000'0000));
+}
+
+// The first Unicode control of a valid UTF-8 text, as its bytes; legacy text has none.
+TEST(DieuKhienUnicode, FindsC1AndBidiControlsOnlyInValidUtf8) {
+  struct {
+    const char* chu;
+    const char* dieuKhien;
+  } cases[] = {
+      {"", ""},
+      {"Doi A#Tinh A", ""},
+      {"a\xC2\x80z", "\xC2\x80"},          // U+0080, the first C1 control
+      {"a\xC2\x9B[2J", "\xC2\x9B"},        // U+009B, CSI
+      {"a\xC2\x9F", "\xC2\x9F"},           // U+009F, the last
+      {"\xC2\xA0\xC2\x9B", "\xC2\x9B"},    // U+00A0 is text
+      {"x\xE2\x80\xAA", "\xE2\x80\xAA"},   // U+202A
+      {"x\xE2\x80\xAEy", "\xE2\x80\xAE"},  // U+202E
+      {"\xE2\x81\xA6", "\xE2\x81\xA6"},    // U+2066
+      {"\xE2\x81\xA9", "\xE2\x81\xA9"},    // U+2069
+      {"\xE2\x80\x8B\xE2\x80\xA9\xE2\x80\xAF\xE2\x81\xA5\xE2\x81\xAA", ""},  // U+200B, 2029,
+                                                                             // 202F, 2065, 206A
+      {"Vi\xE1\xBB\x87t \xF0\x9F\x98\x80\xC2\x85\xE2\x80\xAB", "\xC2\x85"},  // the first of two
+      // Not UTF-8: legacy text, its bytes 0x80-0x9F are letters.
+      {"\xC2\x92\xFF", ""},              // a byte that never starts a character
+      {"\xC2\x9B\xC3", ""},              // a character cut at the end
+      {"\xC2\x9B\xC0\x80", ""},          // an overlong form
+      {"\xC2\x9B\xED\xA0\x80", ""},      // a surrogate
+      {"\xC2\x9B\xF4\x90\x80\x80", ""},  // past U+10FFFF
+      {"\xC2\x9B\xE2\x80", ""},          // three bytes cut to two
+      {"\x80\xC2\x9B", ""},              // a lone continuation byte
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::string(c.chu)));
+    const std::string_view dieuKhien = quet::DieuKhienUnicode(c.chu);
+    EXPECT_EQ(c.dieuKhien, std::string(dieuKhien));
+    if (!dieuKhien.empty()) {
+      EXPECT_EQ(std::string(c.chu).find(c.dieuKhien),
+                static_cast<std::size_t>(dieuKhien.data() - c.chu));
+    }
+  }
 }

@@ -1,5 +1,6 @@
-// The check step of a load: the numbers it reads and the plan it makes. What it refuses, and at
-// which line, is in nap_test.cc, through the tournament.
+// The check step of a load: the numbers it reads, the plan it makes, and the whole reason and
+// line of each refusal. That a refusal changes nothing is in nap_test.cc, through the
+// tournament.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -142,6 +143,12 @@ TEST(LapKeHoach, FindsHashesAndControlBytesAtEveryPlaceInALine) {
         ASSERT_TRUE(loi.has_value()) << "byte " << int{c} << " at " << k;
         EXPECT_EQ(4, loi->dong);
       }
+      // A C1 control (U+009B) in a line that is UTF-8, its two bytes in one block or across two.
+      std::string c1 = noiDung;
+      c1.insert(dau.size() + k, "\xC2\x9B");
+      const auto loi = KiemTraGiaiDau::LapKeHoach(c1, {1, 1, 0}, &keHoach);
+      ASSERT_TRUE(loi.has_value()) << "U+009B at " << k;
+      EXPECT_EQ(4, loi->dong);
     }
   }
 }
@@ -166,22 +173,38 @@ TEST(LapKeHoach, CountsAreBoundByTheCapacitiesGiven) {
   }
 }
 
-// The mistakes a user makes in a file of their own: each refusal names the line, what was being
-// read there (the K-th of N, the line of N, the team), how many '#' the line has and needs, the
-// line itself, and which count to check when the line belongs to another kind of record.
-namespace {
-
-// The problem the check finds in `noiDung`, which must have one.
-LoiDoc LoiCua(const std::string& noiDung) {
-  KeHoachNap keHoach;
-  auto loi = KiemTraGiaiDau::LapKeHoach(noiDung, {100, 200, 100}, &keHoach);
-  EXPECT_TRUE(loi.has_value());
-  return loi ? *loi : LoiDoc{0, ""};
+// The field splitter takes sixteen bytes at a time and the end of a long line in one last
+// block: it must find what a byte-by-byte look finds, wherever the '#' stand.
+TEST(TachTruong, AgreesWithAPlainLookAtEveryByte) {
+  for (std::size_t dai = 0; dai <= 50; ++dai) {
+    for (std::size_t buoc = 1; buoc <= 7; ++buoc) {
+      std::string dong(dai, 'x');
+      for (std::size_t i = buoc - 1; i < dai; i += buoc) dong[i] = '#';
+      SCOPED_TRACE(dong);
+      std::vector<std::uint32_t> mongDoi;
+      for (std::size_t i = 0; i < dai; ++i) {
+        if (dong[i] == '#') mongDoi.push_back(static_cast<std::uint32_t>(100 + i));
+      }
+      std::uint32_t phanCach[64] = {};
+      // The text around the line holds '#' too: none of them may count.
+      const std::string noiDung = "##" + dong + "##";
+      const int so =
+          KiemTraGiaiDau::TachTruong(std::string_view(noiDung).substr(2, dai), 100, 64, phanCach);
+      ASSERT_EQ(mongDoi.size(), static_cast<std::size_t>(so));
+      EXPECT_EQ(mongDoi, std::vector<std::uint32_t>(phanCach, phanCach + so));
+      // Only the first places asked for are written.
+      std::uint32_t hai[3] = {7, 7, 7};
+      EXPECT_EQ(so, KiemTraGiaiDau::TachTruong(dong, 100, 2, hai));
+      EXPECT_EQ(7u, hai[2]);
+    }
+  }
 }
 
-}  // namespace
-
-TEST(LapKeHoach, MistakesSayWhatToFix) {
+// Every refusal in whole: its line and its reason, as the program prints them after "Doc file
+// GiaiDau.txt khong thanh cong: ". Most rows are a mistake a user makes in a file of their own:
+// a reason names what was being read (the K-th of N, the line of N, the team), what is wrong,
+// the line itself, and which count to check when the line belongs to another kind of record.
+TEST(LapKeHoach, EachRefusalNamesItsLineAndSaysWhatToFix) {
   // Lines:     1    2                      3    4                   5
   const std::string dung[] = {"2", "Doi A#Tinh A#HLV A", "2", "A1#1#VN#d#h#v#70",
                               "A2#2#VN#d#h#v#71",
@@ -189,93 +212,169 @@ TEST(LapKeHoach, MistakesSayWhatToFix) {
                               "Doi B#Tinh B#HLV B", "1", "B1#3#VN#d#h#v#72", "2",
                               // 10                     11
                               "d1#s#Doi A#Doi B#1#0", "d2#s#Doi B#Doi A#2#2"};
-  auto e = [](int so) {  // `so` times the letter e with an acute accent, in UTF-8
-    std::string chu;
-    for (int i = 0; i < so; ++i) chu += "\xC3\xA9";
-    return chu;
-  };
   auto tep = [&](int dong, const std::string& thay) {
     std::string chu;
     for (int i = 1; i <= 11; ++i) chu += (i == dong ? thay : dung[i - 1]) + "\n";
     return chu;
   };
+  auto e = [](int so) {  // `so` times the letter e with an acute accent, in UTF-8
+    std::string chu;
+    for (int i = 0; i < so; ++i) chu += "\xC3\xA9";
+    return chu;
+  };
+  const std::string utf16 =
+      "file luu o dang UTF-16, can luu lai o dang UTF-8 (Save As, Encoding: UTF-8)";
   struct {
     std::string noiDung;
-    int dong;
-    std::vector<std::string> coCau;  // facts the reason must hold
+    std::string loi;
   } cases[] = {
+      // Counts that do not match the records.
       {tep(1, "3"),
-       9,
-       {"doi bong thu 3/3 (so doi bong o dong 1)", "co 0 dau #, can 2", ": \"2\"",
-        "; so doi bong o dong 1 co dung khong?"}},
+       "dong 9: doi bong thu 3/3 (so doi bong o dong 1): co 0 dau #, can 2: \"2\"; so doi bong "
+       "o dong 1 co dung khong?"},
       {tep(1, "1"),
-       6,
-       {"so tran dau: khong phai so nguyen: \"Doi B#Tinh B#HLV B\"",
-        "; so doi bong o dong 1 co dung khong?"}},
+       "dong 6: so tran dau: can mot so, gap dong ban ghi (co dau #): \"Doi B#Tinh B#HLV B\"; so "
+       "doi bong o dong 1 co dung khong?"},
       {tep(3, "3"),
-       6,
-       {"cau thu thu 3/3 cua doi Doi A (dong 2; so cau thu o dong 3)", "co 2 dau #, can 6",
-        "\"Doi B#Tinh B#HLV B\"", "; so cau thu o dong 3 co dung khong?"}},
+       "dong 6: cau thu thu 3/3 cua doi Doi A (dong 2; so cau thu o dong 3): co 2 dau #, can 6: "
+       "\"Doi B#Tinh B#HLV B\"; so cau thu o dong 3 co dung khong?"},
       {tep(3, "1"),
-       6,
-       {"so cau thu cua doi A2 (dong 5): khong phai so nguyen", "\"Doi B#Tinh B#HLV B\"",
-        "; so cau thu o dong 3 co dung khong?"}},
+       "dong 6: so cau thu cua doi A2 (dong 5): can mot so, gap dong ban ghi (co dau #): \"Doi "
+       "B#Tinh B#HLV B\"; so cau thu o dong 3 co dung khong?"},
       {tep(7, "2"),
-       9,
-       {"cau thu thu 2/2 cua doi Doi B (dong 6; so cau thu o dong 7)", "co 0 dau #, can 6",
-        "; so cau thu o dong 7 co dung khong?"}},
+       "dong 9: cau thu thu 2/2 cua doi Doi B (dong 6; so cau thu o dong 7): co 0 dau #, can 6: "
+       "\"2\"; so cau thu o dong 7 co dung khong?"},
       {tep(7, "0"),
-       8,
-       {"so tran dau: khong phai so nguyen: \"B1#3#VN#d#h#v#72\"",
-        "; so cau thu o dong 7 co dung khong?"}},
+       "dong 8: so tran dau: can mot so, gap dong ban ghi (co dau #): \"B1#3#VN#d#h#v#72\"; so "
+       "cau thu o dong 7 co dung khong?"},
       {tep(9, "3"),
-       12,
-       {"tran dau thu 3/3 (so tran dau o dong 9): file da het",
-        "; so tran dau o dong 9 co dung khong?"}},
+       "dong 12: tran dau thu 3/3 (so tran dau o dong 9): file da het; so tran dau o dong 9 co "
+       "dung khong?"},
+      // A count line forgotten: the record in its place names the count that is missing.
+      {tep(9, "d0#s#Doi A#Doi B#0#0"),
+       "dong 9: so tran dau: can mot so, gap dong ban ghi (co dau #): \"d0#s#Doi A#Doi "
+       "B#0#0\"; co thieu dong so tran dau khong?"},
+      {tep(7, "B0#9#VN#d#h#v#60"),
+       "dong 7: so cau thu cua doi Doi B (dong 6): can mot so, gap dong ban ghi (co dau #): "
+       "\"B0#9#VN#d#h#v#60\"; co thieu dong so cau thu khong?"},
+      // A '#' in a count line, even after a number: a class named 10A1 is no count of 10.
+      {"10A1#Truong A#Co Lan\n0\n0\n",
+       "dong 1: so doi bong: can mot so, gap dong ban ghi (co dau #): \"10A1#Truong A#Co Lan\""},
+      {tep(1, "2 # so doi"),
+       "dong 1: so doi bong: can mot so, gap dong ban ghi (co dau #): \"2 # so doi\""},
+      // A '#' missing.
       {tep(10, "d1#s#Doi ADoi B#1#0"),
-       10,
-       {"tran dau thu 1/2 (so tran dau o dong 9): co 4 dau #, can 5", ": \"d1#s#Doi ADoi B#1#0\""}},
+       "dong 10: tran dau thu 1/2 (so tran dau o dong 9): co 4 dau #, can 5: \"d1#s#Doi ADoi "
+       "B#1#0\""},
       {tep(4, "A1#1#VN#d#h#v70"),
-       4,
-       {"cau thu thu 1/2 cua doi Doi A (dong 2; so cau thu o dong 3): co 5 dau #, can 6"}},
+       "dong 4: cau thu thu 1/2 cua doi Doi A (dong 2; so cau thu o dong 3): co 5 dau #, can 6: "
+       "\"A1#1#VN#d#h#v70\""},
       // Only the first 40 bytes of a line are shown, never half a character: 'a' and 19 of the
-      // 30 two-byte letters.
-      {tep(2, "a" + e(30)), 2, {"co 0 dau #, can 2: \"a" + e(19) + "...\""}},
-      // A number too large for 32 bits: a count's own limit, or the range of a weight.
-      {tep(1, "2147483648"), 1, {"so doi bong: vuot qua 100: \"2147483648\""}},
-      {tep(4, "A1#1#VN#d#h#v#2147483648"), 4, {"can nang ngoai khoang -2147483648..2147483647"}},
-      // A line that is not UTF-8 (a run of continuation bytes) loses at most three of them.
+      // 30 two-byte letters. A line that is not UTF-8 (a run of continuation bytes) loses at
+      // most three of them.
+      {tep(2, "a" + e(30)),
+       "dong 2: doi bong thu 1/2 (so doi bong o dong 1): co 0 dau #, can 2: \"a" + e(19) + "...\""},
       {tep(2, "a" + std::string(60, '\x80')),
-       2,
-       {"co 0 dau #, can 2: \"a" + std::string(36, '\x80') + "...\""}},
+       "dong 2: doi bong thu 1/2 (so doi bong o dong 1): co 0 dau #, can 2: \"a" +
+           std::string(36, '\x80') + "...\""},
+      // Numbers too large for 32 bits: a count's own limit, or the range of a weight; never
+      // clamped.
+      {tep(1, "2147483648"), "dong 1: so doi bong: vuot qua 100: \"2147483648\""},
+      {tep(3, "+99999999999"),
+       "dong 3: so cau thu cua doi Doi A (dong 2): vuot qua 200: \"+99999999999\""},
+      {tep(1, "-99999999999"), "dong 1: so doi bong: la so am: \"-99999999999\""},
+      {tep(4, "A1#1#VN#d#h#v#2147483648"),
+       "dong 4: cau thu thu 1/2 cua doi Doi A (dong 2; so cau thu o dong 3): can nang ngoai "
+       "khoang -2147483648..2147483647: \"A1#1#VN#d#h#v#2147483648\""},
+      {tep(4, "A1#1#VN#d#h#v#-21474836480"),
+       "dong 4: cau thu thu 1/2 cua doi Doi A (dong 2; so cau thu o dong 3): can nang ngoai "
+       "khoang -2147483648..2147483647: \"A1#1#VN#d#h#v#-21474836480\""},
+      // Control characters, shown as their bytes: a CR that ends no line, Unicode C1 and
+      // bidirectional controls in a UTF-8 line, the first of several.
+      {"0\r\n1\r\nd#s#A#B#1#0\r",
+       "dong 3: tran dau thu 1/1 (so tran dau o dong 2): co ky tu dieu khien \\x0D: "
+       "\"d#s#A#B#1#0\\x0D\""},
+      {tep(2,
+           "Doi \xC2\x9B"
+           "A#Tinh A#HLV A"),
+       "dong 2: doi bong thu 1/2 (so doi bong o dong 1): co ky tu dieu khien \\xC2\\x9B: \"Doi "
+       "\\xC2\\x9BA#Tinh A#HLV A\""},
+      {tep(6,
+           "Doi B#Tinh B#HLV \xE2\x80\xAE"
+           "B"),
+       "dong 6: doi bong thu 2/2 (so doi bong o dong 1): co ky tu dieu khien \\xE2\\x80\\xAE: "
+       "\"Doi B#Tinh B#HLV \\xE2\\x80\\xAEB\""},
+      {tep(10,
+           "d1#s#\xE2\x81\xA6"
+           "Doi A#Doi B#1#0"),
+       "dong 10: tran dau thu 1/2 (so tran dau o dong 9): co ky tu dieu khien "
+       "\\xE2\\x81\\xA6: \"d1#s#\\xE2\\x81\\xA6Doi A#Doi B#1#0\""},
+      {tep(3, "2 \xC2\x85"),
+       "dong 3: so cau thu cua doi Doi A (dong 2): co ky tu dieu khien \\xC2\\x85: \"2 "
+       "\\xC2\\x85\""},
+      {tep(2,
+           "D\xC2\x9B"
+           "A\x1B#T#H"),
+       "dong 2: doi bong thu 1/2 (so doi bong o dong 1): co ky tu dieu khien \\xC2\\x9B: "
+       "\"D\\xC2\\x9BA\\x1B#T#H\""},
+      {tep(2,
+           "D\x1B"
+           "A\xC2\x9B#T#H"),
+       "dong 2: doi bong thu 1/2 (so doi bong o dong 1): co ky tu dieu khien \\x1B: "
+       "\"D\\x1BA\\xC2\\x9B#T#H\""},
+      // Files saved in another form.
+      {std::string("\xFF\xFE"
+                   "2\0\r\0\n\0",
+                   8),
+       "dong 1: " + utf16},
+      {std::string("\xFE\xFF\0"
+                   "2\0\r\0\n",
+                   8),
+       "dong 1: " + utf16},
+      {std::string("2\0\r\0\n\0"
+                   "0\0\n\0",
+                   10),
+       "dong 1: " + utf16},
+      {std::string("\0"
+                   "2\0\r\0\n\0"
+                   "0",
+                   8),
+       "dong 1: " + utf16},
+      {"1\rA#B#C\r0\r0\r",
+       "dong 1: cac dong cua file chi ket thuc bang CR, can luu lai voi xuong dong LF hoac CR LF"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.noiDung);
-    const LoiDoc loi = LoiCua(c.noiDung);
-    EXPECT_EQ(c.dong, loi.dong) << loi.lyDo;
-    for (const std::string& su : c.coCau) {
-      EXPECT_NE(std::string::npos, loi.lyDo.find(su)) << loi.lyDo << "\nlacks: " << su;
-    }
+    SCOPED_TRACE(testing::PrintToString(c.noiDung));
+    KeHoachNap keHoach;
+    const auto loi = KiemTraGiaiDau::LapKeHoach(c.noiDung, {100, 200, 100}, &keHoach);
+    ASSERT_TRUE(loi.has_value());
+    EXPECT_EQ(c.loi, "dong " + std::to_string(loi->dong) + ": " + loi->lyDo);
   }
-  // A record where a count was expected names the count that is missing, not another one.
+}
+
+// What is no mistake: a count with a word after it, one match too few declared (the extra line
+// is never read), and characters that only look like controls: U+00A0, U+200B, U+202F, and the
+// bytes 0x80-0x9F of a line that is not UTF-8, such as CP1258's "\xC2\x92".
+TEST(LapKeHoach, LooksAlikeOfMistakesLoad) {
   struct {
     std::string noiDung;
-    int dong;
-    const char* goiY;
-    const char* khongPhai;
-  } thieu[] = {
-      {tep(9, "d0#s#Doi A#Doi B#0#0"), 9, "; co thieu dong so tran dau khong?", "so cau thu o"},
-      {tep(7, "B0#9#VN#d#h#v#60"), 7, "; co thieu dong so cau thu khong?", "o dong 3 co dung"},
+    std::size_t soTran;
+    const char* tenDoi;
+  } cases[] = {
+      {"1 doi\nDoi A#T#H\n0\n1\nd#s#A#B#1#0\nd#s#A#B#2#0\n", 1, "Doi A"},
+      {"1\nDoi\xC2\xA0"
+       "A\xE2\x80\x8B\xE2\x80\xAF#T#H\n0\n0\n",
+       0,
+       "Doi\xC2\xA0"
+       "A\xE2\x80\x8B\xE2\x80\xAF"},
+      {"1\nDoi \xE0 \xC2\x92#T#H\n0\n0\n", 0, "Doi \xE0 \xC2\x92"},
   };
-  for (const auto& c : thieu) {
-    SCOPED_TRACE(c.noiDung);
-    const LoiDoc loi = LoiCua(c.noiDung);
-    EXPECT_EQ(c.dong, loi.dong) << loi.lyDo;
-    EXPECT_NE(std::string::npos, loi.lyDo.find(c.goiY)) << loi.lyDo;
-    EXPECT_EQ(std::string::npos, loi.lyDo.find(c.khongPhai)) << loi.lyDo;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.noiDung));
+    KeHoachNap keHoach;
+    ASSERT_FALSE(KiemTraGiaiDau::LapKeHoach(c.noiDung, {100, 200, 100}, &keHoach).has_value());
+    ASSERT_EQ(1u, keHoach.doiBong.size());
+    EXPECT_EQ(c.tenDoi, keHoach.doiBong[0].truong.Truong(c.noiDung, 0));
+    EXPECT_EQ(c.soTran, keHoach.tranDau.size());
   }
-  // One match too few declared: the extra match line is never read.
-  KeHoachNap keHoach;
-  ASSERT_FALSE(KiemTraGiaiDau::LapKeHoach(tep(9, "1"), {100, 200, 100}, &keHoach).has_value());
-  EXPECT_EQ(1u, keHoach.tranDau.size());
 }
