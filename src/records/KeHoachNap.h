@@ -36,6 +36,7 @@ struct ViTriTruong {
 // '#' to the line end, which excludes a CR before the line feed.
 struct DongDoiBong {
   ViTriTruong<2> truong;
+  std::uint32_t dong;  // the line, from 1
   std::uint32_t cuoi;
   std::int32_t soCauThu;
 
@@ -48,12 +49,14 @@ struct DongDoiBong {
 // A player line: six text fields and the weight.
 struct DongCauThu {
   ViTriTruong<6> truong;
+  std::uint32_t dong;
   std::int32_t canNang;
 };
 
 // A match line: four text fields and the two goal counts.
 struct DongTranDau {
   ViTriTruong<4> truong;
+  std::uint32_t dong;
   std::int32_t tiSoDoi1;
   std::int32_t tiSoDoi2;
 };
@@ -69,6 +72,10 @@ struct KeHoachNap {
   std::vector<DongDoiBong> doiBong;
   std::vector<DongCauThu> cauThu;  // every team's players, team after team, in file order
   std::vector<DongTranDau> tranDau;
+  std::uint32_t dongSoTranDau = 0;  // the line of the match count
+  // Where the text left unread begins: the first byte after the line of the last record read,
+  // the text's size when nothing follows it.
+  std::uint32_t viTriDocXong = 0;
 };
 
 // The capacities a plan must keep within.

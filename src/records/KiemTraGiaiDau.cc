@@ -198,6 +198,7 @@ bool KiemTraGiaiDau::DocTatCa(const SucChua& sucChua) {
   dangDoc.loai = Loai::kSoTranDau;
   std::int32_t soTran = 0;
   if (!DocSoLuong(dangDoc, sucChua.soTranDau, &soTran)) return false;
+  keHoach_->dongSoTranDau = static_cast<std::uint32_t>(soDong_);
   keHoach_->tranDau.reserve(static_cast<std::size_t>(soTran));
   DangDoc tran{Loai::kTranDau};
   tran.tong = soTran;
@@ -205,6 +206,7 @@ bool KiemTraGiaiDau::DocTatCa(const SucChua& sucChua) {
   for (tran.thu = 1; tran.thu <= soTran; ++tran.thu) {
     if (!DocTranDau(tran)) return false;
   }
+  keHoach_->viTriDocXong = Moc(viTri_);
   return true;
 }
 
@@ -213,6 +215,7 @@ bool KiemTraGiaiDau::DocDoiBong(const DangDoc& dangDoc, std::int32_t soCauThuToi
   DongDoiBong dong;
   int soThang = 0;
   if (!DocBanGhi(dangDoc, 2, 2, &dong.truong.dau, dong.truong.thang, &soThang)) return false;
+  dong.dong = static_cast<std::uint32_t>(soDong_);
   dong.cuoi = Moc(cuoiDong_);
   DangDoc cauThu{Loai::kSoCauThu};
   cauThu.tenDoi = dong.truong.Truong(noiDung_, 0);
@@ -235,6 +238,7 @@ bool KiemTraGiaiDau::DocCauThu(const DangDoc& dangDoc) {
   DongCauThu dong;
   int soThang = 0;
   if (!DocBanGhi(dangDoc, 6, 6, &dong.truong.dau, dong.truong.thang, &soThang)) return false;
+  dong.dong = static_cast<std::uint32_t>(soDong_);
   std::string_view boQua;
   if (auto loi =
           DocSo(DoanDong(noiDung_.data() + dong.truong.thang[5] + 1), &dong.canNang, &boQua)) {
@@ -248,6 +252,7 @@ bool KiemTraGiaiDau::DocTranDau(const DangDoc& dangDoc) {
   DongTranDau dong;
   int soThang = 0;
   if (!DocBanGhi(dangDoc, 4, 5, &dong.truong.dau, dong.truong.thang, &soThang)) return false;
+  dong.dong = static_cast<std::uint32_t>(soDong_);
   auto soSai = [&](LoiDoc::So so, LoiDoc::LoiSo loi) {
     return Loi(LoiDoc::SoSai(soDong_, dangDoc, so, loi, 0, TuDauDong()));
   };
