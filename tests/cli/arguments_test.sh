@@ -3,11 +3,12 @@
 # [FILE] checks a tournament file without the menu (0 with no warning, 1 with warnings or when
 # the file is refused); any other argument is named on standard error with the usage, status 2,
 # and no menu.
-# Usage: arguments_test.sh VERSION PROGRAM [EMULATOR...]
+# Usage: arguments_test.sh VERSION PROGRAM EXAMPLES_DIR [EMULATOR...]
 set -uo pipefail
 version=$1
 prog=$(realpath -- "$2") || exit 2
-shift 2
+examples=$(realpath -- "$3") || exit 2
+shift 3
 run=("$@" "$prog")
 out=$(mktemp -d "${TMPDIR:-/tmp}/giaidau-cli.XXXXXX") || exit 2
 trap 'rm -rf -- "$out"' EXIT
@@ -104,6 +105,17 @@ Canh bao: dong 7: tran dau 1: doi "Ha Noi FC" khong co trong danh sach doi bong 
 printf 'x\n' >"$out/giai/sai.txt"
 check_gives 1 'Doc file giai/sai.txt khong thanh cong: dong 1: so doi bong: khong phai so nguyen: "x"
 ' giai/sai.txt
+# The shipped samples draw no warning: one line, the summary.
+for sample in "$examples"/GiaiDau*.txt; do
+  cp -- "$sample" "$out/giai/" || exit 2
+  name=giai/$(basename -- "$sample")
+  run_with --check "$name"
+  status=$?
+  [ "$status" -eq 0 ] || fail "--check $name: exit status $status, expected 0"
+  IFS= read -r first <"$out/stdout"
+  case $first in "Doc file $name thanh cong: "*) ;; *) fail "--check $name printed: $first" ;; esac
+  [ "$(wc -l <"$out/stdout")" -eq 1 ] || fail "--check $name warned: $(cat "$out/stdout")"
+done
 # Without FILE: GiaiDau.txt in the working folder, which has none.
 check_gives 1 'Mo file GiaiDau.txt khong thanh cong. Vui long kiem tra lai duong dan
 '
