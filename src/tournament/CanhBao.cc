@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <functional>
 #include <initializer_list>
 #include <new>
 #include <unordered_map>
@@ -36,11 +35,11 @@ bool LaKhoangTrang(char c) { return c == ' ' || c == '\t'; }
 
 bool LaUtf8(std::string_view chu) {
   for (std::size_t i = 0; i < chu.size();) {
-    // ASCII, nearly all of a file, eight bytes at a time.
-    std::uint64_t tam;
+    // ASCII, nearly all of a file, 32 bytes at a time.
+    std::uint64_t tam[4];
     if (chu.size() - i >= sizeof tam) {
-      std::memcpy(&tam, chu.data() + i, sizeof tam);
-      if ((tam & 0x8080808080808080u) == 0) {
+      std::memcpy(tam, chu.data() + i, sizeof tam);
+      if (((tam[0] | tam[1] | tam[2] | tam[3]) & 0x8080808080808080u) == 0) {
         i += sizeof tam;
         continue;
       }
@@ -154,13 +153,28 @@ int ViTriCauLacBo(std::string_view ten) {
   return -1;
 }
 
+// A hash of an identity number for a table of one team's: its first and last eight bytes (or
+// all of it) and its length, mixed. Cheap, as it runs for every player.
+std::uint64_t BamSo(std::string_view so) {
+  std::uint64_t dau = 0;
+  std::uint64_t cuoi = 0;
+  if (so.size() >= sizeof dau) {
+    std::memcpy(&dau, so.data(), sizeof dau);
+    std::memcpy(&cuoi, so.data() + so.size() - sizeof cuoi, sizeof cuoi);
+  } else {
+    for (const char c : so) dau = dau << 8 | static_cast<unsigned char>(c);
+  }
+  return ((dau * 0x9E3779B97F4A7C15u) ^ cuoi ^ so.size()) * 0xFF51AFD7ED558CCDu;
+}
+
 // The players `cauThu` of the team `doi`. `oSo` is room for a table of their
 // identity numbers, reused from team to team.
 void KiemCauThu(std::string_view noiDung, const DongDoiBong& doi, const DongCauThu* cauThu,
                 bool toanUtf8, std::vector<std::int32_t>* oSo, DanhSach* ds) {
   // Open addressing over the players' places, at most half full.
-  std::size_t coBang = 1;
-  while (coBang < 2 * static_cast<std::size_t>(doi.soCauThu)) coBang *= 2;
+  int soBit = 0;
+  while ((std::size_t{1} << soBit) < 2 * static_cast<std::size_t>(doi.soCauThu)) ++soBit;
+  const std::size_t coBang = std::size_t{1} << soBit;
   if (oSo->size() < coBang) oSo->resize(coBang);
   std::fill(oSo->begin(), oSo->begin() + static_cast<std::ptrdiff_t>(coBang), -1);
   const auto soChungMinh = [&](std::int32_t j) { return cauThu[j].truong.Truong(noiDung, 1); };
@@ -173,8 +187,9 @@ void KiemCauThu(std::string_view noiDung, const DongDoiBong& doi, const DongCauT
     const std::string_view ten = ct.truong.Truong(noiDung, 0);
     if (CoKhoangTrangBien(ten)) ThemKhoangTrangBien(ds, ct.dong, moTa(j) + ": ten", ten);
     const std::string_view so = soChungMinh(j);
-    if (!so.empty() && !BoKhoangTrangBien(so).empty()) {
-      std::size_t o = std::hash<std::string_view>{}(so) & (coBang - 1);
+    if (!so.empty() && (!LaKhoangTrang(so[0]) || !BoKhoangTrangBien(so).empty())) {
+      // The high bits of the hash are the well mixed ones.
+      std::size_t o = soBit == 0 ? 0 : static_cast<std::size_t>(BamSo(so) >> (64 - soBit));
       for (; (*oSo)[o] >= 0; o = (o + 1) & (coBang - 1)) {
         const std::int32_t truoc = (*oSo)[o];
         if (soChungMinh(truoc) != so) continue;
