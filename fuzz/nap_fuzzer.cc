@@ -243,9 +243,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* du, std::size_t co) {
     truoc.push_back(DauVet(*g.giai));
   }
   std::vector<std::optional<LoiDoc>> loi;
+  canhbao::KetQua kiemTra;
   for (const GiaiDau& g : *cacGiai) {
-    loi.push_back(g.giai->NapNoiDung(noiDung));
+    loi.push_back(g.giai->NapNoiDung(noiDung, loi.empty() ? &kiemTra : nullptr));
     KiemTraSoLuong(*g.giai);
+  }
+  // Each warning is one plain line.
+  for (const canhbao::CanhBao& canhBao : kiemTra.canhBao) {
+    for (const char c : canhBao.noiDung) {
+      const auto b = static_cast<unsigned char>(c);
+      if (b < 0x20 || b == 0x7F) Hong("control byte in a warning");
+    }
   }
   QuanLyGiai* const giaiChinh = cacGiai->front().giai;
   const std::string sau = DauVet(*giaiChinh);
@@ -285,7 +293,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* du, std::size_t co) {
 
   // The same bytes as keystrokes; choice 1 there loads the sample left in the folder.
   std::istringstream phim(std::string(noiDung.substr(0, kPhimToiDa)));
-  menu(*giaiChinh, phim, rong);
+  menu(*giaiChinh, phim, rong, rong);
   KiemTraSoLuong(*giaiChinh);
   return 0;
 }

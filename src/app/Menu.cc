@@ -39,10 +39,11 @@ LuaChon DocLuaChon(std::istream& vao, std::int32_t* so) {
 }
 
 // Runs choice `so`, 1 to 6.
-void ChayLuaChon(QuanLyGiai& giai, std::int32_t so, std::istream& vao, std::ostream& ra) {
+void ChayLuaChon(QuanLyGiai& giai, std::int32_t so, std::istream& vao, std::ostream& ra,
+                 std::ostream& canhBao) {
   switch (so) {
     case 1:
-      giai.NhapDanhSachDoiBongVaTranDauTuFile(ra);
+      giai.NhapDanhSachDoiBongVaTranDauTuFile(ra, canhBao);
       break;
     case 2:
       giai.XuatDanhSachCacDoiBongVaTranDau(ra);
@@ -65,7 +66,7 @@ void ChayLuaChon(QuanLyGiai& giai, std::int32_t so, std::istream& vao, std::ostr
 
 }  // namespace
 
-void menu(QuanLyGiai& giai, std::istream& vao, std::ostream& ra) {
+void menu(QuanLyGiai& giai, std::istream& vao, std::ostream& ra, std::ostream& canhBao) {
   bool daNhapFile = false;
   for (;;) {
     Ghi(ra, kMenu);
@@ -93,7 +94,7 @@ void menu(QuanLyGiai& giai, std::istream& vao, std::ostream& ra) {
       continue;
     }
     try {
-      ChayLuaChon(giai, so, vao, ra);
+      ChayLuaChon(giai, so, vao, ra, canhBao);
     } catch (const std::bad_alloc&) {
       // Whatever the choice had written stays; the menu goes on. The console stream's buffer
       // never allocates, but should a stream have turned the failure into badbit, clearing
@@ -104,4 +105,4 @@ void menu(QuanLyGiai& giai, std::istream& vao, std::ostream& ra) {
   }
 }
 
-void menu(QuanLyGiai& giai) { menu(giai, std::cin, std::cout); }
+void menu(QuanLyGiai& giai) { menu(giai, std::cin, std::cout, std::cerr); }

@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -7,35 +8,65 @@
 
 #include "app/Menu.h"
 #include "platform/BangDieuKhien.h"
+#include "tournament/CanhBao.h"
 #include "tournament/QuanLyGiai.h"
 
 namespace {
 
 constexpr std::string_view kCachDung =
-    "Cach dung: giaidau [--help | --version]\n"
+    "Cach dung: giaidau [--help | --version | --check [FILE]]\n"
     "Quan ly mot giai bong da qua menu tren man hinh. Chuc nang 1 doc file GiaiDau.txt trong\n"
     "thu muc dang lam viec; chuc nang 2 ghi danh sach doi bong va tran dau ra file output.TXT\n"
     "trong thu muc do, chuc nang 5 ghi them bang diem vao cuoi file.\n"
     "Menu: 0 thoat, 1 doc GiaiDau.txt, 2 xuat danh sach, 3 thong ke can nang tren 70 kg,\n"
     "4 tim doi bong, 5 tinh diem, 6 tim cau thu.\n"
-    "  --help     in huong dan nay\n"
-    "  --version  in phien ban\n"
+    "  --help          in huong dan nay\n"
+    "  --version       in phien ban\n"
+    "  --check [FILE]  kiem tra FILE (mac dinh GiaiDau.txt) khong qua menu: in ket qua doc\n"
+    "                  file va moi canh bao (ten co dau cach o cuoi, doi khong co trong danh\n"
+    "                  sach, ...). Ma thoat: 0 khong co canh bao, 1 co canh bao hoac file\n"
+    "                  khong doc duoc, 2 doi so sai.\n"
     "Huong dan day du: README.md di kem chuong trinh.\n";
 
-// The exit status of a run given arguments, which does nothing else. Only "--version" or "--help",
-// alone, is understood.
+// --check: loads the file at `duongDan` as choice 1 would and prints what came of it and every
+// warning. 0 with no warning, 1 with warnings, when refused, or when the text could not be
+// written.
+int KiemTraTep(const char* duongDan) {
+  bool khongCanhBao = false;
+  try {
+    const auto giai = std::make_unique<QuanLyGiai>();
+    const QuanLyGiai::KetQuaNap ketQua = giai->NapTep(duongDan);
+    if (!QuanLyGiai::GhiLoiNap(ketQua, duongDan, std::cout)) {
+      canhbao::GhiTomTat(ketQua.kiemTra, duongDan, std::cout);
+      canhbao::GhiCanhBao(ketQua.kiemTra, SIZE_MAX, std::cout);
+      khongCanhBao = ketQua.kiemTra.KhongCanhBao();
+    }
+  } catch (const std::bad_alloc&) {
+    std::cout.clear();
+    std::cout << kKhongDuBoNho;
+  }
+  std::cout << std::flush;
+  return khongCanhBao && std::cout ? 0 : 1;
+}
+
+// The exit status of a run given arguments, which does nothing else. Understood, alone:
+// "--version", "--help", or "--check" and at most one file.
 int XuLyThamSo(int argc, char** argv) {
-  const std::string_view thamSo = argc == 2 ? argv[1] : "";
+  const std::string_view thamSo = argv[1];
   // A text that could not be written is a failure, as everywhere else in the program.
-  if (thamSo == "--version") {
+  if (thamSo == "--version" && argc == 2) {
     std::cout << "giaidau " GIAIDAU_VERSION "\n" << std::flush;
     return std::cout ? 0 : 1;
   }
-  if (thamSo == "--help") {
+  if (thamSo == "--help" && argc == 2) {
     std::cout << kCachDung << std::flush;
     return std::cout ? 0 : 1;
   }
-  std::cerr << kCachDung;
+  if (thamSo == "--check" && argc <= 3) return KiemTraTep(argc == 3 ? argv[2] : "GiaiDau.txt");
+  // The first argument that does not fit where it stands.
+  const bool biet = thamSo == "--version" || thamSo == "--help" || thamSo == "--check";
+  const int khongHieu = !biet ? 1 : thamSo == "--check" ? 3 : 2;
+  std::cerr << "giaidau: khong hieu doi so \"" << argv[khongHieu] << "\"\n" << kCachDung;
   return 2;
 }
 

@@ -148,8 +148,8 @@ std::size_t DoRongKyTu(char32_t kyTu) {
   return 1;
 }
 
-// Bytes of the well-formed UTF-8 sequence at giaTri[i] (its scalar value goes to *kyTu), or 0
-// for an overlong form, a surrogate, a value past U+10FFFF, a truncated sequence or a stray byte.
+}  // namespace
+
 std::size_t GiaiMaUtf8(std::string_view giaTri, std::size_t i, char32_t* kyTu) {
   const auto byteTai = [&giaTri](std::size_t k) { return static_cast<unsigned char>(giaTri[k]); };
   const unsigned char dau = byteTai(i);
@@ -190,8 +190,6 @@ std::size_t GiaiMaUtf8(std::string_view giaTri, std::size_t i, char32_t* kyTu) {
   *kyTu = giaTriMa;
   return soByte;
 }
-
-}  // namespace
 
 std::size_t DoRong(std::string_view giaTri) {
   std::size_t cot = 0;

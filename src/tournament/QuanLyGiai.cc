@@ -74,15 +74,14 @@ void QuanLyGiai::ApDungKeHoach(std::string_view noiDung, const KeHoachNap& keHoa
   soTranDau = static_cast<std::int32_t>(keHoach.tranDau.size());
 }
 
-std::optional<LoiDoc> QuanLyGiai::NapNoiDung(std::string_view noiDung) {
+std::optional<LoiDoc> QuanLyGiai::NapNoiDung(std::string_view noiDung, canhbao::KetQua* kiemTra) {
+  KeHoachNap keHoach;
   bool dangLuu = false;
   try {
-    KeHoachNap keHoach;
     const SucChua sucChua{kSoDoiBongToiDa, DoiBong::kSoCauThuToiDa, kSoTranDauToiDa};
     if (auto loi = KiemTraGiaiDau::LapKeHoach(noiDung, sucChua, &keHoach)) return loi;
     dangLuu = true;
     ApDungKeHoach(noiDung, keHoach);
-    return std::nullopt;
   } catch (const std::bad_alloc&) {
     if (!dangLuu) return LoiDoc::HetBoNhoKhiKiemTra();
     // Some records may hold the new file and some the old: none may stay in use.
@@ -90,34 +89,53 @@ std::optional<LoiDoc> QuanLyGiai::NapNoiDung(std::string_view noiDung) {
     soTranDau = 0;
     return LoiDoc::HetBoNhoKhiLuu();
   }
+  if (kiemTra) *kiemTra = canhbao::KiemTra(noiDung, keHoach);
+  return std::nullopt;
 }
 
-void QuanLyGiai::NhapDanhSachDoiBongVaTranDauTuFile(std::ostream& ra) {
+QuanLyGiai::KetQuaNap QuanLyGiai::NapTep(const char* duongDan) {
+  KetQuaNap ketQua;
   nentang::NoiDungTep noiDung;
-  std::optional<LoiDoc> loi;
-  switch (nentang::DocCaTep(kTepGiaiDau, KiemTraGiaiDau::kKichThuocToiDa, &noiDung)) {
+  switch (nentang::DocCaTep(duongDan, KiemTraGiaiDau::kKichThuocToiDa, &noiDung)) {
     case nentang::KetQuaDoc::kKhongMoDuoc:
-      Ghi(ra, "Mo file GiaiDau.txt khong thanh cong. Vui long kiem tra lai duong dan\n");
-      return;
+      ketQua.moDuoc = false;
+      break;
     case nentang::KetQuaDoc::kQuaLon:
-      loi = LoiDoc::QuaLon();
+      ketQua.loi = LoiDoc::QuaLon();
       break;
     case nentang::KetQuaDoc::kHetBoNho:
-      loi = LoiDoc::HetBoNhoKhiKiemTra();
+      ketQua.loi = LoiDoc::HetBoNhoKhiKiemTra();
       break;
     case nentang::KetQuaDoc::kDaDoc:
-      loi = NapNoiDung(noiDung.Xem());
+      ketQua.loi = NapNoiDung(noiDung.Xem(), &ketQua.kiemTra);
       break;
   }
-  if (loi) {
-    ra << "Doc file GiaiDau.txt khong thanh cong: dong " << loi->dong << ": " << loi->lyDo << '\n';
-    return;
+  return ketQua;
+}
+
+bool QuanLyGiai::GhiLoiNap(const KetQuaNap& ketQua, std::string_view tenTep, std::ostream& ra) {
+  if (!ketQua.moDuoc) {
+    ra << "Mo file " << tenTep << " khong thanh cong. Vui long kiem tra lai duong dan\n";
+  } else if (ketQua.loi) {
+    ra << "Doc file " << tenTep << " khong thanh cong: dong " << ketQua.loi->dong << ": "
+       << ketQua.loi->lyDo << '\n';
   }
+  return !ketQua.moDuoc || ketQua.loi;
+}
+
+void QuanLyGiai::NhapDanhSachDoiBongVaTranDauTuFile(std::ostream& ra, std::ostream& canhBao) {
+  const KetQuaNap ketQua = NapTep(kTepGiaiDau);
+  if (GhiLoiNap(ketQua, kTepGiaiDau, ra)) return;
   Ghi(ra, "Da thuc hien doc thong tin doi bong va tran dau tu file GiaiDau.txt thanh cong\n");
+  if (ketQua.kiemTra.KhongCanhBao()) return;
+  // Two streams to one console: the success line must show first.
+  ra.flush();
+  canhbao::GhiCanhBao(ketQua.kiemTra, canhbao::kSoCanhBaoToiDa, canhBao);
+  canhBao.flush();
 }
 
 void QuanLyGiai::NhapDanhSachDoiBongVaTranDauTuFile() {
-  NhapDanhSachDoiBongVaTranDauTuFile(std::cout);
+  NhapDanhSachDoiBongVaTranDauTuFile(std::cout, std::cerr);
 }
 
 template <class XuatDoiBong, class XuatTranDau>

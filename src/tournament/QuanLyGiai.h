@@ -18,6 +18,7 @@
 #include "records/KeHoachNap.h"
 #include "records/LoiDoc.h"
 #include "records/TranDau.h"
+#include "tournament/CanhBao.h"
 
 class QuanLyGiai {
  public:
@@ -28,13 +29,26 @@ class QuanLyGiai {
   std::int32_t getSoTranDau() const { return soTranDau; }
 
   // Choice 1: loads GiaiDau.txt from the working folder, all or nothing, and writes one line:
-  // success, the open failure, or the first format problem with its line number.
+  // success, the open failure, or the first format problem with its line number. After a
+  // success, the warnings about the file go to `canhBao`, once `ra` is flushed.
   void NhapDanhSachDoiBongVaTranDauTuFile();
-  void NhapDanhSachDoiBongVaTranDauTuFile(std::ostream& ra);
+  void NhapDanhSachDoiBongVaTranDauTuFile(std::ostream& ra, std::ostream& canhBao);
+
+  // What a load of a file came to.
+  struct KetQuaNap {
+    bool moDuoc = true;         // false: the file could not be opened; nothing changed
+    std::optional<LoiDoc> loi;  // the problem that refused it; nothing changed
+    canhbao::KetQua kiemTra;    // after a load: what it holds, and the warnings
+  };
+  // Loads the file at `duongDan` as choice 1 does, writing nothing.
+  KetQuaNap NapTep(const char* duongDan);
+  // For a load that did not happen, writes the line choice 1 writes, naming the file `tenTep`,
+  // and returns true; else writes nothing and returns false.
+  static bool GhiLoiNap(const KetQuaNap& ketQua, std::string_view tenTep, std::ostream& ra);
 
   // Loads the text of a tournament file. On the first format problem nothing changes and the
-  // problem is returned.
-  std::optional<LoiDoc> NapNoiDung(std::string_view noiDung);
+  // problem is returned. After a load, `kiemTra`, if given, gets the warnings about the text.
+  std::optional<LoiDoc> NapNoiDung(std::string_view noiDung, canhbao::KetQua* kiemTra = nullptr);
 
   // Choice 2, first half: the team and match tables on the console.
   void XuatDanhSachCacDoiBongVaTranDau() const;

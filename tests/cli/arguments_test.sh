@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# The command line: --version and --help answer on standard output with status 0; any other
-# argument gets the usage on standard error and status 2, and no menu.
-# Usage: arguments_test.sh VERSION PROGRAM [EMULATOR...]
+# The command line: --version and --help answer on standard output with status 0; --check
+# [FILE] checks a tournament file without the menu (0 with no warning, 1 with warnings or when
+# the file is refused); any other argument is named on standard error with the usage, status 2,
+# and no menu.
+# Usage: arguments_test.sh VERSION PROGRAM EXAMPLES_DIR [EMULATOR...]
 set -uo pipefail
 version=$1
 prog=$(realpath -- "$2") || exit 2
-shift 2
+examples=$(realpath -- "$3") || exit 2
+shift 3
 run=("$@" "$prog")
 out=$(mktemp -d "${TMPDIR:-/tmp}/giaidau-cli.XXXXXX") || exit 2
 trap 'rm -rf -- "$out"' EXIT
@@ -33,8 +36,10 @@ status=$?
 [ -s "$out/stderr" ] && fail "--help wrote on standard error: $(cat "$out/stderr")"
 cp "$out/stdout" "$out/help"
 IFS= read -r first <"$out/help"
-[ "$first" = "Cach dung: giaidau [--help | --version]" ] || fail "--help starts with: $first"
-for word in GiaiDau.txt output.TXT README.md "0 thoat" "6 tim cau thu"; do
+[ "$first" = "Cach dung: giaidau [--help | --version | --check [FILE]]" ] ||
+  fail "--help starts with: $first"
+for word in GiaiDau.txt output.TXT README.md "0 thoat" "6 tim cau thu" "--check [FILE]" \
+  "Ma thoat: 0 khong co canh bao, 1 co canh bao"; do
   grep -qF -- "$word" "$out/help" || fail "--help does not mention $word"
 done
 grep -q $'\r' "$out/help" && fail "--help has a CR in its line ends"
@@ -49,7 +54,8 @@ if [ -w /dev/full ] && [ -z "${run[1]:-}" ]; then
   done
 fi
 
-for args in "-h" "--Version" "--version --help" "GiaiDau.txt" "--help x" ""; do
+# Each with the argument that is not understood where it stands.
+while IFS='|' read -r args unknown; do
   if [ -z "$args" ]; then
     set -- ""  # one empty argument
   else
@@ -60,8 +66,65 @@ for args in "-h" "--Version" "--version --help" "GiaiDau.txt" "--help x" ""; do
   status=$?
   [ "$status" -eq 2 ] || fail "arguments '$args': exit status $status, expected 2"
   [ -s "$out/stdout" ] && fail "arguments '$args' wrote on standard output: $(head -c 200 "$out/stdout")"
-  cmp -s "$out/help" "$out/stderr" || fail "arguments '$args': standard error is not the usage"
+  { printf 'giaidau: khong hieu doi so "%s"\n' "$unknown" && cat "$out/help"; } >"$out/expected"
+  cmp -s "$out/expected" "$out/stderr" ||
+    fail "arguments '$args': standard error is not the argument named and the usage: $(head -n 1 "$out/stderr")"
+done <<'END'
+-h|-h
+--Version|--Version
+--version --help|--help
+GiaiDau.txt|GiaiDau.txt
+--help x|x
+--check a b|b
+|
+END
+
+# --check: the load's result on standard output, then every warning; nothing on standard error.
+# Runs `--check ARGS...`, expecting the exit status and standard output given.
+check_gives() {
+  local expected_status=$1 expected=$2
+  shift 2
+  run_with --check "$@"
+  status=$?
+  [ "$status" -eq "$expected_status" ] ||
+    fail "--check $*: exit status $status, expected $expected_status"
+  printf '%s' "$expected" >"$out/expected"
+  cmp -s "$out/expected" "$out/stdout" || fail "--check $*: printed $(cat -A "$out/stdout")"
+  [ -s "$out/stderr" ] && fail "--check $* wrote on standard error: $(cat "$out/stderr")"
+}
+mkdir "$out/giai" || exit 2
+printf '%s\n' 2 'Ha Noi FC#Ha Noi#HLV A' 0 'Hai Phong FC#Hai Phong#HLV B' 0 1 \
+  '01/09/23#San A#Ha Noi FC#Hai Phong FC#1#0' >"$out/giai/GiaiDau.txt"
+check_gives 0 'Doc file giai/GiaiDau.txt thanh cong: 2 doi bong, 0 cau thu, 1 tran dau, trong do 1 tran giua Hoang Anh Gia Lai, Ha Noi FC va Hai Phong FC
+' giai/GiaiDau.txt
+sed 's/^Ha Noi FC#/Ha Noi FC #/' "$out/giai/GiaiDau.txt" >"$out/giai/canh-bao.txt"
+check_gives 1 'Doc file giai/canh-bao.txt thanh cong: 2 doi bong, 0 cau thu, 1 tran dau, trong do 1 tran giua Hoang Anh Gia Lai, Ha Noi FC va Hai Phong FC
+Canh bao: dong 2: doi bong 1: ten "Ha Noi FC " co dau cach o cuoi; co nen xoa khong?
+Canh bao: dong 7: tran dau 1: doi "Ha Noi FC" khong co trong danh sach doi bong (co phai "Ha Noi FC "?)
+' giai/canh-bao.txt
+printf 'x\n' >"$out/giai/sai.txt"
+check_gives 1 'Doc file giai/sai.txt khong thanh cong: dong 1: so doi bong: khong phai so nguyen: "x"
+' giai/sai.txt
+# The shipped samples draw no warning: one line, the summary.
+for sample in "$examples"/GiaiDau*.txt; do
+  cp -- "$sample" "$out/giai/" || exit 2
+  name=giai/$(basename -- "$sample")
+  run_with --check "$name"
+  status=$?
+  [ "$status" -eq 0 ] || fail "--check $name: exit status $status, expected 0"
+  IFS= read -r first <"$out/stdout"
+  case $first in "Doc file $name thanh cong: "*) ;; *) fail "--check $name printed: $first" ;; esac
+  [ "$(wc -l <"$out/stdout")" -eq 1 ] || fail "--check $name warned: $(cat "$out/stdout")"
 done
+# Without FILE: GiaiDau.txt in the working folder, which has none.
+check_gives 1 'Mo file GiaiDau.txt khong thanh cong. Vui long kiem tra lai duong dan
+'
+if [ -w /dev/full ] && [ -z "${run[1]:-}" ]; then
+  (cd "$out" && exec "${run[@]}" --check giai/GiaiDau.txt) </dev/null >/dev/full 2>/dev/null
+  status=$?
+  [ "$status" -eq 1 ] || fail "--check into a full device: exit status $status, expected 1"
+fi
+[ -e "$out/output.TXT" ] && fail "--check wrote output.TXT"
 
 if [ "$failed" -ne 0 ]; then
   echo "cli arguments: FAILED"

@@ -206,6 +206,12 @@ run_one() {
     fi
   fi
 
+  # Standard error is compared only where the case expects something of it.
+  if [ -f "$case_dir/stderr" ] && ! cmp -s "$case_dir/stderr" "$scratch/stderr"; then
+    show_diff "standard error" "$case_dir/stderr" "$scratch/stderr"
+    failed=1
+  fi
+
   if [ "$failed" -ne 0 ]; then
     if [ -s "$scratch/stderr" ]; then
       echo "---- standard error of the program:"

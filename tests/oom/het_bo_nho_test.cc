@@ -115,7 +115,8 @@ std::vector<std::string> ChayPhien(long conLai, bool maiMai, long* soLanCap = nu
   {
     std::istream vao(&vaoBo);
     std::ostream ra(&raBo);
-    menu(*giai, vao, ra);
+    std::ostream khongGhi(nullptr);  // the load's warnings are not under test
+    menu(*giai, vao, ra, khongGhi);
   }
   gConLai = -1;
   if (soLanCap != nullptr) *soLanCap = gDaCap - gDaCapKhiGai;

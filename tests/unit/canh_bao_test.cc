@@ -1,0 +1,203 @@
+// The warnings about a file that loads but will mislead: one kind of mistake a row, each made
+// in a file that otherwise draws none, with the warning lines expected.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <sstream>
+#include <string>
+
+#include "records/KiemTraGiaiDau.h"
+#include "tournament/CanhBao.h"
+
+namespace {
+
+constexpr SucChua kSucChua{100, 200, 100};
+
+// Three teams, the three clubs, and two matches between them: no warning. Line numbers:
+// 1 team count, 2 HAGL, 4-5 its players, 6 Ha Noi FC, 8 its player, 9 Hai Phong FC,
+// 11 match count, 12-13 matches.
+const std::string kGoc =
+    "3\n"
+    "Hoang Anh Gia Lai#Gia Lai#HLV A\n"
+    "2\n"
+    "An#001#Viet Nam#01/02/03#1m70#Thu mon#65\n"
+    "Binh#002#Viet Nam#04/05/06#1m80#Tien dao#72\n"
+    "Ha Noi FC#Ha Noi#HLV B\n"
+    "1\n"
+    "Cuong#003#Viet Nam#01/01/01#1m75#Hau ve#70\n"
+    "Hai Phong FC#Hai Phong#HLV C\n"
+    "0\n"
+    "2\n"
+    "07/08/23#San A#Hoang Anh Gia Lai#Ha Noi FC#3#1\n"
+    "14/08/23#San B#Ha Noi FC#Hai Phong FC#0#0\n";
+
+// `goc` with its first `tu` replaced by `thanh`.
+std::string Sua(const std::string& tu, const std::string& thanh, const std::string& goc = kGoc) {
+  std::string noiDung = goc;
+  const std::size_t o = noiDung.find(tu);
+  EXPECT_NE(std::string::npos, o) << tu;
+  if (o != std::string::npos) noiDung.replace(o, tu.size(), thanh);
+  return noiDung;
+}
+
+canhbao::KetQua KiemTra(const std::string& noiDung) {
+  KeHoachNap keHoach;
+  EXPECT_FALSE(KiemTraGiaiDau::LapKeHoach(noiDung, kSucChua, &keHoach).has_value());
+  return canhbao::KiemTra(noiDung, keHoach);
+}
+
+// Every warning of `noiDung`, as the check lists them.
+std::string TatCaCanhBao(const std::string& noiDung) {
+  std::ostringstream ra;
+  canhbao::GhiCanhBao(KiemTra(noiDung), SIZE_MAX, ra);
+  return ra.str();
+}
+
+TEST(CanhBao, FilesWithoutMistakesGetNone) {
+  const std::string cases[] = {
+      kGoc,
+      // One person in two teams; identity numbers left empty; weights at the bounds.
+      Sua("Cuong#003", "Cuong#001"),
+      Sua("Binh#002#", "Binh##", Sua("An#001#", "An##")),
+      Sua("#72\n", "#250\n"),
+      Sua("#65\n", "#15 kg\n"),
+      // Blank lines and no final line break after the last match; a count with a note.
+      kGoc + "\n  \t\n\r\n",
+      kGoc.substr(0, kGoc.size() - 1),
+      Sua("\n2\n07/08/23", "\n2 tran\n07/08/23"),
+      // Names with diacritics, in UTF-8, and a team name inside another.
+      Sua("Binh#", "Bình Nguyễn#"),
+      Sua("HLV C", "Hai Phong FC B"),
+  };
+  for (const std::string& noiDung : cases) {
+    SCOPED_TRACE(noiDung);
+    EXPECT_EQ("", TatCaCanhBao(noiDung));
+  }
+}
+
+TEST(CanhBao, EachKindOfMistake) {
+  struct {
+    const char* moTa;
+    std::string noiDung;
+    const char* canhBao;
+  } cases[] = {
+      {"match team name with a space at its end", Sua("#Ha Noi FC#Hai", "#Ha Noi FC #Hai"),
+       "Canh bao: dong 13: tran dau 2: doi \"Ha Noi FC \" khong co trong danh sach doi bong (co "
+       "dau cach o cuoi; co phai \"Ha Noi FC\"?)\n"},
+      {"match team name with a tab at its start", Sua("#Ha Noi FC#Hai", "#\tHa Noi FC#Hai"),
+       "Canh bao: dong 13: tran dau 2: doi \"\\x09Ha Noi FC\" khong co trong danh sach doi bong "
+       "(co dau tab o dau; co phai \"Ha Noi FC\"?)\n"},
+      {"match team name with diacritics", Sua("Lai#Ha Noi FC#3", "Lai#Hà Nội FC#3"),
+       "Canh bao: dong 12: tran dau 1: doi \"Hà Nội FC\" khong co trong danh sach doi bong (khac "
+       "dau; co phai \"Ha Noi FC\"?)\n"},
+      {"match team name in another case", Sua("Lai#Ha Noi FC#3", "Lai#HA NOI FC#3"),
+       "Canh bao: dong 12: tran dau 1: doi \"HA NOI FC\" khong co trong danh sach doi bong (khac "
+       "chu hoa, chu thuong; co phai \"Ha Noi FC\"?)\n"},
+      {"match team that is not listed", Sua("#Ha Noi FC#Hai", "#Doi Khach#Hai"),
+       "Canh bao: dong 13: tran dau 2: doi \"Doi Khach\" khong co trong danh sach doi bong (go "
+       "sai ten, hay thieu doi trong danh sach?)\n"},
+      {"team name with a space at its end, which its matches do not have",
+       Sua("Ha Noi FC#Ha Noi", "Ha Noi FC #Ha Noi"),
+       "Canh bao: dong 6: doi bong 2: ten \"Ha Noi FC \" co dau cach o cuoi; co nen xoa khong?\n"
+       "Canh bao: dong 12: tran dau 1: doi \"Ha Noi FC\" khong co trong danh sach doi bong (co "
+       "phai \"Ha Noi FC \"?)\n"
+       "Canh bao: dong 13: tran dau 2: doi \"Ha Noi FC\" khong co trong danh sach doi bong (co "
+       "phai \"Ha Noi FC \"?)\n"},
+      {"team name and match team name both with a space at the start",
+       Sua("Hai Phong FC#Hai Phong", " Hai Phong FC#Hai Phong"),
+       "Canh bao: dong 9: doi bong 3: ten \" Hai Phong FC\" co dau cach o dau; co nen xoa "
+       "khong?\n"
+       "Canh bao: dong 13: tran dau 2: doi \"Hai Phong FC\" khong co trong danh sach doi bong (co "
+       "phai \" Hai Phong FC\"?)\n"},
+      {"player name with spaces at both ends", Sua("An#", " An #"),
+       "Canh bao: dong 4: cau thu 1 cua doi Hoang Anh Gia Lai (dong 2): ten \" An \" co dau cach "
+       "o dau va dau cach o cuoi; co nen xoa khong?\n"},
+      {"two teams of one name", Sua("Hai Phong FC#Hai Phong", "Ha Noi FC#Hai Phong"),
+       "Canh bao: dong 9: doi bong 3: ten \"Ha Noi FC\" trung voi doi bong 2 o dong 6; co go "
+       "nham khong?\n"
+       "Canh bao: dong 13: tran dau 2: doi \"Hai Phong FC\" khong co trong danh sach doi bong (go "
+       "sai ten, hay thieu doi trong danh sach?)\n"},
+      {"a team playing itself", Sua("Ha Noi FC#Hai Phong FC#0", "Ha Noi FC#Ha Noi FC#0"),
+       "Canh bao: dong 13: tran dau 2: doi 1 va doi 2 cung la \"Ha Noi FC\"; co go nham khong?\n"},
+      {"two players of one team with one identity number", Sua("Binh#002", "Binh#001"),
+       "Canh bao: dong 5: cau thu 2 cua doi Hoang Anh Gia Lai (dong 2): so chung minh \"001\" "
+       "trung voi cau thu 1 o dong 4; co go nham khong?\n"},
+      {"a height in the weight column", Sua("#72\n", "#1m70\n"),
+       "Canh bao: dong 5: cau thu 2 cua doi Hoang Anh Gia Lai (dong 2): can nang \"1m70\" doc la "
+       "1 kg, ngoai khoang 15..250 kg; cot can nang co dung khong?\n"},
+      {"a code in the weight column", Sua("#70\n", "#0x48\n"),
+       "Canh bao: dong 8: cau thu 1 cua doi Ha Noi FC (dong 6): can nang \"0x48\" doc la 0 kg, "
+       "ngoai khoang 15..250 kg; cot can nang co dung khong?\n"},
+      {"a weight below the range", Sua("#65\n", "#14\n"),
+       "Canh bao: dong 4: cau thu 1 cua doi Hoang Anh Gia Lai (dong 2): can nang \"14\" doc la "
+       "14 kg, ngoai khoang 15..250 kg; cot can nang co dung khong?\n"},
+      {"a weight above the range", Sua("#72\n", "#251\n"),
+       "Canh bao: dong 5: cau thu 2 cua doi Hoang Anh Gia Lai (dong 2): can nang \"251\" doc la "
+       "251 kg, ngoai khoang 15..250 kg; cot can nang co dung khong?\n"},
+      {"negative goal counts", Sua("#3#1\n", "#-3# -1 ban\n"),
+       "Canh bao: dong 12: tran dau 1: ti so doi 1 \"-3\" la so am; co go nham khong?\n"
+       "Canh bao: dong 12: tran dau 1: ti so doi 2 \" -1 ban\" la so am; co go nham khong?\n"},
+      {"a match after the last one the count declares",
+       kGoc + "\n21/08/23#San C#Ha Noi FC#Hoang Anh Gia Lai#1#1\n",
+       "Canh bao: dong 15: sau tran dau cuoi cung con chu khong duoc doc: \"21/08/23#San C#Ha Noi "
+       "FC#Hoang Anh Gia L...\"; so tran dau o dong 11 co dung khong?\n"},
+      {"a name in a legacy code page", Sua("Cuong", "C\xF9ong"),
+       "Canh bao: dong 8: cau thu 1 cua doi Ha Noi FC (dong 6): ho va ten \"C\\xF9ong\" khong "
+       "phai UTF-8 (file luu theo bang ma cu?); hay luu file duoi dang UTF-8\n"},
+      {"a stadium in a legacy code page, cut UTF-8", Sua("San B", "S\xE2n \xC3"),
+       "Canh bao: dong 13: tran dau 2: san thi dau \"S\\xE2n \\xC3\" khong phai UTF-8 (file luu "
+       "theo bang ma cu?); hay luu file duoi dang UTF-8\n"},
+      {"no match between two of the clubs",
+       "1\nLop 10A#Truong Le Loi#Co Lan\n0\n1\n01/09/23#San truong#Lop 10A#Lop 10B#2#2\n",
+       "Canh bao: dong 5: tran dau 1: doi \"Lop 10B\" khong co trong danh sach doi bong (go sai "
+       "ten, hay thieu doi trong danh sach?)\n"
+       "Canh bao: khong co tran dau nao giua hai trong ba doi Hoang Anh Gia Lai, Ha Noi FC va "
+       "Hai Phong FC: bang diem (chuc nang 5) se toan so 0\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.moTa);
+    EXPECT_EQ(c.canhBao, TatCaCanhBao(c.noiDung));
+  }
+}
+
+TEST(CanhBao, AtMostTheLimitThenHowManyMore) {
+  canhbao::KetQua ketQua;
+  for (std::uint32_t dong = 1; dong <= 12; ++dong) ketQua.canhBao.push_back({dong, "x"});
+  ketQua.canhBao.push_back({0, "y"});
+  std::ostringstream ra;
+  canhbao::GhiCanhBao(ketQua, canhbao::kSoCanhBaoToiDa, ra);
+  EXPECT_EQ(
+      "Canh bao: dong 1: x\n"
+      "Canh bao: dong 2: x\n"
+      "Canh bao: dong 3: x\n"
+      "Canh bao: dong 4: x\n"
+      "Canh bao: dong 5: x\n"
+      "Canh bao: dong 6: x\n"
+      "Canh bao: dong 7: x\n"
+      "Canh bao: dong 8: x\n"
+      "Canh bao: dong 9: x\n"
+      "Canh bao: dong 10: x\n"
+      "Canh bao: con 3 canh bao nua; liet ke tat ca: giaidau --check\n",
+      ra.str());
+
+  // Exactly as many as the limit: no count; the warning of no line shows no number.
+  ketQua.canhBao = {{4, "x"}, {0, "y"}};
+  ra.str("");
+  canhbao::GhiCanhBao(ketQua, 2, ra);
+  EXPECT_EQ(
+      "Canh bao: dong 4: x\n"
+      "Canh bao: y\n",
+      ra.str());
+}
+
+TEST(CanhBao, SummaryCountsTheClubsMatches) {
+  std::ostringstream ra;
+  canhbao::GhiTomTat(KiemTra(Sua("Ha Noi FC#Hai Phong FC#0", "Ha Noi FC#Doi Khach#0")),
+                     "giai/GiaiDau.txt", ra);
+  EXPECT_EQ(
+      "Doc file giai/GiaiDau.txt thanh cong: 3 doi bong, 3 cau thu, 2 tran dau, trong do 1 tran "
+      "giua Hoang Anh Gia Lai, Ha Noi FC va Hai Phong FC\n",
+      ra.str());
+}
+
+}  // namespace
