@@ -7,6 +7,7 @@
 
 #include "app/Menu.h"
 #include "platform/BangDieuKhien.h"
+#include "platform/HeThongTep.h"
 #include "tournament/QuanLyGiai.h"
 
 namespace {
@@ -65,7 +66,7 @@ int main(int argc, char** argv) {
   if (argc > 1) return XuLyThamSo(argc, argv);
   try {
     // Several MB of records: on the heap, for the whole run.
-    giai.reset(new QuanLyGiai);
+    giai.reset(new QuanLyGiai(nentang::HeThongTep::CuaMay(), "GiaiDau.txt", "output.TXT"));
   } catch (const std::bad_alloc&) {
     HetBoNhoKhiKhoiDong();
   }

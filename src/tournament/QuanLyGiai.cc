@@ -7,6 +7,7 @@
 #include <limits>
 #include <new>
 #include <string>
+#include <utility>
 
 #include "platform/Tep.h"
 #include "records/Bang.h"
@@ -16,9 +17,6 @@
 #include "tournament/TinhDiem.h"
 
 namespace {
-
-constexpr char kTepGiaiDau[] = "GiaiDau.txt";
-constexpr char kTepBaoCao[] = "output.TXT";
 
 constexpr std::string_view kTieuDeDoiBongManHinh =
     "===================================================== THONG TIN DANH SACH DOI BONG "
@@ -61,6 +59,12 @@ std::string DocTen(std::istream& vao, std::ostream& ra, std::string_view loiNhac
 
 }  // namespace
 
+QuanLyGiai::QuanLyGiai(nentang::HeThongTep& heThongTep, std::string tenTepGiaiDau,
+                       std::string tenTepBaoCao)
+    : heThongTep(&heThongTep),
+      tenTepGiaiDau(std::move(tenTepGiaiDau)),
+      tenTepBaoCao(std::move(tenTepBaoCao)) {}
+
 void QuanLyGiai::ApDungKeHoach(std::string_view noiDung, const KeHoachNap& keHoach) {
   const DongCauThu* cauThu = keHoach.cauThu.data();
   for (std::size_t i = 0; i < keHoach.doiBong.size(); ++i) {
@@ -95,7 +99,7 @@ std::optional<LoiDoc> QuanLyGiai::NapNoiDung(std::string_view noiDung) {
 void QuanLyGiai::NhapDanhSachDoiBongVaTranDauTuFile(std::ostream& ra) {
   nentang::NoiDungTep noiDung;
   std::optional<LoiDoc> loi;
-  switch (nentang::DocCaTep(kTepGiaiDau, kCoTepToiDa, &noiDung)) {
+  switch (nentang::DocCaTep(*heThongTep, tenTepGiaiDau, kCoTepToiDa, &noiDung)) {
     case nentang::KetQuaDoc::kKhongMoDuoc:
       Ghi(ra, "Mo file GiaiDau.txt khong thanh cong. Vui long kiem tra lai duong dan\n");
       return;
@@ -158,9 +162,9 @@ void QuanLyGiai::XuatDanhSachCacDoiBongVaTranDauVaoFile(std::ostream& tep) const
 }
 
 void QuanLyGiai::GhiDanhSachCacDoiBongVaTranDauVaoFile(std::ostream& ra) const {
-  if (!nentang::GhiBaoCao(kTepBaoCao, nentang::CheDoGhi::kThayMoi, [this](std::ostream& tep) {
-        XuatDanhSachCacDoiBongVaTranDauVaoFile(tep);
-      })) {
+  if (!nentang::GhiBaoCao(
+          *heThongTep, tenTepBaoCao, nentang::CheDoGhi::kThayMoi,
+          [this](std::ostream& tep) { XuatDanhSachCacDoiBongVaTranDauVaoFile(tep); })) {
     Ghi(ra, kLoiGhiTep);
     return;
   }
@@ -213,7 +217,7 @@ void QuanLyGiai::TinhDiemChoCacDoiBong(std::ostream& ra) const {
                    tran.getTiSoDoi2(), &bangDiem);
   }
   diem::GhiBangDiem(bangDiem, ra);
-  if (!nentang::GhiBaoCao(kTepBaoCao, nentang::CheDoGhi::kNoiThem,
+  if (!nentang::GhiBaoCao(*heThongTep, tenTepBaoCao, nentang::CheDoGhi::kNoiThem,
                           [&bangDiem](std::ostream& tep) { diem::GhiBangDiem(bangDiem, tep); })) {
     Ghi(ra, kLoiGhiTep);
     return;
