@@ -254,6 +254,23 @@ TEST_F(TepTest, ReplacedReportKeepsItsBitsAndANewOneFollowsTheUmask) {
   }
 }
 
+TEST_F(TepTest, ReplacedReportKeepsItsSetuidSetgidAndStickyBits) {
+  // In the user's own group: Linux drops setgid on a file whose group the user is not in.
+  ASSERT_EQ(0, ::chown(thuMuc_.c_str(), static_cast<uid_t>(-1), ::getegid()));
+  ASSERT_EQ(0, ::chmod(thuMuc_.c_str(), 0755));
+  Viet(baoCao_, "cu\n");
+  ASSERT_EQ(0, ::chown(baoCao_.c_str(), static_cast<uid_t>(-1), ::getegid()));
+  for (mode_t bit : {04755, 02750, 01644, 07700}) {
+    for (CheDoGhi cheDo : {CheDoGhi::kThayMoi, CheDoGhi::kNoiThem}) {
+      SCOPED_TRACE(testing::Message() << std::oct << bit);
+      ASSERT_EQ(0, ::chmod(baoCao_.c_str(), bit));
+      ASSERT_EQ(bit, Bit(baoCao_));
+      EXPECT_TRUE(Ghi("moi\n", cheDo));
+      EXPECT_EQ(bit, Bit(baoCao_));
+    }
+  }
+}
+
 // Runs `kiemTra` as a user without extra rights: root may write any file, so rights tested as
 // root prove nothing. Run as root, it gives root up in a child process first.
 ::testing::AssertionResult NhuNguoiThuong(const std::function<bool()>& kiemTra) {
