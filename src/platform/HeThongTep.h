@@ -31,7 +31,7 @@ class TepGhi {
  public:
   virtual ~TepGhi() = default;
   // Writes all `n` bytes at `du`, or returns false.
-  virtual bool Ghi(const char* du, std::size_t n) = 0;
+  virtual bool GhiHet(const char* du, std::size_t n) = 0;
   // Gives this file the permission bits (and, where the user may, the owner) of the file at
   // `duongDan`. False if they cannot be given.
   virtual bool ChepQuyenTu(const std::string& duongDan) = 0;

@@ -15,7 +15,7 @@ class BoDemTepGhi : public BoDemGhi {
   explicit BoDemTepGhi(TepGhi* tep) : tep_(tep) {}
 
  protected:
-  bool GhiHet(const char* du, std::size_t n) override { return tep_->Ghi(du, n); }
+  bool GhiHet(const char* du, std::size_t n) override { return tep_->GhiHet(du, n); }
 
  private:
   TepGhi* tep_;

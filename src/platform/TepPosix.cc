@@ -87,7 +87,7 @@ class TepGhiFd : public TepGhi {
   explicit TepGhiFd(std::unique_ptr<HoanTinHieu> hoan, int fd)
       : hoan_(std::move(hoan)), moTa_(fd) {}
 
-  bool Ghi(const char* du, std::size_t n) override {
+  bool GhiHet(const char* du, std::size_t n) override {
     while (n > 0) {
       const ssize_t k = ::write(moTa_.fd(), du, n);
       if (k > 0) {

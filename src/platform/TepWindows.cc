@@ -115,7 +115,7 @@ class TepDocTayCam : public TepDoc {
 class TepGhiTayCam : public TepGhi {
  public:
   explicit TepGhiTayCam(HANDLE h) : tep_(h) {}
-  bool Ghi(const char* du, std::size_t n) override {
+  bool GhiHet(const char* du, std::size_t n) override {
     while (n > 0) {
       DWORD k = 0;
       const DWORD muon = static_cast<DWORD>(std::min(kMoiLanToiDa, n));

@@ -108,7 +108,7 @@ class HeThongTepBoNho : public nentang::HeThongTep {
    public:
     TepGhiBoNho(HeThongTepBoNho* heThong, std::string ten)
         : heThong_(heThong), ten_(std::move(ten)) {}
-    bool Ghi(const char* du, std::size_t n) override {
+    bool GhiHet(const char* du, std::size_t n) override {
       if (heThong_->hongGhi || n > heThong_->conTrong) return false;
       heThong_->conTrong -= n;
       heThong_->muc[ten_].noiDung.append(du, n);
