@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "TaoGiaiDau.h"
+#include "platform/HeThongTep.h"
 #include "tournament/QuanLyGiai.h"
 
 namespace {
@@ -40,7 +41,8 @@ class BoDemCoDinh : public std::streambuf {
 };
 
 std::unique_ptr<QuanLyGiai> GiaiDaNap() {
-  auto giai = std::make_unique<QuanLyGiai>();
+  auto giai =
+      std::make_unique<QuanLyGiai>(nentang::HeThongTep::CuaMay(), "GiaiDau.txt", "output.TXT");
   if (giai->NapNoiDung(NoiDung())) return nullptr;
   return giai;
 }
@@ -84,7 +86,8 @@ void BM_Nap(benchmark::State& st) {
   const std::string& noiDung = NoiDung();
   for (auto _ : st) {
     st.PauseTiming();
-    auto giai = std::make_unique<QuanLyGiai>();
+    auto giai =
+        std::make_unique<QuanLyGiai>(nentang::HeThongTep::CuaMay(), "GiaiDau.txt", "output.TXT");
     st.ResumeTiming();
     if (giai->NapNoiDung(noiDung)) {
       st.SkipWithError("the generated file was refused");
@@ -102,7 +105,8 @@ void BM_Nap(benchmark::State& st) {
 // then stores that seldom allocate.
 void BM_NapLai(benchmark::State& st) {
   const std::string& noiDung = NoiDung();
-  auto giai = std::make_unique<QuanLyGiai>();
+  auto giai =
+      std::make_unique<QuanLyGiai>(nentang::HeThongTep::CuaMay(), "GiaiDau.txt", "output.TXT");
   for (auto _ : st) {
     if (giai->NapNoiDung(noiDung)) {
       st.SkipWithError("the generated file was refused");

@@ -27,6 +27,7 @@
 
 #include "app/Menu.h"
 #include "records/KiemTraGiaiDau.h"
+#include "platform/HeThongTep.h"
 #include "tournament/QuanLyGiai.h"
 
 namespace {
@@ -62,17 +63,25 @@ struct GiaiDau {
 };
 // The first holds the sample; the reports and the menu then run on it.
 std::vector<GiaiDau>* cacGiai = nullptr;
+// The folder of the files the tournaments read and write.
 char thuMuc[] = "/tmp/giaidau-fuzz.XXXXXX";
 
+std::string TrongThuMuc(const char* ten) { return std::string(thuMuc) + "/" + ten; }
+
 void DonThuMuc() {
-  std::remove("output.TXT");
-  std::remove("GiaiDau.txt");
-  if (chdir("/") == 0) rmdir(thuMuc);
+  std::remove(TrongThuMuc("output.TXT").c_str());
+  std::remove(TrongThuMuc("GiaiDau.txt").c_str());
+  rmdir(thuMuc);
+}
+
+QuanLyGiai* GiaiMoi() {
+  return new QuanLyGiai(nentang::HeThongTep::CuaMay(), TrongThuMuc("GiaiDau.txt"),
+                        TrongThuMuc("output.TXT"));
 }
 
 void Hong(const char* loi) {
   std::fprintf(stderr, "invariant broken: %s\n", loi);
-  // abort() skips atexit; libFuzzer's paths are absolute, so leaving the folder is safe.
+  // abort() skips atexit.
   DonThuMuc();
   std::abort();
 }
@@ -174,58 +183,23 @@ std::string GiaiLon() {
   return chu;
 }
 
-// Rewrites the corpus paths and the path flags of libFuzzer's command line as absolute paths,
-// and adds an artifact prefix naming the start folder when none is given.
-void LamDuongDanTuyetDoi(int* argc, char*** argv) {
-  char dem[4096];
-  if (getcwd(dem, sizeof dem) == nullptr) {
-    std::perror("giaidau fuzz: getcwd");
-    std::exit(1);
-  }
-  const std::string goc = std::string(dem) + "/";
-  const std::string_view coDuongDan[] = {"-artifact_prefix=", "-exact_artifact_path=", "-dict="};
-  static std::vector<std::string> thamSo;
-  bool coNoiLuu = false;
-  for (int i = 0; i < *argc; ++i) {
-    std::string ts = (*argv)[i];
-    if (i > 0 && !ts.empty() && ts[0] != '-' && ts[0] != '/') ts.insert(0, goc);
-    for (std::string_view co : coDuongDan) {
-      if (ts.compare(0, co.size(), co) != 0) continue;
-      if (co != "-dict=") coNoiLuu = true;
-      if (ts.size() > co.size() && ts[co.size()] != '/') ts.insert(co.size(), goc);
-    }
-    thamSo.push_back(std::move(ts));
-  }
-  if (!coNoiLuu) thamSo.push_back("-artifact_prefix=" + goc);
-  static std::vector<char*> moi;
-  // argv[0] must stay the very pointer libFuzzer gave.
-  moi.push_back((*argv)[0]);
-  for (std::size_t i = 1; i < thamSo.size(); ++i) moi.push_back(thamSo[i].data());
-  moi.push_back(nullptr);
-  *argc = static_cast<int>(moi.size() - 1);
-  *argv = moi.data();
-}
-
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  // The reports write output.TXT and the menu reads GiaiDau.txt in the working folder, so the
-  // fuzzer works in a private one; libFuzzer reads its paths after this, so they are made
-  // absolute first, and findings go to the folder it was started in.
-  LamDuongDanTuyetDoi(argc, argv);
-  if (mkdtemp(thuMuc) == nullptr || chdir(thuMuc) != 0) {
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  // The reports write output.TXT and the menu reads GiaiDau.txt in a private folder.
+  if (mkdtemp(thuMuc) == nullptr) {
     std::perror("giaidau fuzz: temp folder");
     std::exit(1);
   }
   std::atexit(DonThuMuc);
-  std::ofstream("GiaiDau.txt") << kMau;
+  std::ofstream(TrongThuMuc("GiaiDau.txt")) << kMau;
   // Several MB each: on the heap, for the whole run.
   cacGiai = new std::vector<GiaiDau>{
-      {std::string(kMau), new QuanLyGiai()},
-      {GiaiLon(), new QuanLyGiai()},
-      {"0\n0\n", new QuanLyGiai()},
-      {"1\nDoi cu#Noi cu#HLV cu\n1\nNguoi cu#0#X#1/1/1#1m#Thu mon#70\n0\n", new QuanLyGiai()},
-      {"0\n2\nn#s#Ha Noi FC#Hai Phong FC#1#0\nn#s#Hai Phong FC#Ha Noi FC#2#2\n", new QuanLyGiai()},
+      {std::string(kMau), GiaiMoi()},
+      {GiaiLon(), GiaiMoi()},
+      {"0\n0\n", GiaiMoi()},
+      {"1\nDoi cu#Noi cu#HLV cu\n1\nNguoi cu#0#X#1/1/1#1m#Thu mon#70\n0\n", GiaiMoi()},
+      {"0\n2\nn#s#Ha Noi FC#Hai Phong FC#1#0\nn#s#Hai Phong FC#Ha Noi FC#2#2\n", GiaiMoi()},
   };
   return 0;
 }

@@ -9,6 +9,7 @@
 #include "app/Menu.h"
 #include "platform/BangDieuKhien.h"
 #include "tournament/CanhBao.h"
+#include "platform/HeThongTep.h"
 #include "tournament/QuanLyGiai.h"
 
 namespace {
@@ -34,7 +35,8 @@ constexpr std::string_view kCachDung =
 int KiemTraTep(const char* duongDan) {
   bool khongCanhBao = false;
   try {
-    const auto giai = std::make_unique<QuanLyGiai>();
+    const auto giai =
+        std::make_unique<QuanLyGiai>(nentang::HeThongTep::CuaMay(), duongDan, "output.TXT");
     const QuanLyGiai::KetQuaNap ketQua = giai->NapTep(duongDan);
     if (!QuanLyGiai::GhiLoiNap(ketQua, duongDan, std::cout)) {
       canhbao::GhiTomTat(ketQua.kiemTra, duongDan, std::cout);
@@ -96,7 +98,7 @@ int main(int argc, char** argv) {
   if (argc > 1) return XuLyThamSo(argc, argv);
   try {
     // Several MB of records: on the heap, for the whole run.
-    giai.reset(new QuanLyGiai);
+    giai.reset(new QuanLyGiai(nentang::HeThongTep::CuaMay(), "GiaiDau.txt", "output.TXT"));
   } catch (const std::bad_alloc&) {
     HetBoNhoKhiKhoiDong();
   }

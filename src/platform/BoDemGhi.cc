@@ -4,12 +4,14 @@
 
 namespace nentang {
 
-BoDemGhi::BoDemGhi() : vung_(new char[kCoVung]) { setp(vung_.get(), vung_.get() + kCoVung); }
+BoDemGhi::BoDemGhi() : vung_(new char[kKichThuocVung]) {
+  setp(vung_.get(), vung_.get() + kKichThuocVung);
+}
 
 bool BoDemGhi::DayHet() {
   const std::size_t n = static_cast<std::size_t>(pptr() - pbase());
   if (!loi_ && n > 0 && !GhiHet(pbase(), n)) loi_ = true;
-  setp(vung_.get(), vung_.get() + kCoVung);
+  setp(vung_.get(), vung_.get() + kKichThuocVung);
   return !loi_;
 }
 
@@ -26,7 +28,7 @@ std::streamsize BoDemGhi::xsputn(const char* s, std::streamsize n) {
   const std::size_t con = static_cast<std::size_t>(n);
   // A long piece goes straight through: copying it into the room first costs more than the
   // system call it would save.
-  if (con >= kThangTruc) {
+  if (con >= kDuDaiDiThang) {
     if (!DayHet() || !GhiHet(s, con)) {
       loi_ = true;
       return 0;

@@ -28,8 +28,8 @@ class BoDemGhi : public std::streambuf {
   int sync() override;
 
  private:
-  static constexpr std::size_t kCoVung = std::size_t{1} << 16;
-  static constexpr std::size_t kThangTruc = kCoVung / 4;
+  static constexpr std::size_t kKichThuocVung = std::size_t{1} << 16;
+  static constexpr std::size_t kDuDaiDiThang = kKichThuocVung / 4;
 
   // On the heap: a stack this size can fail to grow under an address-space limit, and that is a
   // crash, where a failed allocation is a message.

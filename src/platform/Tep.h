@@ -1,17 +1,19 @@
-// Files, the only place the program reaches the operating system's file API: reading a whole
-// input file and writing a whole report. POSIX and Windows behave alike (TepPosix.cc,
-// TepWindows.cc); paths are UTF-8.
+// Reading a whole input file and replacing or extending a report, built once on the primitives
+// of a HeThongTep, so every file system (the machine's on POSIX or Windows, or one in memory)
+// behaves alike.
 #ifndef GIAIDAU_PLATFORM_TEP_H_
 #define GIAIDAU_PLATFORM_TEP_H_
 
-#include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <string>
 #include <string_view>
+
+#include "platform/HeThongTep.h"
 
 namespace nentang {
 
@@ -23,23 +25,10 @@ struct NoiDungTep {
 
   std::string_view Xem() const { return std::string_view(vung.get(), soByteDoc); }
 
-  // When the room is full, makes more, keeping what was read: first for the `coBiet` bytes the
-  // file system reports and one more (the read that finds the end then needs no more room),
-  // then half as much again, never past one byte over `coToiDa`, which is enough to know a file
-  // is too large. False, with nothing changed, when the bytes read already pass `coToiDa`.
-  // Throws std::bad_alloc.
-  bool MoRongKhiDay(std::uint64_t coBiet, std::size_t coToiDa) {
-    if (soByteDoc > coToiDa) return false;
-    const std::size_t tran = coToiDa < SIZE_MAX ? coToiDa + 1 : coToiDa;
-    const std::size_t moi =
-        sucChua == 0 ? static_cast<std::size_t>(std::min<std::uint64_t>(coBiet, tran - 1)) + 1
-                     : std::min(tran, sucChua + std::max<std::size_t>(sucChua / 2, 1 << 16));
-    std::unique_ptr<char[]> vungMoi(new char[moi]);
-    if (soByteDoc > 0) std::memcpy(vungMoi.get(), vung.get(), soByteDoc);
-    vung = std::move(vungMoi);
-    sucChua = moi;
-    return true;
-  }
+  // Makes more room, keeping what was read; the first room fits `kichThuocBiet` bytes and one
+  // more, and the room never passes one byte over `kichThuocToiDa`. False, with nothing
+  // changed, when the bytes read already pass `kichThuocToiDa`. Throws std::bad_alloc.
+  bool MoRongKhiDay(std::uint64_t kichThuocBiet, std::size_t kichThuocToiDa);
 };
 
 enum class KetQuaDoc {
@@ -50,15 +39,19 @@ enum class KetQuaDoc {
 };
 
 // Reads the whole regular file at `duongDan` into `noiDung`, refusing one of more than
-// `coToiDa` bytes. A size the file system does not know (as in /proc) is found by reading, and
-// a file that grows while read is read to its end. Never blocks on a FIFO or device. On any
-// result but kDaDoc, `noiDung` is left empty.
-KetQuaDoc DocCaTep(const char* duongDan, std::size_t coToiDa, NoiDungTep* noiDung);
+// `kichThuocToiDa` bytes. A size the file system does not know (as in /proc) is found by
+// reading, and a file that grows while read is read to its end. Never blocks on a FIFO or
+// device. On any result but kDaDoc, `noiDung` is left empty.
+KetQuaDoc DocCaTep(HeThongTep& heThong, const std::string& duongDan, std::size_t kichThuocToiDa,
+                   NoiDungTep* noiDung);
 
 enum class CheDoGhi {
   kThayMoi,  // the report replaces the file
   kNoiThem,  // the report follows the file's old bytes
 };
+
+// How long a report's write waits for another program's write in the same folder.
+inline constexpr std::chrono::milliseconds kChoKhoaToiDa{10000};
 
 // Writes the report `viet` produces to the file at `duongDan` as one change: the bytes go to a
 // new file beside it, which takes the old one's place only once all of them are written and on
@@ -67,7 +60,9 @@ enum class CheDoGhi {
 // bits. A symbolic link to a regular file has that file replaced and stays; anything else that
 // is not a regular file (folder, FIFO, device, a link to one, a dangling link) is refused at
 // once and left alone. If `viet` throws, nothing changes and the exception goes on.
-bool GhiBaoCao(const char* duongDan, CheDoGhi cheDo,
+// Another program's write to a report in the same folder is waited for, up to kChoKhoaToiDa,
+// so each works on the other's result; past that wait the write fails.
+bool GhiBaoCao(HeThongTep& heThong, const std::string& duongDan, CheDoGhi cheDo,
                const std::function<void(std::ostream&)>& viet);
 
 }  // namespace nentang

@@ -1,108 +1,63 @@
-// Files on POSIX systems.
+// The machine's file system on POSIX systems.
 #ifndef _WIN32
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <memory>
-#include <new>
 #include <random>
 #include <string>
+#include <thread>
 
-#include "platform/BoDemGhi.h"
-#include "platform/Tep.h"
+#include "platform/HeThongTep.h"
 
 namespace nentang {
 namespace {
 
-// The part of DocCaTep that works on the open file.
-KetQuaDoc DocHet(int fd, std::size_t coToiDa, NoiDungTep* noiDung) {
-  struct stat thongTin;
-  // Anything but a regular file cannot be read as one: a device such as /dev/zero never ends.
-  if (::fstat(fd, &thongTin) != 0 || !S_ISREG(thongTin.st_mode)) return KetQuaDoc::kKhongMoDuoc;
-  if (static_cast<std::uintmax_t>(thongTin.st_size) > coToiDa) return KetQuaDoc::kQuaLon;
-  try {
-    for (;;) {
-      // The first read, or the file grew while it was read (or its size was not known).
-      if (noiDung->soByteDoc == noiDung->sucChua &&
-          !noiDung->MoRongKhiDay(static_cast<std::uint64_t>(thongTin.st_size), coToiDa)) {
-        return KetQuaDoc::kQuaLon;
-      }
-      const ssize_t n = ::read(fd, noiDung->vung.get() + noiDung->soByteDoc,
-                               noiDung->sucChua - noiDung->soByteDoc);
-      if (n > 0) {
-        noiDung->soByteDoc += static_cast<std::size_t>(n);
-      } else if (n == 0) {
-        return noiDung->soByteDoc > coToiDa ? KetQuaDoc::kQuaLon : KetQuaDoc::kDaDoc;
-      } else if (errno != EINTR) {
-        return KetQuaDoc::kKhongMoDuoc;
-      }
-    }
-  } catch (const std::bad_alloc&) {
-    return KetQuaDoc::kHetBoNho;
-  }
-}
-
-class BoDemGhiFd : public BoDemGhi {
+// A descriptor closed on every way out.
+class MoTa {
  public:
-  explicit BoDemGhiFd(int fd) : fd_(fd) {}
-
- protected:
-  bool GhiHet(const char* du, std::size_t n) override {
-    while (n > 0) {
-      const ssize_t k = ::write(fd_, du, n);
-      if (k > 0) {
-        du += k;
-        n -= static_cast<std::size_t>(k);
-      } else if (k == 0 || errno != EINTR) {
-        return false;
-      }
-    }
-    return true;
+  explicit MoTa(int fd) : fd_(fd) {}
+  MoTa(const MoTa&) = delete;
+  MoTa& operator=(const MoTa&) = delete;
+  ~MoTa() { Dong(); }
+  int fd() const { return fd_; }
+  bool Dong() {
+    const int fd = fd_;
+    fd_ = -1;
+    return fd < 0 || ::close(fd) == 0;
   }
 
  private:
   int fd_;
 };
 
-// A descriptor closed on every way out.
-struct MoTa {
-  int fd = -1;
-  MoTa() = default;
-  MoTa(const MoTa&) = delete;
-  MoTa& operator=(const MoTa&) = delete;
-  ~MoTa() {
-    if (fd >= 0) ::close(fd);
+class TepDocFd : public TepDoc {
+ public:
+  explicit TepDocFd(int fd) : moTa_(fd) {}
+  std::int64_t Doc(char* du, std::size_t n) override {
+    for (;;) {
+      const ssize_t k = ::read(moTa_.fd(), du, n);
+      if (k >= 0) return k;
+      if (errno != EINTR) return -1;
+    }
   }
-};
 
-// The new report until it takes the old one's place: removed on every other way out, an
-// exception included.
-struct TepTam {
-  std::string ten;
-  int fd = -1;
-  bool daThay = false;
-  TepTam() = default;
-  TepTam(const TepTam&) = delete;
-  TepTam& operator=(const TepTam&) = delete;
-  ~TepTam() {
-    if (fd >= 0) ::close(fd);
-    if (!daThay && !ten.empty()) ::unlink(ten.c_str());
-  }
+ private:
+  MoTa moTa_;
 };
 
 // Holds back the signals that end a program from a terminal (Ctrl+C, a closed terminal, kill)
-// while a report is written, so the temporary file is always renamed or removed first; one that
-// came meanwhile ends the program when the guard goes, after the cleanup.
+// while it lives; one that came meanwhile ends the program when it goes.
 class HoanTinHieu {
  public:
   HoanTinHieu() {
@@ -112,132 +67,159 @@ class HoanTinHieu {
     sigaddset(&hoan, SIGTERM);
     sigaddset(&hoan, SIGHUP);
     sigaddset(&hoan, SIGQUIT);
-    coCu_ = ::sigprocmask(SIG_BLOCK, &hoan, &cu_) == 0;
+    daHoan_ = ::sigprocmask(SIG_BLOCK, &hoan, &cu_) == 0;
   }
   HoanTinHieu(const HoanTinHieu&) = delete;
   HoanTinHieu& operator=(const HoanTinHieu&) = delete;
   ~HoanTinHieu() {
-    if (coCu_) ::sigprocmask(SIG_SETMASK, &cu_, nullptr);
+    if (daHoan_) ::sigprocmask(SIG_SETMASK, &cu_, nullptr);
   }
 
  private:
   sigset_t cu_;
-  bool coCu_;
+  bool daHoan_;
 };
 
-// Finds the file a report at `duongDan` replaces: the path itself, or the regular file a
-// symbolic link leads to (`*cu` then describes it). False for anything else, which is left
-// alone; a missing path is a new file (`*coCu` false).
-bool TimDich(const char* duongDan, std::string* dich, struct stat* cu, bool* coCu) {
-  *coCu = false;
-  if (::lstat(duongDan, cu) != 0) {
-    *dich = duongDan;
-    return errno == ENOENT;
-  }
-  *coCu = true;
-  if (!S_ISLNK(cu->st_mode)) {
-    *dich = duongDan;
-    return S_ISREG(cu->st_mode);
-  }
-  if (::stat(duongDan, cu) != 0 || !S_ISREG(cu->st_mode)) return false;
-  std::unique_ptr<char, decltype(&std::free)> thuc(::realpath(duongDan, nullptr), &std::free);
-  if (!thuc) return false;
-  *dich = thuc.get();
-  return true;
-}
+class TepGhiFd : public TepGhi {
+ public:
+  // The signals are held back before the file exists, and (members going in reverse order)
+  // let go only after it is closed.
+  explicit TepGhiFd(std::unique_ptr<HoanTinHieu> hoan, int fd)
+      : hoan_(std::move(hoan)), moTa_(fd) {}
 
-// Creates a file of a name no other has, beside `dich`, with the bits a new file gets.
-bool TaoTepTam(const std::string& dich, TepTam* tam) {
-  static const char kKyTu[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-  static std::minstd_rand sinh(static_cast<std::uint_fast32_t>(::getpid()) ^
-                               static_cast<std::uint_fast32_t>(std::time(nullptr)));
-  for (int lan = 0; lan < 100; ++lan) {
-    std::string ten = dich + '.';
-    for (int i = 0; i < 6; ++i) ten += kKyTu[sinh() % (sizeof(kKyTu) - 1)];
-    const int fd = ::open(ten.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0) {
-      tam->ten = std::move(ten);
-      tam->fd = fd;
-      return true;
+  bool GhiHet(const char* du, std::size_t n) override {
+    while (n > 0) {
+      const ssize_t k = ::write(moTa_.fd(), du, n);
+      if (k > 0) {
+        du += k;
+        n -= static_cast<std::size_t>(k);
+      } else if (k == 0 || errno != EINTR) {
+        return false;
+      }
     }
-    if (errno != EEXIST) return false;
+    return true;
   }
-  return false;
-}
-
-// Copies the rest of the open file `fd` into `boDem`.
-bool ChepHet(int fd, BoDemGhi* boDem) {
-  constexpr std::size_t kCo = std::size_t{1} << 16;
-  // On the heap, as the write buffer is.
-  const std::unique_ptr<char[]> vung(new char[kCo]);
-  for (;;) {
-    const ssize_t n = ::read(fd, vung.get(), kCo);
-    if (n > 0) {
-      if (boDem->sputn(vung.get(), n) != n) return false;
-    } else if (n == 0) {
-      return true;
-    } else if (errno != EINTR) {
-      return false;
-    }
-  }
-}
-
-}  // namespace
-
-KetQuaDoc DocCaTep(const char* duongDan, std::size_t coToiDa, NoiDungTep* noiDung) {
-  *noiDung = NoiDungTep();
-  // Not blocking: a FIFO without a writer would wait for one forever.
-  const int fd = ::open(duongDan, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return KetQuaDoc::kKhongMoDuoc;
-  const KetQuaDoc ketQua = DocHet(fd, coToiDa, noiDung);
-  ::close(fd);
-  if (ketQua != KetQuaDoc::kDaDoc) *noiDung = NoiDungTep();
-  return ketQua;
-}
-
-bool GhiBaoCao(const char* duongDan, CheDoGhi cheDo,
-               const std::function<void(std::ostream&)>& viet) {
-  // Past a file-size limit a write then fails with EFBIG instead of ending the program.
-  ::signal(SIGXFSZ, SIG_IGN);
-  std::string dich;
-  struct stat cu;
-  bool coCu = false;
-  if (!TimDich(duongDan, &dich, &cu, &coCu)) return false;
-  // The folder may let a file be replaced that its user may not write: that one stays.
-  if (coCu && ::access(dich.c_str(), W_OK) != 0) return false;
-  MoTa tepCu;
-  if (coCu && cheDo == CheDoGhi::kNoiThem) {
-    tepCu.fd = ::open(dich.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    struct stat moi;
-    if (tepCu.fd < 0 || ::fstat(tepCu.fd, &moi) != 0 || !S_ISREG(moi.st_mode)) return false;
-  }
-
-  // Declared before the temporary file, so it goes after it: the file is gone or in place.
-  const HoanTinHieu hoan;
-  TepTam tam;
-  if (!TaoTepTam(dich, &tam)) return false;
-  if (coCu) {
+  bool ChepQuyenTu(const std::string& duongDan) override {
+    struct stat cu;
+    if (::stat(duongDan.c_str(), &cu) != 0) return false;
     if (cu.st_uid != ::geteuid() || cu.st_gid != ::getegid()) {
       // Only the owner's own rights allow that; where it fails the file is the writer's, as a
       // new one would be.
-      (void)::fchown(tam.fd, cu.st_uid, cu.st_gid);
+      (void)::fchown(moTa_.fd(), cu.st_uid, cu.st_gid);
     }
-    if (::fchmod(tam.fd, cu.st_mode & 07777) != 0) return false;
+    return ::fchmod(moTa_.fd(), cu.st_mode & 07777) == 0;
   }
-  BoDemGhiFd boDem(tam.fd);
-  std::ostream ra(&boDem);
-  if (tepCu.fd >= 0 && !ChepHet(tepCu.fd, &boDem)) return false;
-  viet(ra);
-  if (!boDem.DayHet() || !ra) return false;
-  // Some file systems report a lack of room only here; and the bytes must be on disk before the
-  // name moves, or a crash could leave an empty report in place of the old one.
-  if (::fsync(tam.fd) != 0) return false;
-  const int fd = tam.fd;
-  tam.fd = -1;
-  if (::close(fd) != 0) return false;
-  if (::rename(tam.ten.c_str(), dich.c_str()) != 0) return false;
-  tam.daThay = true;
-  return true;
+  bool DayXuongDia() override { return ::fsync(moTa_.fd()) == 0; }
+  bool Dong() override { return moTa_.Dong(); }
+
+ private:
+  std::unique_ptr<HoanTinHieu> hoan_;
+  MoTa moTa_;
+};
+
+// The folder that holds `duongDan`.
+std::string ThuMucCua(const std::string& duongDan) {
+  const std::size_t cheo = duongDan.rfind('/');
+  if (cheo == std::string::npos) return ".";
+  return cheo == 0 ? "/" : duongDan.substr(0, cheo);
+}
+
+class KhoaFlock : public KhoaThuMuc {
+ public:
+  explicit KhoaFlock(int fd) : moTa_(fd) {}
+  // Closing the folder lets the lock go.
+
+ private:
+  MoTa moTa_;
+};
+
+class HeThongTepPosix : public HeThongTep {
+ public:
+  LoaiDuongDan XemLoai(const std::string& duongDan) override {
+    struct stat thongTin;
+    if (::lstat(duongDan.c_str(), &thongTin) != 0) {
+      return errno == ENOENT ? LoaiDuongDan::kKhongCo : LoaiDuongDan::kKhac;
+    }
+    if (S_ISLNK(thongTin.st_mode) && ::stat(duongDan.c_str(), &thongTin) != 0) {
+      return LoaiDuongDan::kKhac;
+    }
+    return S_ISREG(thongTin.st_mode) ? LoaiDuongDan::kTepThuong : LoaiDuongDan::kKhac;
+  }
+
+  std::string DuongDanThuc(const std::string& duongDan) override {
+    struct stat thongTin;
+    if (::lstat(duongDan.c_str(), &thongTin) != 0) return std::string();
+    if (!S_ISLNK(thongTin.st_mode)) return duongDan;
+    std::unique_ptr<char, decltype(&std::free)> thuc(::realpath(duongDan.c_str(), nullptr),
+                                                     &std::free);
+    return thuc ? std::string(thuc.get()) : std::string();
+  }
+
+  std::unique_ptr<TepDoc> MoDeDoc(const std::string& duongDan, std::uint64_t* kichThuoc) override {
+    // Not blocking: a FIFO without a writer would wait for one forever.
+    const int fd = ::open(duongDan.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return nullptr;
+    auto tep = std::make_unique<TepDocFd>(fd);
+    struct stat thongTin;
+    // Anything but a regular file cannot be read as one: a device such as /dev/zero never ends.
+    if (::fstat(fd, &thongTin) != 0 || !S_ISREG(thongTin.st_mode)) return nullptr;
+    *kichThuoc = static_cast<std::uint64_t>(thongTin.st_size);
+    return tep;
+  }
+
+  bool DuocGhi(const std::string& duongDan) override {
+    return ::access(duongDan.c_str(), W_OK) == 0;
+  }
+
+  std::unique_ptr<TepGhi> TaoTepTam(const std::string& dich, std::string* ten) override {
+    static const char kKyTu[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    static std::minstd_rand sinh(static_cast<std::uint_fast32_t>(::getpid()) ^
+                                 static_cast<std::uint_fast32_t>(std::time(nullptr)));
+    // Past a file-size limit a write then fails with EFBIG instead of ending the program.
+    ::signal(SIGXFSZ, SIG_IGN);
+    auto hoan = std::make_unique<HoanTinHieu>();
+    for (int lan = 0; lan < 100; ++lan) {
+      std::string thu = dich + '.';
+      for (int i = 0; i < 6; ++i) thu += kKyTu[sinh() % (sizeof(kKyTu) - 1)];
+      // With the bits a new file gets.
+      const int fd = ::open(thu.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      if (fd >= 0) {
+        *ten = std::move(thu);
+        return std::make_unique<TepGhiFd>(std::move(hoan), fd);
+      }
+      if (errno != EEXIST) return nullptr;
+    }
+    return nullptr;
+  }
+
+  bool DoiTen(const std::string& tu, const std::string& den) override {
+    return ::rename(tu.c_str(), den.c_str()) == 0;
+  }
+
+  void Xoa(const std::string& duongDan) override { ::unlink(duongDan.c_str()); }
+
+  std::unique_ptr<KhoaThuMuc> KhoaThuMucCua(const std::string& duongDan,
+                                            std::chrono::milliseconds choToiDa) override {
+    // A folder can be locked, read-only, and is never replaced; the lock goes with the
+    // process, whatever ends it.
+    const int fd = ::open(ThuMucCua(duongDan).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    auto khoa = std::make_unique<KhoaFlock>(fd);
+    const auto hetHan = std::chrono::steady_clock::now() + choToiDa;
+    for (;;) {
+      if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return khoa;
+      if (errno != EWOULDBLOCK && errno != EINTR) return nullptr;
+      if (std::chrono::steady_clock::now() >= hetHan) return nullptr;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  }
+};
+
+}  // namespace
+
+HeThongTep& HeThongTep::CuaMay() {
+  static HeThongTepPosix heThong;
+  return heThong;
 }
 
 }  // namespace nentang

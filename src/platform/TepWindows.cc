@@ -1,8 +1,6 @@
-// Files on Windows: the same results as on POSIX systems. Bytes go in and out unchanged (no
-// text mode: a ^Z byte is data, no CR is added), sizes are 64-bit, paths wide.
+// The machine's file system on Windows. Bytes go in and out unchanged (no text mode: a ^Z byte
+// is data, no CR is added), sizes are 64-bit, paths wide.
 #ifdef _WIN32
-
-#include "platform/Tep.h"
 
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
@@ -13,15 +11,14 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
-#include <cstring>
 #include <ctime>
 #include <memory>
-#include <new>
 #include <random>
 #include <string>
 
-#include "platform/BoDemGhi.h"
+#include "platform/HeThongTep.h"
 
 namespace nentang {
 namespace {
@@ -30,21 +27,36 @@ namespace {
 constexpr std::size_t kMoiLanToiDa = std::size_t{1} << 30;
 
 // A UTF-8 path as Windows takes it; empty if it is not valid UTF-8.
-std::wstring DuongDanRong(const char* duongDan) {
-  const int n = ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, duongDan, -1, nullptr, 0);
+std::wstring DuongDanRong(const std::string& duongDan) {
+  const int n =
+      ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, duongDan.c_str(), -1, nullptr, 0);
   if (n <= 0) return std::wstring();
   std::wstring rong(static_cast<std::size_t>(n), L'\0');
-  if (::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, duongDan, -1, &rong[0], n) != n) {
+  if (::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, duongDan.c_str(), -1, &rong[0], n) !=
+      n) {
     return std::wstring();
   }
   rong.resize(static_cast<std::size_t>(n) - 1);
   return rong;
 }
 
+// A wide path back in UTF-8.
+std::string DuongDanUtf8(const std::wstring& rong) {
+  const int n = ::WideCharToMultiByte(CP_UTF8, 0, rong.c_str(), -1, nullptr, 0, nullptr, nullptr);
+  if (n <= 0) return std::string();
+  std::string hep(static_cast<std::size_t>(n), '\0');
+  if (::WideCharToMultiByte(CP_UTF8, 0, rong.c_str(), -1, &hep[0], n, nullptr, nullptr) != n) {
+    return std::string();
+  }
+  hep.resize(static_cast<std::size_t>(n) - 1);
+  return hep;
+}
+
 // A handle closed on every way out.
 struct TayCam {
   HANDLE h = INVALID_HANDLE_VALUE;
   TayCam() = default;
+  explicit TayCam(HANDLE h) : h(h) {}
   TayCam(const TayCam&) = delete;
   TayCam& operator=(const TayCam&) = delete;
   ~TayCam() { Dong(); }
@@ -57,7 +69,8 @@ struct TayCam {
 
 // Opens an existing file to read, and with `ghi` to write too. Links are followed. Anything but
 // a regular file on disk (a folder, a device such as NUL or CON, a pipe) is refused.
-bool MoTepThuong(const std::wstring& duongDan, bool ghi, TayCam* tep, std::uint64_t* co = nullptr) {
+bool MoTepThuong(const std::wstring& duongDan, bool ghi, TayCam* tep,
+                 std::uint64_t* kichThuoc = nullptr) {
   if (duongDan.empty()) return false;
   const DWORD quyen = GENERIC_READ | (ghi ? GENERIC_WRITE : 0);
   tep->h =
@@ -71,87 +84,12 @@ bool MoTepThuong(const std::wstring& duongDan, bool ghi, TayCam* tep, std::uint6
     tep->Dong();
     return false;
   }
-  if (co) *co = (std::uint64_t{thongTin.nFileSizeHigh} << 32) | thongTin.nFileSizeLow;
+  if (kichThuoc) *kichThuoc = (std::uint64_t{thongTin.nFileSizeHigh} << 32) | thongTin.nFileSizeLow;
   return true;
 }
 
-// The part of DocCaTep that works on the open file.
-KetQuaDoc DocHet(HANDLE h, std::uint64_t coBiet, std::size_t coToiDa, NoiDungTep* noiDung) {
-  if (coBiet > coToiDa) return KetQuaDoc::kQuaLon;
-  try {
-    for (;;) {
-      // The first read, or the file grew while it was read.
-      if (noiDung->soByteDoc == noiDung->sucChua && !noiDung->MoRongKhiDay(coBiet, coToiDa)) {
-        return KetQuaDoc::kQuaLon;
-      }
-      DWORD n = 0;
-      const DWORD muon =
-          static_cast<DWORD>(std::min(kMoiLanToiDa, noiDung->sucChua - noiDung->soByteDoc));
-      if (::ReadFile(h, noiDung->vung.get() + noiDung->soByteDoc, muon, &n, nullptr) == 0) {
-        return KetQuaDoc::kKhongMoDuoc;
-      }
-      if (n == 0) return noiDung->soByteDoc > coToiDa ? KetQuaDoc::kQuaLon : KetQuaDoc::kDaDoc;
-      noiDung->soByteDoc += n;
-    }
-  } catch (const std::bad_alloc&) {
-    return KetQuaDoc::kHetBoNho;
-  }
-}
-
-class BoDemGhiTayCam : public BoDemGhi {
- public:
-  explicit BoDemGhiTayCam(HANDLE h) : h_(h) {}
-
- protected:
-  bool GhiHet(const char* du, std::size_t n) override {
-    while (n > 0) {
-      DWORD k = 0;
-      const DWORD muon = static_cast<DWORD>(std::min(kMoiLanToiDa, n));
-      if (::WriteFile(h_, du, muon, &k, nullptr) == 0 || k == 0) return false;
-      du += k;
-      n -= k;
-    }
-    return true;
-  }
-
- private:
-  HANDLE h_;
-};
-
-// The new report until it takes the old one's place: removed on every other way out, an
-// exception included.
-struct TepTam {
-  std::wstring ten;
-  TayCam tep;
-  bool daThay = false;
-  ~TepTam() {
-    tep.Dong();
-    if (!daThay && !ten.empty()) ::DeleteFileW(ten.c_str());
-  }
-};
-
-// Creates a file of a name no other has, beside `dich`.
-bool TaoTepTam(const std::wstring& dich, TepTam* tam) {
-  static const wchar_t kKyTu[] = L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-  static std::minstd_rand sinh(static_cast<std::uint_fast32_t>(::GetCurrentProcessId()) ^
-                               static_cast<std::uint_fast32_t>(std::time(nullptr)));
-  for (int lan = 0; lan < 100; ++lan) {
-    std::wstring ten = dich + L'.';
-    for (int i = 0; i < 6; ++i) ten += kKyTu[sinh() % (sizeof(kKyTu) / sizeof(kKyTu[0]) - 1)];
-    const HANDLE h = ::CreateFileW(ten.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                   FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h != INVALID_HANDLE_VALUE) {
-      tam->ten = std::move(ten);
-      tam->tep.h = h;
-      return true;
-    }
-    if (::GetLastError() != ERROR_FILE_EXISTS) return false;
-  }
-  return false;
-}
-
 // The path a handle's file has after every link is followed.
-std::wstring DuongDanThuc(HANDLE h) {
+std::wstring DuongDanThucCua(HANDLE h) {
   const DWORD n = ::GetFinalPathNameByHandleW(h, nullptr, 0, FILE_NAME_NORMALIZED);
   if (n == 0) return std::wstring();
   std::wstring duongDan(n, L'\0');
@@ -161,68 +99,169 @@ std::wstring DuongDanThuc(HANDLE h) {
   return duongDan;
 }
 
-// Copies the rest of the open file `h` into `boDem`.
-bool ChepHet(HANDLE h, BoDemGhi* boDem) {
-  constexpr std::size_t kCo = std::size_t{1} << 16;
-  // On the heap, as the write buffer is.
-  const std::unique_ptr<char[]> vung(new char[kCo]);
-  for (;;) {
-    DWORD n = 0;
-    if (::ReadFile(h, vung.get(), static_cast<DWORD>(kCo), &n, nullptr) == 0) return false;
-    if (n == 0) return true;
-    if (boDem->sputn(vung.get(), n) != static_cast<std::streamsize>(n)) return false;
+class TepDocTayCam : public TepDoc {
+ public:
+  std::int64_t Doc(char* du, std::size_t n) override {
+    DWORD k = 0;
+    if (::ReadFile(tep.h, du, static_cast<DWORD>(std::min(kMoiLanToiDa, n)), &k, nullptr) == 0) {
+      return -1;
+    }
+    return k;
   }
+
+  TayCam tep;
+};
+
+class TepGhiTayCam : public TepGhi {
+ public:
+  explicit TepGhiTayCam(HANDLE h) : tep_(h) {}
+  bool GhiHet(const char* du, std::size_t n) override {
+    while (n > 0) {
+      DWORD k = 0;
+      const DWORD muon = static_cast<DWORD>(std::min(kMoiLanToiDa, n));
+      if (::WriteFile(tep_.h, du, muon, &k, nullptr) == 0 || k == 0) return false;
+      du += k;
+      n -= k;
+    }
+    return true;
+  }
+  // A replaced file's attributes are not carried over: a read-only one is never replaced.
+  bool ChepQuyenTu(const std::string&) override { return true; }
+  bool DayXuongDia() override { return ::FlushFileBuffers(tep_.h) != 0; }
+  bool Dong() override { return tep_.Dong(); }
+
+ private:
+  TayCam tep_;
+};
+
+// The folder that holds `duongDan`.
+std::wstring ThuMucCua(const std::wstring& duongDan) {
+  const std::size_t cheo = duongDan.find_last_of(L"/\\");
+  if (cheo == std::wstring::npos) return L".";
+  std::wstring thuMuc = duongDan.substr(0, cheo == 0 ? 1 : cheo);
+  if (thuMuc.back() == L':') thuMuc += L'\\';
+  return thuMuc;
 }
+
+// The name of the mutex that stands for the lock of a folder: the same for every path that
+// leads to the folder, in any letter case, and short enough for a kernel object's name.
+std::wstring TenKhoa(const std::wstring& thuMuc) {
+  TayCam tep(::CreateFileW(thuMuc.c_str(), 0,
+                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                           OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  if (tep.h == INVALID_HANDLE_VALUE) return std::wstring();
+  std::wstring thuc = DuongDanThucCua(tep.h);
+  if (thuc.empty()) return std::wstring();
+  ::CharLowerBuffW(&thuc[0], static_cast<DWORD>(thuc.size()));
+  std::uint64_t bam = 14695981039346656037u;  // 64-bit FNV-1a over the UTF-16 units
+  for (wchar_t c : thuc) {
+    bam = (bam ^ static_cast<std::uint16_t>(c)) * 1099511628211u;
+  }
+  wchar_t so[17];
+  for (int i = 15; i >= 0; --i, bam >>= 4) so[i] = L"0123456789abcdef"[bam & 0xF];
+  so[16] = L'\0';
+  return std::wstring(L"Local\\giaidau-bao-cao-") + so;
+}
+
+class KhoaMutex : public KhoaThuMuc {
+ public:
+  explicit KhoaMutex(HANDLE h) : mutex_(h) {}
+  ~KhoaMutex() override { ::ReleaseMutex(mutex_.h); }
+
+ private:
+  TayCam mutex_;
+};
+
+class HeThongTepWindows : public HeThongTep {
+ public:
+  LoaiDuongDan XemLoai(const std::string& duongDan) override {
+    const std::wstring rong = DuongDanRong(duongDan);
+    if (rong.empty()) return LoaiDuongDan::kKhac;
+    if (::GetFileAttributesW(rong.c_str()) == INVALID_FILE_ATTRIBUTES) {
+      return ::GetLastError() == ERROR_FILE_NOT_FOUND ? LoaiDuongDan::kKhongCo
+                                                      : LoaiDuongDan::kKhac;
+    }
+    TayCam tep;
+    return MoTepThuong(rong, false, &tep) ? LoaiDuongDan::kTepThuong : LoaiDuongDan::kKhac;
+  }
+
+  std::string DuongDanThuc(const std::string& duongDan) override {
+    const std::wstring rong = DuongDanRong(duongDan);
+    const DWORD thuocTinh = ::GetFileAttributesW(rong.c_str());
+    if (rong.empty() || thuocTinh == INVALID_FILE_ATTRIBUTES) return std::string();
+    if ((thuocTinh & FILE_ATTRIBUTE_REPARSE_POINT) == 0) return duongDan;
+    TayCam tep;
+    if (!MoTepThuong(rong, false, &tep)) return std::string();
+    return DuongDanUtf8(DuongDanThucCua(tep.h));
+  }
+
+  std::unique_ptr<TepDoc> MoDeDoc(const std::string& duongDan, std::uint64_t* kichThuoc) override {
+    auto tep = std::make_unique<TepDocTayCam>();
+    if (!MoTepThuong(DuongDanRong(duongDan), false, &tep->tep, kichThuoc)) return nullptr;
+    return tep;
+  }
+
+  bool DuocGhi(const std::string& duongDan) override {
+    // A read-only file is not replaced; opening it to write tells whether its user may.
+    const std::wstring rong = DuongDanRong(duongDan);
+    const DWORD thuocTinh = ::GetFileAttributesW(rong.c_str());
+    TayCam tep;
+    return thuocTinh != INVALID_FILE_ATTRIBUTES && (thuocTinh & FILE_ATTRIBUTE_READONLY) == 0 &&
+           MoTepThuong(rong, true, &tep);
+  }
+
+  std::unique_ptr<TepGhi> TaoTepTam(const std::string& dich, std::string* ten) override {
+    static const char kKyTu[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    static std::minstd_rand sinh(static_cast<std::uint_fast32_t>(::GetCurrentProcessId()) ^
+                                 static_cast<std::uint_fast32_t>(std::time(nullptr)));
+    for (int lan = 0; lan < 100; ++lan) {
+      std::string thu = dich + '.';
+      for (int i = 0; i < 6; ++i) thu += kKyTu[sinh() % (sizeof(kKyTu) - 1)];
+      const std::wstring rong = DuongDanRong(thu);
+      if (rong.empty()) return nullptr;
+      const HANDLE h = ::CreateFileW(rong.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                     FILE_ATTRIBUTE_NORMAL, nullptr);
+      if (h != INVALID_HANDLE_VALUE) {
+        *ten = std::move(thu);
+        return std::make_unique<TepGhiTayCam>(h);
+      }
+      if (::GetLastError() != ERROR_FILE_EXISTS) return nullptr;
+    }
+    return nullptr;
+  }
+
+  bool DoiTen(const std::string& tu, const std::string& den) override {
+    // Replaces in one step, the bytes on disk before it returns.
+    return ::MoveFileExW(DuongDanRong(tu).c_str(), DuongDanRong(den).c_str(),
+                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+  }
+
+  void Xoa(const std::string& duongDan) override { ::DeleteFileW(DuongDanRong(duongDan).c_str()); }
+
+  std::unique_ptr<KhoaThuMuc> KhoaThuMucCua(const std::string& duongDan,
+                                            std::chrono::milliseconds choToiDa) override {
+    const std::wstring rong = DuongDanRong(duongDan);
+    if (rong.empty()) return nullptr;
+    const std::wstring ten = TenKhoa(ThuMucCua(rong));
+    if (ten.empty()) return nullptr;
+    // The mutex goes when its last handle is closed, and is let go when its holder ends.
+    const HANDLE h = ::CreateMutexW(nullptr, FALSE, ten.c_str());
+    if (h == nullptr) return nullptr;
+    const DWORD ketQua = ::WaitForSingleObject(h, static_cast<DWORD>(choToiDa.count()));
+    // Abandoned: a holder ended without letting go; the report it wrote is whole or untouched.
+    if (ketQua != WAIT_OBJECT_0 && ketQua != WAIT_ABANDONED) {
+      ::CloseHandle(h);
+      return nullptr;
+    }
+    return std::make_unique<KhoaMutex>(h);
+  }
+};
 
 }  // namespace
 
-KetQuaDoc DocCaTep(const char* duongDan, std::size_t coToiDa, NoiDungTep* noiDung) {
-  *noiDung = NoiDungTep();
-  TayCam tep;
-  std::uint64_t co = 0;
-  if (!MoTepThuong(DuongDanRong(duongDan), false, &tep, &co)) return KetQuaDoc::kKhongMoDuoc;
-  const KetQuaDoc ketQua = DocHet(tep.h, co, coToiDa, noiDung);
-  if (ketQua != KetQuaDoc::kDaDoc) *noiDung = NoiDungTep();
-  return ketQua;
-}
-
-bool GhiBaoCao(const char* duongDan, CheDoGhi cheDo,
-               const std::function<void(std::ostream&)>& viet) {
-  const std::wstring ten = DuongDanRong(duongDan);
-  if (ten.empty()) return false;
-  std::wstring dich = ten;
-  TayCam tepCu;
-  const DWORD thuocTinh = ::GetFileAttributesW(ten.c_str());
-  const bool coCu = thuocTinh != INVALID_FILE_ATTRIBUTES;
-  if (!coCu) {
-    if (::GetLastError() != ERROR_FILE_NOT_FOUND) return false;
-  } else {
-    // A read-only file is not replaced; opening it to write tells whether its user may.
-    if ((thuocTinh & FILE_ATTRIBUTE_READONLY) != 0 || !MoTepThuong(ten, true, &tepCu)) {
-      return false;
-    }
-    if ((thuocTinh & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
-      dich = DuongDanThuc(tepCu.h);
-      if (dich.empty()) return false;
-    }
-  }
-
-  TepTam tam;
-  if (!TaoTepTam(dich, &tam)) return false;
-  BoDemGhiTayCam boDem(tam.tep.h);
-  std::ostream ra(&boDem);
-  if (coCu && cheDo == CheDoGhi::kNoiThem && !ChepHet(tepCu.h, &boDem)) return false;
-  tepCu.Dong();
-  viet(ra);
-  if (!boDem.DayHet() || !ra) return false;
-  if (::FlushFileBuffers(tam.tep.h) == 0) return false;
-  if (!tam.tep.Dong()) return false;
-  // Replaces in one step, the bytes on disk before it returns.
-  const BOOL duoc = ::MoveFileExW(tam.ten.c_str(), dich.c_str(),
-                                  MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
-  if (duoc == 0) return false;
-  tam.daThay = true;
-  return true;
+HeThongTep& HeThongTep::CuaMay() {
+  static HeThongTepWindows heThong;
+  return heThong;
 }
 
 }  // namespace nentang

@@ -7,6 +7,7 @@
 #include <limits>
 #include <new>
 #include <string>
+#include <utility>
 
 #include "platform/Tep.h"
 #include "records/Bang.h"
@@ -16,9 +17,6 @@
 #include "tournament/TinhDiem.h"
 
 namespace {
-
-constexpr char kTepGiaiDau[] = "GiaiDau.txt";
-constexpr char kTepBaoCao[] = "output.TXT";
 
 constexpr std::string_view kTieuDeDoiBongManHinh =
     "===================================================== THONG TIN DANH SACH DOI BONG "
@@ -61,6 +59,12 @@ std::string DocTen(std::istream& vao, std::ostream& ra, std::string_view loiNhac
 
 }  // namespace
 
+QuanLyGiai::QuanLyGiai(nentang::HeThongTep& heThongTep, std::string tenTepGiaiDau,
+                       std::string tenTepBaoCao)
+    : heThongTep(&heThongTep),
+      tenTepGiaiDau(std::move(tenTepGiaiDau)),
+      tenTepBaoCao(std::move(tenTepBaoCao)) {}
+
 void QuanLyGiai::ApDungKeHoach(std::string_view noiDung, const KeHoachNap& keHoach) {
   const DongCauThu* cauThu = keHoach.cauThu.data();
   for (std::size_t i = 0; i < keHoach.doiBong.size(); ++i) {
@@ -93,10 +97,10 @@ std::optional<LoiDoc> QuanLyGiai::NapNoiDung(std::string_view noiDung, canhbao::
   return std::nullopt;
 }
 
-QuanLyGiai::KetQuaNap QuanLyGiai::NapTep(const char* duongDan) {
+QuanLyGiai::KetQuaNap QuanLyGiai::NapTep(const std::string& duongDan) {
   KetQuaNap ketQua;
   nentang::NoiDungTep noiDung;
-  switch (nentang::DocCaTep(duongDan, KiemTraGiaiDau::kKichThuocToiDa, &noiDung)) {
+  switch (nentang::DocCaTep(*heThongTep, duongDan, KiemTraGiaiDau::kKichThuocToiDa, &noiDung)) {
     case nentang::KetQuaDoc::kKhongMoDuoc:
       ketQua.moDuoc = false;
       break;
@@ -124,8 +128,8 @@ bool QuanLyGiai::GhiLoiNap(const KetQuaNap& ketQua, std::string_view tenTep, std
 }
 
 void QuanLyGiai::NhapDanhSachDoiBongVaTranDauTuFile(std::ostream& ra, std::ostream& canhBao) {
-  const KetQuaNap ketQua = NapTep(kTepGiaiDau);
-  if (GhiLoiNap(ketQua, kTepGiaiDau, ra)) return;
+  const KetQuaNap ketQua = NapTep(tenTepGiaiDau);
+  if (GhiLoiNap(ketQua, "GiaiDau.txt", ra)) return;
   Ghi(ra, "Da thuc hien doc thong tin doi bong va tran dau tu file GiaiDau.txt thanh cong\n");
   if (ketQua.kiemTra.KhongCanhBao()) return;
   // Two streams to one console: the success line must show first.
@@ -176,9 +180,9 @@ void QuanLyGiai::XuatDanhSachCacDoiBongVaTranDauVaoFile(std::ostream& tep) const
 }
 
 void QuanLyGiai::GhiDanhSachCacDoiBongVaTranDauVaoFile(std::ostream& ra) const {
-  if (!nentang::GhiBaoCao(kTepBaoCao, nentang::CheDoGhi::kThayMoi, [this](std::ostream& tep) {
-        XuatDanhSachCacDoiBongVaTranDauVaoFile(tep);
-      })) {
+  if (!nentang::GhiBaoCao(
+          *heThongTep, tenTepBaoCao, nentang::CheDoGhi::kThayMoi,
+          [this](std::ostream& tep) { XuatDanhSachCacDoiBongVaTranDauVaoFile(tep); })) {
     Ghi(ra, kLoiGhiTep);
     return;
   }
@@ -231,7 +235,7 @@ void QuanLyGiai::TinhDiemChoCacDoiBong(std::ostream& ra) const {
                    tran.getTiSoDoi2(), &bangDiem);
   }
   diem::GhiBangDiem(bangDiem, ra);
-  if (!nentang::GhiBaoCao(kTepBaoCao, nentang::CheDoGhi::kNoiThem,
+  if (!nentang::GhiBaoCao(*heThongTep, tenTepBaoCao, nentang::CheDoGhi::kNoiThem,
                           [&bangDiem](std::ostream& tep) { diem::GhiBangDiem(bangDiem, tep); })) {
     Ghi(ra, kLoiGhiTep);
     return;

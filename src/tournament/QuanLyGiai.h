@@ -1,10 +1,12 @@
 // The tournament: up to 100 teams and 100 matches held by value for the whole run, loaded from
-// GiaiDau.txt and reported on the console and into output.TXT.
+// GiaiDau.txt and reported on the console and into output.TXT, through the file access and under
+// the file names its owner gives (the messages name the files "GiaiDau.txt" and "output.txt",
+// whatever they are called).
 //
-// Each menu operation exists in two forms: the one named in the menu, on the console and the
-// files of the working folder, and one that takes the streams, which the menu and the tests
-// use. Operations report by writing a message and return no error; only running out of memory
-// ends one early, by std::bad_alloc, which the menu reports.
+// Each menu operation exists in two forms: the one named in the menu, on the console, and one
+// that takes the streams, which the menu and the tests use. Operations report by writing a message
+// and return no error; only running out of memory ends one early, by std::bad_alloc, which the menu
+// reports.
 #ifndef GIAIDAU_TOURNAMENT_QUANLYGIAI_H_
 #define GIAIDAU_TOURNAMENT_QUANLYGIAI_H_
 
@@ -12,8 +14,10 @@
 #include <istream>
 #include <optional>
 #include <ostream>
+#include <string>
 #include <string_view>
 
+#include "platform/HeThongTep.h"
 #include "records/DoiBong.h"
 #include "records/KeHoachNap.h"
 #include "records/LoiDoc.h"
@@ -25,12 +29,16 @@ class QuanLyGiai {
   static constexpr std::int32_t kSoDoiBongToiDa = 100;
   static constexpr std::int32_t kSoTranDauToiDa = 100;
 
+  // A tournament with no team and no match that reads the tournament file at `tenTepGiaiDau`
+  // and writes the report at `tenTepBaoCao`, both through `heThongTep`, which must outlive it.
+  QuanLyGiai(nentang::HeThongTep& heThongTep, std::string tenTepGiaiDau, std::string tenTepBaoCao);
+
   std::int32_t getSoDoiBong() const { return soDoiBong; }
   std::int32_t getSoTranDau() const { return soTranDau; }
 
-  // Choice 1: loads GiaiDau.txt from the working folder, all or nothing, and writes one line:
-  // success, the open failure, or the first format problem with its line number. After a
-  // success, the warnings about the file go to `canhBao`, once `ra` is flushed.
+  // Choice 1: loads the tournament file, all or nothing, and writes one line: success, the open
+  // failure, or the first format problem with its line number. After a success, the warnings
+  // about the file go to `canhBao`, once `ra` is flushed.
   void NhapDanhSachDoiBongVaTranDauTuFile();
   void NhapDanhSachDoiBongVaTranDauTuFile(std::ostream& ra, std::ostream& canhBao);
 
@@ -41,7 +49,7 @@ class QuanLyGiai {
     canhbao::KetQua kiemTra;    // after a load: what it holds, and the warnings
   };
   // Loads the file at `duongDan` as choice 1 does, writing nothing.
-  KetQuaNap NapTep(const char* duongDan);
+  KetQuaNap NapTep(const std::string& duongDan);
   // For a load that did not happen, writes the line choice 1 writes, naming the file `tenTep`,
   // and returns true; else writes nothing and returns false.
   static bool GhiLoiNap(const KetQuaNap& ketQua, std::string_view tenTep, std::ostream& ra);
@@ -53,7 +61,7 @@ class QuanLyGiai {
   // Choice 2, first half: the team and match tables on the console.
   void XuatDanhSachCacDoiBongVaTranDau() const;
   void XuatDanhSachCacDoiBongVaTranDau(std::ostream& ra) const;
-  // Choice 2, second half: the same tables, under the file's own title, in place of output.TXT,
+  // Choice 2, second half: the same tables, under the file's own title, in place of the report,
   // then a line on `ra` saying whether the file was written.
   void GhiDanhSachCacDoiBongVaTranDauVaoFile() const;
   void GhiDanhSachCacDoiBongVaTranDauVaoFile(std::ostream& ra) const;
@@ -69,7 +77,7 @@ class QuanLyGiai {
   void TiemKiemTheoTenDoiBong() const;
   void TiemKiemTheoTenDoiBong(std::istream& vao, std::ostream& ra) const;
 
-  // Choice 5: the points table of the three clubs, on the console and appended to output.TXT.
+  // Choice 5: the points table of the three clubs, on the console and appended to the report.
   void TinhDiemChoCacDoiBong() const;
   void TinhDiemChoCacDoiBong(std::ostream& ra) const;
 
@@ -87,6 +95,9 @@ class QuanLyGiai {
   void InDanhSach(std::ostream& ra, std::string_view tieuDeDoiBong, XuatDoiBong xuatDoiBong,
                   XuatTranDau xuatTranDau) const;
 
+  nentang::HeThongTep* heThongTep;
+  std::string tenTepGiaiDau;
+  std::string tenTepBaoCao;
   DoiBong dsDoiBong[kSoDoiBongToiDa];
   TranDau dsTranDau[kSoTranDauToiDa];
   std::int32_t soDoiBong = 0;

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/Menu.h"
+#include "platform/HeThongTep.h"
 #include "tournament/QuanLyGiai.h"
 
 namespace {
@@ -107,9 +108,12 @@ class RaCoSan : public std::streambuf {
 
 // The output of one session, after the load, split at each menu prompt: the output of each
 // choice (with the menu text that follows it), and last the farewell. `soLanCap` is set to the
-// allocations of the choices after the load.
-std::vector<std::string> ChayPhien(long conLai, bool maiMai, long* soLanCap = nullptr) {
-  auto giai = std::make_unique<QuanLyGiai>();
+// allocations of the choices after the load. The files are those in `thuMuc`.
+std::vector<std::string> ChayPhien(const std::filesystem::path& thuMuc, long conLai, bool maiMai,
+                                   long* soLanCap = nullptr) {
+  auto giai =
+      std::make_unique<QuanLyGiai>(nentang::HeThongTep::CuaMay(), (thuMuc / "GiaiDau.txt").string(),
+                                   (thuMuc / "output.TXT").string());
   VaoHaiPhan vaoBo(conLai, maiMai);
   RaCoSan raBo;
   {
@@ -137,7 +141,6 @@ class HetBoNhoTest : public ::testing::Test {
  protected:
   void SetUp() override {
     namespace fs = std::filesystem;
-    cu_ = fs::current_path();
     // A folder of its own, so output.TXT lands nowhere else.
     for (int thu = 0; thuMuc_.empty(); ++thu) {
       const fs::path ung = fs::temp_directory_path() /
@@ -145,22 +148,17 @@ class HetBoNhoTest : public ::testing::Test {
       if (fs::create_directory(ung)) thuMuc_ = ung;
       ASSERT_LT(thu, 100);
     }
-    fs::current_path(thuMuc_);
     std::ofstream(thuMuc_ / "GiaiDau.txt") << kGiaiDau;
   }
-  void TearDown() override {
-    std::filesystem::current_path(cu_);
-    std::filesystem::remove_all(thuMuc_);
-  }
+  void TearDown() override { std::filesystem::remove_all(thuMuc_); }
 
   std::filesystem::path thuMuc_;
-  std::filesystem::path cu_;
 };
 
 TEST_F(HetBoNhoTest, EachChoiceEndsWithTheMessageAndTheMenuGoesOn) {
-  ChayPhien(-1, false);  // builds what is built once, such as the tables' fixed lines
+  ChayPhien(thuMuc_, -1, false);  // builds what is built once, such as the tables' fixed lines
   long soLanCap = 0;
-  const std::vector<std::string> chuan = ChayPhien(-1, false, &soLanCap);
+  const std::vector<std::string> chuan = ChayPhien(thuMuc_, -1, false, &soLanCap);
   ASSERT_GT(soLanCap, 10);
   // Choices 2, 3, 4, 5 and 6, then the farewell; the searches find what they look for.
   ASSERT_EQ(6u, chuan.size());
@@ -173,7 +171,7 @@ TEST_F(HetBoNhoTest, EachChoiceEndsWithTheMessageAndTheMenuGoesOn) {
   for (const bool maiMai : {false, true}) {
     for (long k = 0; k < soLanCap; ++k) {
       SCOPED_TRACE(testing::Message() << "allocation " << k << (maiMai ? " and on" : " only"));
-      const std::vector<std::string> phan = ChayPhien(k, maiMai);
+      const std::vector<std::string> phan = ChayPhien(thuMuc_, k, maiMai);
       ASSERT_EQ(chuan.size(), phan.size());
       EXPECT_EQ(kTamBiet, phan.back());
       int soThongBao = 0;

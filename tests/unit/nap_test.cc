@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "he_thong_tep_bo_nho.h"
 #include "tournament/QuanLyGiai.h"
 
 // GCC takes the malloc() and free() inside the replaced new and delete below for a mismatch.
@@ -70,7 +71,7 @@ std::string TimCauThu(const QuanLyGiai& giai, const std::string& ten) {
 
 class NapTest : public ::testing::Test {
  protected:
-  std::unique_ptr<QuanLyGiai> giai_ = std::make_unique<QuanLyGiai>();
+  std::unique_ptr<QuanLyGiai> giai_ = GiaiKhongTep();
 };
 
 TEST_F(NapTest, SampleLoadsTeamsPlayersAndMatches) {
@@ -114,7 +115,7 @@ TEST_F(NapTest, LineEndVariantsAndBlankLinesLoadTheSame) {
                                  std::string(kMau) + "rac sau tran cuoi\n#"};
   for (const std::string& noiDung : bienThe) {
     SCOPED_TRACE(noiDung);
-    auto khac = std::make_unique<QuanLyGiai>();
+    auto khac = GiaiKhongTep();
     ASSERT_FALSE(khac->NapNoiDung(noiDung).has_value());
     EXPECT_EQ(mongDoi, DanhSach(*khac));
   }
@@ -262,7 +263,7 @@ TEST_F(NapTest, FormatProblemsAreRefusedWithTheirLineAndChangeNothing) {
   };
   ASSERT_FALSE(giai_->NapNoiDung(kMau).has_value());
   const std::string truoc = DanhSach(*giai_);
-  const auto trong = std::make_unique<QuanLyGiai>();
+  const auto trong = GiaiKhongTep();
   const std::string truocTrong = DanhSach(*trong);
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.noiDung));
@@ -331,7 +332,7 @@ TEST_F(NapTest, HarmlessOdditiesStillLoad) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.noiDung);
-    auto giai = std::make_unique<QuanLyGiai>();
+    auto giai = GiaiKhongTep();
     ASSERT_FALSE(giai->NapNoiDung(c.noiDung).has_value());
     EXPECT_NE(std::string::npos, DanhSach(*giai).find(c.hang)) << DanhSach(*giai);
   }
@@ -354,7 +355,7 @@ TEST_F(NapTest, RefusedLoadKeepsTeamsWithoutMatchesAndMatchesWithoutTeams) {
     SCOPED_TRACE(truoc);
     for (const char* tep : biTuChoi) {
       SCOPED_TRACE(tep);
-      auto giai = std::make_unique<QuanLyGiai>();
+      auto giai = GiaiKhongTep();
       ASSERT_FALSE(giai->NapNoiDung(truoc).has_value());
       const std::string danhSach = DanhSach(*giai);
       const std::int32_t soDoi = giai->getSoDoiBong();
@@ -387,7 +388,7 @@ TEST(NapHetBoNho, KeepsOrEmptiesTheTournamentAndSaysWhich) {
       "1\nDoi bong co ten rat dai#Tinh co ten rat dai#HLV co ten rat dai\n1\n"
       "Cau thu co ten rat dai#000000000001#Viet Nam#01/01/2000#1m75#Tien dao#72\n"
       "1\n05/03/2023#San van dong rat dai#Doi bong co ten rat dai#Doi B#2#1\n";
-  auto mau = std::make_unique<QuanLyGiai>();
+  auto mau = GiaiKhongTep();
   ASSERT_FALSE(mau->NapNoiDung(tep).has_value());
   const std::string sauKhiNap = DanhSach(*mau);
   for (bool tuDo : {false, true}) {
@@ -396,7 +397,7 @@ TEST(NapHetBoNho, KeepsOrEmptiesTheTournamentAndSaysWhich) {
     for (long lan = 0;; ++lan) {
       SCOPED_TRACE(std::string(tuDo ? "every allocation fails from number " : "allocation ") +
                    std::to_string(lan) + (tuDo ? " on" : " fails"));
-      auto giai = std::make_unique<QuanLyGiai>();
+      auto giai = GiaiKhongTep();
       ASSERT_FALSE(giai->NapNoiDung(kMau).has_value());
       const std::string truoc = DanhSach(*giai);
       daHong = false;

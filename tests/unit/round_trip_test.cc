@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "he_thong_tep_bo_nho.h"
 #include "records/Bang.h"
 #include "tournament/QuanLyGiai.h"
 
@@ -358,7 +359,7 @@ std::string DauTep(const std::string& tep) {
 }
 
 TEST(KhuHoi, RandomValidTournamentsComeBackExactly) {
-  auto giai = std::make_unique<QuanLyGiai>();
+  auto giai = GiaiKhongTep();
   Sinh sinh(20240527);
   for (int ca = 0; ca < 300; ++ca) {
     // Every 100th case fills every capacity at once.
@@ -372,7 +373,7 @@ TEST(KhuHoi, RandomValidTournamentsComeBackExactly) {
 // The same road for what no random draw reaches: a 10 MB field, and fields of bytes 0x80 and
 // 0xFF, which are just bytes to the loader.
 TEST(KhuHoi, HugeFieldsAndHighBytesComeBackWhole) {
-  auto giai = std::make_unique<QuanLyGiai>();
+  auto giai = GiaiKhongTep();
   Sinh sinh(7);
   GiaiMau mau;
   std::string muoiMB(10 * 1024 * 1024, 'x');

@@ -32,6 +32,8 @@ namespace fs = std::filesystem;
 using nentang::CheDoGhi;
 using nentang::KetQuaDoc;
 
+nentang::HeThongTep& gMay = nentang::HeThongTep::CuaMay();
+
 class TepTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -67,7 +69,7 @@ class TepTest : public ::testing::Test {
   }
   // Writes `noiDung` as a report in the given mode.
   bool Ghi(const std::string& noiDung, CheDoGhi cheDo = CheDoGhi::kThayMoi) const {
-    return nentang::GhiBaoCao(baoCao_.c_str(), cheDo,
+    return nentang::GhiBaoCao(gMay, baoCao_.c_str(), cheDo,
                               [&noiDung](std::ostream& ra) { ra << noiDung; });
   }
 
@@ -86,11 +88,12 @@ const std::string kByteLa(
 TEST_F(TepTest, DocCaTepReadsEveryByte) {
   Viet(DuongDan("GiaiDau.txt"), kByteLa);
   nentang::NoiDungTep noiDung;
-  EXPECT_EQ(KetQuaDoc::kDaDoc, nentang::DocCaTep(DuongDan("GiaiDau.txt").c_str(), 64, &noiDung));
+  EXPECT_EQ(KetQuaDoc::kDaDoc,
+            nentang::DocCaTep(gMay, DuongDan("GiaiDau.txt").c_str(), 64, &noiDung));
   EXPECT_EQ(kByteLa, noiDung.Xem());
 
   Viet(DuongDan("rong.txt"), "");
-  EXPECT_EQ(KetQuaDoc::kDaDoc, nentang::DocCaTep(DuongDan("rong.txt").c_str(), 64, &noiDung));
+  EXPECT_EQ(KetQuaDoc::kDaDoc, nentang::DocCaTep(gMay, DuongDan("rong.txt").c_str(), 64, &noiDung));
   EXPECT_EQ("", noiDung.Xem());
 }
 
@@ -98,9 +101,11 @@ TEST_F(TepTest, DocCaTepTakesUpToTheLimitAndRefusesOneByteMore) {
   Viet(DuongDan("vua.txt"), std::string(1000, 'x'));
   Viet(DuongDan("thua.txt"), std::string(1001, 'x'));
   nentang::NoiDungTep noiDung;
-  EXPECT_EQ(KetQuaDoc::kDaDoc, nentang::DocCaTep(DuongDan("vua.txt").c_str(), 1000, &noiDung));
+  EXPECT_EQ(KetQuaDoc::kDaDoc,
+            nentang::DocCaTep(gMay, DuongDan("vua.txt").c_str(), 1000, &noiDung));
   EXPECT_EQ(1000u, noiDung.Xem().size());
-  EXPECT_EQ(KetQuaDoc::kQuaLon, nentang::DocCaTep(DuongDan("thua.txt").c_str(), 1000, &noiDung));
+  EXPECT_EQ(KetQuaDoc::kQuaLon,
+            nentang::DocCaTep(gMay, DuongDan("thua.txt").c_str(), 1000, &noiDung));
   EXPECT_EQ("", noiDung.Xem());
   EXPECT_EQ(0u, noiDung.sucChua);
 }
@@ -113,7 +118,7 @@ TEST_F(TepTest, DocCaTepRefusesAHugeSparseFileWithoutReadingIt) {
   if (loi) GTEST_SKIP() << "this file system cannot make a 2 GiB file: " << loi.message();
   nentang::NoiDungTep noiDung;
   const auto batDau = std::chrono::steady_clock::now();
-  EXPECT_EQ(KetQuaDoc::kQuaLon, nentang::DocCaTep(duongDan.c_str(), 64 << 20, &noiDung));
+  EXPECT_EQ(KetQuaDoc::kQuaLon, nentang::DocCaTep(gMay, duongDan.c_str(), 64 << 20, &noiDung));
   EXPECT_LT(std::chrono::steady_clock::now() - batDau, std::chrono::seconds(1));
   EXPECT_EQ(0u, noiDung.sucChua);
 }
@@ -133,7 +138,7 @@ TEST_F(TepTest, DocCaTepCannotOpenWhatIsNotARegularFile) {
   for (const std::string& d : duongDan) {
     SCOPED_TRACE(d);
     nentang::NoiDungTep noiDung;
-    EXPECT_EQ(KetQuaDoc::kKhongMoDuoc, nentang::DocCaTep(d.c_str(), 64 << 20, &noiDung));
+    EXPECT_EQ(KetQuaDoc::kKhongMoDuoc, nentang::DocCaTep(gMay, d.c_str(), 64 << 20, &noiDung));
     EXPECT_EQ(0u, noiDung.sucChua);
   }
 }
@@ -142,10 +147,10 @@ TEST_F(TepTest, DocCaTepCannotOpenWhatIsNotARegularFile) {
 TEST(DocCaTep, ASizeKnownOnlyByReadingIsReadWholeAndStillLimited) {
   // /proc files say they hold nothing; this one holds the test program's command line.
   nentang::NoiDungTep noiDung;
-  ASSERT_EQ(KetQuaDoc::kDaDoc, nentang::DocCaTep("/proc/self/cmdline", 1 << 20, &noiDung));
+  ASSERT_EQ(KetQuaDoc::kDaDoc, nentang::DocCaTep(gMay, "/proc/self/cmdline", 1 << 20, &noiDung));
   EXPECT_NE(std::string::npos, noiDung.Xem().find("giaidau_unit_tests"));
   const std::size_t dai = noiDung.Xem().size();
-  EXPECT_EQ(KetQuaDoc::kQuaLon, nentang::DocCaTep("/proc/self/cmdline", dai - 1, &noiDung));
+  EXPECT_EQ(KetQuaDoc::kQuaLon, nentang::DocCaTep(gMay, "/proc/self/cmdline", dai - 1, &noiDung));
 }
 #endif
 
@@ -173,7 +178,7 @@ TEST_F(TepTest, LongReportInSmallAndLargePiecesArrivesWhole) {
   std::string mong;
   for (int i = 0; mong.size() < 3500000; ++i) mong += "|" + std::to_string(i);
   const std::string khoi(300000, 'k');  // larger than the buffer: written straight through
-  ASSERT_TRUE(nentang::GhiBaoCao(baoCao_.c_str(), CheDoGhi::kThayMoi, [&](std::ostream& ra) {
+  ASSERT_TRUE(nentang::GhiBaoCao(gMay, baoCao_.c_str(), CheDoGhi::kThayMoi, [&](std::ostream& ra) {
     for (std::size_t i = 0; i < mong.size(); i += 37) ra << mong.substr(i, 37);
     ra << khoi;
     ra.write(mong.data(), 70000);
@@ -183,7 +188,7 @@ TEST_F(TepTest, LongReportInSmallAndLargePiecesArrivesWhole) {
 
 TEST_F(TepTest, ExceptionFromTheWriterLeavesTheOldReport) {
   Viet(baoCao_, "cu\n");
-  EXPECT_THROW(nentang::GhiBaoCao(baoCao_.c_str(), CheDoGhi::kNoiThem,
+  EXPECT_THROW(nentang::GhiBaoCao(gMay, baoCao_.c_str(), CheDoGhi::kNoiThem,
                                   [](std::ostream& ra) {
                                     ra << std::string(200000, 'x');
                                     throw std::bad_alloc();
@@ -217,7 +222,7 @@ TEST_F(TepTest, SignalDuringTheWriteEndsTheProgramOnlyOnceTheReportIsInPlace) {
   const pid_t con = ::fork();
   if (con == 0) {
     // Ctrl+C in the middle of the report: the rest is still written and renamed first.
-    nentang::GhiBaoCao(baoCao_.c_str(), CheDoGhi::kThayMoi, [](std::ostream& ra) {
+    nentang::GhiBaoCao(gMay, baoCao_.c_str(), CheDoGhi::kThayMoi, [](std::ostream& ra) {
       ra << "dau\n";
       ::kill(::getpid(), SIGINT);
       ra << std::string(300000, 'x') << "\ncuoi\n";
@@ -246,6 +251,23 @@ TEST_F(TepTest, ReplacedReportKeepsItsBitsAndANewOneFollowsTheUmask) {
     ASSERT_EQ(0, ::chmod(baoCao_.c_str(), bit));
     EXPECT_TRUE(Ghi("lan nua\n", bit == 0660 ? CheDoGhi::kNoiThem : CheDoGhi::kThayMoi));
     EXPECT_EQ(bit, Bit(baoCao_));
+  }
+}
+
+TEST_F(TepTest, ReplacedReportKeepsItsSetuidSetgidAndStickyBits) {
+  // In the user's own group: Linux drops setgid on a file whose group the user is not in.
+  ASSERT_EQ(0, ::chown(thuMuc_.c_str(), static_cast<uid_t>(-1), ::getegid()));
+  ASSERT_EQ(0, ::chmod(thuMuc_.c_str(), 0755));
+  Viet(baoCao_, "cu\n");
+  ASSERT_EQ(0, ::chown(baoCao_.c_str(), static_cast<uid_t>(-1), ::getegid()));
+  for (mode_t bit : {04755, 02750, 01644, 07700}) {
+    for (CheDoGhi cheDo : {CheDoGhi::kThayMoi, CheDoGhi::kNoiThem}) {
+      SCOPED_TRACE(testing::Message() << std::oct << bit);
+      ASSERT_EQ(0, ::chmod(baoCao_.c_str(), bit));
+      ASSERT_EQ(bit, Bit(baoCao_));
+      EXPECT_TRUE(Ghi("moi\n", cheDo));
+      EXPECT_EQ(bit, Bit(baoCao_));
+    }
   }
 }
 
@@ -333,8 +355,8 @@ TEST_F(TepTest, AnythingButARegularFileIsRefusedAtOnce) {
     const fs::file_status truoc = fs::symlink_status(baoCao_);
     for (CheDoGhi cheDo : {CheDoGhi::kThayMoi, CheDoGhi::kNoiThem}) {
       bool daViet = false;
-      EXPECT_FALSE(
-          nentang::GhiBaoCao(baoCao_.c_str(), cheDo, [&daViet](std::ostream&) { daViet = true; }));
+      EXPECT_FALSE(nentang::GhiBaoCao(gMay, baoCao_.c_str(), cheDo,
+                                      [&daViet](std::ostream&) { daViet = true; }));
       EXPECT_FALSE(daViet);
     }
     EXPECT_EQ(truoc.type(), fs::symlink_status(baoCao_).type());

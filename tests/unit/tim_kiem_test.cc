@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "he_thong_tep_bo_nho.h"
 #include "tournament/QuanLyGiai.h"
 
 namespace {
@@ -59,7 +60,7 @@ class TimKiemTest : public ::testing::Test {
     return ra.str();
   }
 
-  std::unique_ptr<QuanLyGiai> giai_ = std::make_unique<QuanLyGiai>();
+  std::unique_ptr<QuanLyGiai> giai_ = GiaiKhongTep();
 };
 
 // A name typed with a CR LF line end, or with a CR before the end of input, is the name

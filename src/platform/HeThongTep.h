@@ -1,0 +1,86 @@
+// File access as the program needs it, behind one interface: the machine's own (TepPosix.cc,
+// TepWindows.cc) or, in the tests, one held in memory. It offers primitives only; reading a
+// whole file and replacing a report are built on them once, in Tep.h. Paths are UTF-8.
+#ifndef GIAIDAU_PLATFORM_HETHONGTEP_H_
+#define GIAIDAU_PLATFORM_HETHONGTEP_H_
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace nentang {
+
+enum class LoaiDuongDan {
+  kKhongCo,    // nothing at all is there, not even a link
+  kTepThuong,  // a regular file, or a link that leads to one
+  kKhac,       // anything else: folder, device, FIFO, a dangling link, a link loop
+};
+
+// A regular file open to read.
+class TepDoc {
+ public:
+  virtual ~TepDoc() = default;
+  // Reads up to `n` bytes into `du`: how many, 0 at the end of the file, -1 on an error.
+  virtual std::int64_t Doc(char* du, std::size_t n) = 0;
+};
+
+// The new file a report is written into before it takes the old one's place.
+class TepGhi {
+ public:
+  virtual ~TepGhi() = default;
+  // Writes all `n` bytes at `du`, or returns false.
+  virtual bool GhiHet(const char* du, std::size_t n) = 0;
+  // Gives this file the permission bits (and, where the user may, the owner) of the file at
+  // `duongDan`. False if they cannot be given.
+  virtual bool ChepQuyenTu(const std::string& duongDan) = 0;
+  // Puts the bytes written on disk; false if the system says they are not all there.
+  virtual bool DayXuongDia() = 0;
+  // Closes the file; false if that fails. Closing a closed file does nothing and succeeds.
+  virtual bool Dong() = 0;
+};
+
+// Held while it lives; see HeThongTep::KhoaThuMuc.
+class KhoaThuMuc {
+ public:
+  virtual ~KhoaThuMuc() = default;
+};
+
+class HeThongTep {
+ public:
+  virtual ~HeThongTep() = default;
+
+  // The machine's file system.
+  static HeThongTep& CuaMay();
+
+  // What is at `duongDan`, links followed.
+  virtual LoaiDuongDan XemLoai(const std::string& duongDan) = 0;
+  // The path of the file `duongDan` names once every link is followed; `duongDan` itself when it
+  // is no link. Empty when it cannot be found.
+  virtual std::string DuongDanThuc(const std::string& duongDan) = 0;
+  // Opens the regular file at `duongDan` to read, without waiting for a FIFO's writer or a
+  // device. Null if it is missing, unreadable or not a regular file. `*kichThuoc` gets the size
+  // the file system reports, which may be 0 for a file whose size is known only by reading.
+  virtual std::unique_ptr<TepDoc> MoDeDoc(const std::string& duongDan,
+                                          std::uint64_t* kichThuoc) = 0;
+  // Whether this user may change the existing file at `duongDan`.
+  virtual bool DuocGhi(const std::string& duongDan) = 0;
+  // Creates a file of a name no other has in the folder of `dich`, putting its path in `*ten`.
+  // Null on failure. While the file object lives, the signals that end a program from a
+  // terminal are held back, so that it is always renamed or removed first.
+  virtual std::unique_ptr<TepGhi> TaoTepTam(const std::string& dich, std::string* ten) = 0;
+  // Renames `tu` to `den` in one step, replacing any file there.
+  virtual bool DoiTen(const std::string& tu, const std::string& den) = 0;
+  // Removes the file at `duongDan`, if it can.
+  virtual void Xoa(const std::string& duongDan) = 0;
+  // Takes the lock of the folder that holds `duongDan` (which need not exist), shared by every
+  // program on this machine that takes it, waiting at most `choToiDa` while another holds it.
+  // Null if it was not had. It leaves no file behind.
+  virtual std::unique_ptr<KhoaThuMuc> KhoaThuMucCua(const std::string& duongDan,
+                                                    std::chrono::milliseconds choToiDa) = 0;
+};
+
+}  // namespace nentang
+
+#endif  // GIAIDAU_PLATFORM_HETHONGTEP_H_

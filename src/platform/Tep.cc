@@ -1,0 +1,148 @@
+#include "platform/Tep.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+#include "platform/BoDemGhi.h"
+
+namespace nentang {
+namespace {
+
+// The write buffer in front of the temporary file.
+class BoDemTepGhi : public BoDemGhi {
+ public:
+  explicit BoDemTepGhi(TepGhi* tep) : tep_(tep) {}
+
+ protected:
+  bool GhiHet(const char* du, std::size_t n) override { return tep_->GhiHet(du, n); }
+
+ private:
+  TepGhi* tep_;
+};
+
+// The new report until it takes the old one's place: closed, then removed, on every other way
+// out, an exception included.
+struct TepTam {
+  explicit TepTam(HeThongTep* heThong) : heThong(heThong) {}
+  TepTam(const TepTam&) = delete;
+  TepTam& operator=(const TepTam&) = delete;
+  ~TepTam() {
+    if (!tep) return;
+    tep->Dong();
+    if (!daThay) heThong->Xoa(ten);
+  }
+
+  HeThongTep* heThong;
+  std::unique_ptr<TepGhi> tep;
+  std::string ten;
+  bool daThay = false;
+};
+
+// Copies the rest of `tep` into `boDem`.
+bool ChepHet(TepDoc* tep, BoDemGhi* boDem) {
+  constexpr std::size_t kKichThuoc = std::size_t{1} << 16;
+  // On the heap, as the write buffer is.
+  const std::unique_ptr<char[]> vung(new char[kKichThuoc]);
+  for (;;) {
+    const std::int64_t n = tep->Doc(vung.get(), kKichThuoc);
+    if (n == 0) return true;
+    if (n < 0 || boDem->sputn(vung.get(), n) != n) return false;
+  }
+}
+
+// The part of DocCaTep that works on the open file.
+KetQuaDoc DocHet(TepDoc* tep, std::uint64_t kichThuocBiet, std::size_t kichThuocToiDa,
+                 NoiDungTep* noiDung) {
+  if (kichThuocBiet > kichThuocToiDa) return KetQuaDoc::kQuaLon;
+  try {
+    for (;;) {
+      // The first read, or the file grew while it was read (or its size was not known).
+      if (noiDung->soByteDoc == noiDung->sucChua &&
+          !noiDung->MoRongKhiDay(kichThuocBiet, kichThuocToiDa)) {
+        return KetQuaDoc::kQuaLon;
+      }
+      const std::int64_t n =
+          tep->Doc(noiDung->vung.get() + noiDung->soByteDoc, noiDung->sucChua - noiDung->soByteDoc);
+      if (n < 0) return KetQuaDoc::kKhongMoDuoc;
+      if (n == 0) {
+        return noiDung->soByteDoc > kichThuocToiDa ? KetQuaDoc::kQuaLon : KetQuaDoc::kDaDoc;
+      }
+      noiDung->soByteDoc += static_cast<std::size_t>(n);
+    }
+  } catch (const std::bad_alloc&) {
+    return KetQuaDoc::kHetBoNho;
+  }
+}
+
+}  // namespace
+
+bool NoiDungTep::MoRongKhiDay(std::uint64_t kichThuocBiet, std::size_t kichThuocToiDa) {
+  if (soByteDoc > kichThuocToiDa) return false;
+  // One byte over the limit is enough to know a file is too large. The first room takes the
+  // reported size and one more, so the read that finds the end needs no more; after that the
+  // room grows by half, as a file that grows or has no known size needs.
+  const std::size_t tran = kichThuocToiDa < SIZE_MAX ? kichThuocToiDa + 1 : kichThuocToiDa;
+  const std::size_t moi =
+      sucChua == 0 ? static_cast<std::size_t>(std::min<std::uint64_t>(kichThuocBiet, tran - 1)) + 1
+                   : std::min(tran, sucChua + std::max<std::size_t>(sucChua / 2, 1 << 16));
+  std::unique_ptr<char[]> vungMoi(new char[moi]);
+  if (soByteDoc > 0) std::memcpy(vungMoi.get(), vung.get(), soByteDoc);
+  vung = std::move(vungMoi);
+  sucChua = moi;
+  return true;
+}
+
+KetQuaDoc DocCaTep(HeThongTep& heThong, const std::string& duongDan, std::size_t kichThuocToiDa,
+                   NoiDungTep* noiDung) {
+  *noiDung = NoiDungTep();
+  std::uint64_t kichThuocBiet = 0;
+  const std::unique_ptr<TepDoc> tep = heThong.MoDeDoc(duongDan, &kichThuocBiet);
+  if (!tep) return KetQuaDoc::kKhongMoDuoc;
+  const KetQuaDoc ketQua = DocHet(tep.get(), kichThuocBiet, kichThuocToiDa, noiDung);
+  if (ketQua != KetQuaDoc::kDaDoc) *noiDung = NoiDungTep();
+  return ketQua;
+}
+
+bool GhiBaoCao(HeThongTep& heThong, const std::string& duongDan, CheDoGhi cheDo,
+               const std::function<void(std::ostream&)>& viet) {
+  // Held until the new report is in place and the temporary file gone, so that another copy
+  // of the program reads this one's result, not the report before it.
+  const std::unique_ptr<KhoaThuMuc> khoa = heThong.KhoaThuMucCua(duongDan, kChoKhoaToiDa);
+  if (!khoa) return false;
+  const LoaiDuongDan loai = heThong.XemLoai(duongDan);
+  if (loai == LoaiDuongDan::kKhac) return false;
+  const bool coCu = loai == LoaiDuongDan::kTepThuong;
+  // The file replaced: a link's target, so that the link stays.
+  std::string dich = duongDan;
+  std::unique_ptr<TepDoc> tepCu;
+  if (coCu) {
+    dich = heThong.DuongDanThuc(duongDan);
+    // The folder may let a file be replaced that its user may not write: that one stays.
+    if (dich.empty() || !heThong.DuocGhi(dich)) return false;
+    if (cheDo == CheDoGhi::kNoiThem) {
+      std::uint64_t kichThuoc = 0;
+      tepCu = heThong.MoDeDoc(dich, &kichThuoc);
+      if (!tepCu) return false;
+    }
+  }
+
+  TepTam tam(&heThong);
+  tam.tep = heThong.TaoTepTam(dich, &tam.ten);
+  if (!tam.tep) return false;
+  if (coCu && !tam.tep->ChepQuyenTu(dich)) return false;
+  BoDemTepGhi boDem(tam.tep.get());
+  std::ostream ra(&boDem);
+  if (tepCu && !ChepHet(tepCu.get(), &boDem)) return false;
+  tepCu.reset();
+  viet(ra);
+  if (!boDem.DayHet() || !ra) return false;
+  // Some file systems report a lack of room only here; and the bytes must be on disk before the
+  // name moves, or a crash could leave an empty report in place of the old one.
+  if (!tam.tep->DayXuongDia() || !tam.tep->Dong()) return false;
+  if (!heThong.DoiTen(tam.ten, dich)) return false;
+  tam.daThay = true;
+  return true;
+}
+
+}  // namespace nentang

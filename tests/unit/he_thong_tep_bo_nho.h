@@ -1,0 +1,148 @@
+// A file system held in memory for the unit tests: files and other things by path, no links,
+// and faults a test can turn on (a write that fails, a full disk, a report that cannot be
+// replaced, a lock another program holds).
+#ifndef GIAIDAU_TESTS_UNIT_HE_THONG_TEP_BO_NHO_H_
+#define GIAIDAU_TESTS_UNIT_HE_THONG_TEP_BO_NHO_H_
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/HeThongTep.h"
+#include "tournament/QuanLyGiai.h"
+
+class HeThongTepBoNho : public nentang::HeThongTep {
+ public:
+  struct Muc {
+    bool laTep = true;  // false: a folder, a device or anything else that is not a file
+    std::string noiDung;
+    unsigned quyen = 0644;
+    bool chiDoc = false;  // this user may not write it
+    // The size the file system reports, where that is not the size of `noiDung`.
+    std::optional<std::uint64_t> kichThuocBao;
+  };
+
+  std::map<std::string, Muc> muc;
+
+  // Faults.
+  bool hongGhi = false;                 // every write fails
+  std::uint64_t conTrong = UINT64_MAX;  // bytes the disk still takes; a write past them fails
+  bool hongDayXuongDia = false;         // the bytes do not reach the disk
+  bool hongDoiTen = false;              // no file can be renamed over another
+  bool khoaBiGiu = false;               // another program holds the folder's lock
+
+  // What the lock saw.
+  bool dangKhoa = false;
+  bool doiTenKhiKhongKhoa = false;  // a rename happened while the lock was not held
+
+  nentang::LoaiDuongDan XemLoai(const std::string& duongDan) override {
+    const auto it = muc.find(duongDan);
+    if (it == muc.end()) return nentang::LoaiDuongDan::kKhongCo;
+    return it->second.laTep ? nentang::LoaiDuongDan::kTepThuong : nentang::LoaiDuongDan::kKhac;
+  }
+
+  std::string DuongDanThuc(const std::string& duongDan) override {
+    return muc.count(duongDan) != 0 ? duongDan : std::string();
+  }
+
+  std::unique_ptr<nentang::TepDoc> MoDeDoc(const std::string& duongDan,
+                                           std::uint64_t* kichThuoc) override {
+    const auto it = muc.find(duongDan);
+    if (it == muc.end() || !it->second.laTep) return nullptr;
+    *kichThuoc = it->second.kichThuocBao.value_or(it->second.noiDung.size());
+    return std::make_unique<TepDocBoNho>(it->second.noiDung);
+  }
+
+  bool DuocGhi(const std::string& duongDan) override {
+    const auto it = muc.find(duongDan);
+    return it != muc.end() && !it->second.chiDoc;
+  }
+
+  std::unique_ptr<nentang::TepGhi> TaoTepTam(const std::string& dich, std::string* ten) override {
+    *ten = dich + ".tam" + std::to_string(++soTepTam_);
+    muc[*ten] = Muc();
+    return std::make_unique<TepGhiBoNho>(this, *ten);
+  }
+
+  bool DoiTen(const std::string& tu, const std::string& den) override {
+    if (!dangKhoa) doiTenKhiKhongKhoa = true;
+    if (hongDoiTen || muc.count(tu) == 0) return false;
+    muc[den] = muc[tu];
+    muc.erase(tu);
+    return true;
+  }
+
+  void Xoa(const std::string& duongDan) override { muc.erase(duongDan); }
+
+  std::unique_ptr<nentang::KhoaThuMuc> KhoaThuMucCua(const std::string&,
+                                                     std::chrono::milliseconds) override {
+    // Nothing else runs meanwhile, so a lock held by another is held to the end of the wait.
+    if (khoaBiGiu || dangKhoa) return nullptr;
+    dangKhoa = true;
+    return std::make_unique<Khoa>(&dangKhoa);
+  }
+
+ private:
+  // Hands out the bytes in small pieces, as a slow device would.
+  class TepDocBoNho : public nentang::TepDoc {
+   public:
+    explicit TepDocBoNho(std::string noiDung) : noiDung_(std::move(noiDung)) {}
+    std::int64_t Doc(char* du, std::size_t n) override {
+      const std::size_t k = std::min({n, noiDung_.size() - viTri_, std::size_t{4096}});
+      std::memcpy(du, noiDung_.data() + viTri_, k);
+      viTri_ += k;
+      return static_cast<std::int64_t>(k);
+    }
+
+   private:
+    std::string noiDung_;
+    std::size_t viTri_ = 0;
+  };
+
+  class TepGhiBoNho : public nentang::TepGhi {
+   public:
+    TepGhiBoNho(HeThongTepBoNho* heThong, std::string ten)
+        : heThong_(heThong), ten_(std::move(ten)) {}
+    bool GhiHet(const char* du, std::size_t n) override {
+      if (heThong_->hongGhi || n > heThong_->conTrong) return false;
+      heThong_->conTrong -= n;
+      heThong_->muc[ten_].noiDung.append(du, n);
+      return true;
+    }
+    bool ChepQuyenTu(const std::string& duongDan) override {
+      heThong_->muc[ten_].quyen = heThong_->muc[duongDan].quyen;
+      return true;
+    }
+    bool DayXuongDia() override { return !heThong_->hongDayXuongDia; }
+    bool Dong() override { return true; }
+
+   private:
+    HeThongTepBoNho* heThong_;
+    std::string ten_;
+  };
+
+  class Khoa : public nentang::KhoaThuMuc {
+   public:
+    explicit Khoa(bool* dangKhoa) : dangKhoa_(dangKhoa) {}
+    ~Khoa() override { *dangKhoa_ = false; }
+
+   private:
+    bool* dangKhoa_;
+  };
+
+  int soTepTam_ = 0;
+};
+
+// A new tournament for a test of what reads no file and writes none: its file system is one
+// in memory that stays empty.
+inline std::unique_ptr<QuanLyGiai> GiaiKhongTep() {
+  static HeThongTepBoNho rong;
+  return std::make_unique<QuanLyGiai>(rong, "GiaiDau.txt", "output.TXT");
+}
+
+#endif  // GIAIDAU_TESTS_UNIT_HE_THONG_TEP_BO_NHO_H_
