@@ -4,7 +4,8 @@
 // Each menu operation exists in two forms: the one named in the menu, on the console and the
 // files of the working folder, and one that takes the streams, which the menu and the tests
 // use. Operations report by writing a message and return no error; only running out of memory
-// ends one early, by std::bad_alloc, which the menu reports.
+// ends one early, by std::bad_alloc, which the menu reports. A load reports it itself, as a
+// refusal at line 1.
 #ifndef GIAIDAU_TOURNAMENT_QUANLYGIAI_H_
 #define GIAIDAU_TOURNAMENT_QUANLYGIAI_H_
 
@@ -33,7 +34,8 @@ class QuanLyGiai {
   void NhapDanhSachDoiBongVaTranDauTuFile(std::ostream& ra);
 
   // Loads the text of a tournament file. On the first format problem nothing changes and the
-  // problem is returned.
+  // problem is returned. Running out of memory is a refusal at line 1: while checking, nothing
+  // changes; while storing, the tournament is left empty and the reason says so.
   std::optional<LoiDoc> NapNoiDung(std::string_view noiDung);
 
   // Choice 2, first half: the team and match tables on the console.
@@ -77,6 +79,8 @@ class QuanLyGiai {
   TranDau dsTranDau[kSoTranDauToiDa];
   std::int32_t soDoiBong = 0;
   std::int32_t soTranDau = 0;
+  // The records in use are those of a load that succeeded: a refused reload says they stay.
+  bool coDuLieuDaNap = false;
 };
 
 #endif  // GIAIDAU_TOURNAMENT_QUANLYGIAI_H_
