@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "app/Menu.h"
-#include "unit/giai_dau_mau.h"
 #include "tournament/QuanLyGiai.h"
+#include "unit/giai_dau_mau.h"
 
 namespace {
 

@@ -2,8 +2,11 @@
 // a refused file leaves the tournament untouched.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
+#include <random>
 #include <sstream>
 #include <string>
 
@@ -333,6 +336,59 @@ TEST_F(NapTest, ReloadReplacesEverythingInUse) {
       "Nhap ten cau thu can tim: \n"
       "==>Khong co cau thu nao co ten Cau thu A1 can tim trong danh sach\n",
       TimCauThu(*giai_, "Cau thu A1"));
+}
+
+// Choice 1 reads GiaiDau.txt from the working folder: a folder of the test's own.
+class NapTuFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    namespace fs = std::filesystem;
+    cu_ = fs::current_path();
+    thuMuc_ = fs::temp_directory_path() / ("giaidau-nap-" + std::to_string(std::random_device{}()));
+    ASSERT_TRUE(fs::create_directory(thuMuc_));
+    fs::current_path(thuMuc_);
+  }
+  void TearDown() override {
+    std::filesystem::current_path(cu_);
+    std::filesystem::remove_all(thuMuc_);
+  }
+
+  std::unique_ptr<QuanLyGiai> giai_ = std::make_unique<QuanLyGiai>();
+  std::filesystem::path thuMuc_;
+  std::filesystem::path cu_;
+};
+
+// Choice 1 again after a load that succeeded: a refused file leaves the data in use, and the
+// refusal's line ends by saying so. Not after a first load, which had nothing to keep; the open
+// failure is a fixed message of its own.
+TEST_F(NapTuFileTest, RefusedReloadSaysTheDataInUseStays) {
+  const struct {
+    const char* tep;  // nullptr: no GiaiDau.txt
+    const char* dong;
+  } buoc[] = {
+      {"0\nx\n",
+       "Doc file GiaiDau.txt khong thanh cong: dong 2: so tran dau: khong phai so nguyen: \"x\"\n"},
+      {kGiaiDauMau,
+       "Da thuc hien doc thong tin doi bong va tran dau tu file GiaiDau.txt thanh cong\n"},
+      {"0\nx\n",
+       "Doc file GiaiDau.txt khong thanh cong: dong 2: so tran dau: khong phai so nguyen: \"x\"; "
+       "du lieu dang dung van giu nguyen\n"},
+      {nullptr, "Mo file GiaiDau.txt khong thanh cong. Vui long kiem tra lai duong dan\n"},
+      {"abc\n",
+       "Doc file GiaiDau.txt khong thanh cong: dong 1: so doi bong: khong phai so nguyen: "
+       "\"abc\"; du lieu dang dung van giu nguyen\n"},
+  };
+  auto mau = std::make_unique<QuanLyGiai>();
+  ASSERT_FALSE(mau->NapNoiDung(kGiaiDauMau).has_value());
+  for (const auto& b : buoc) {
+    SCOPED_TRACE(b.tep == nullptr ? "no file" : b.tep);
+    std::filesystem::remove(thuMuc_ / "GiaiDau.txt");
+    if (b.tep != nullptr) std::ofstream(thuMuc_ / "GiaiDau.txt") << b.tep;
+    std::ostringstream ra;
+    giai_->NhapDanhSachDoiBongVaTranDauTuFile(ra);
+    EXPECT_EQ(b.dong, ra.str());
+  }
+  EXPECT_EQ(DanhSach(*mau), DanhSach(*giai_));
 }
 
 }  // namespace
