@@ -96,9 +96,10 @@ void menu(QuanLyGiai& giai, std::istream& vao, std::ostream& ra, std::ostream& c
     try {
       ChayLuaChon(giai, so, vao, ra, canhBao);
     } catch (const std::bad_alloc&) {
-      // Whatever the choice had written stays; the menu goes on. The console stream's buffer
-      // never allocates, but should a stream have turned the failure into badbit, clearing
-      // it lets the message and the menu through.
+      // The one place where every choice meets running out of memory: whatever it had written
+      // stays, and the menu goes on. The console stream's buffer never allocates, but should a
+      // stream have turned the failure into badbit, clearing it lets the message and the menu
+      // through.
       ra.clear();
       Ghi(ra, kKhongDuBoNho);
     }

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string_view>
 
 #include "app/Menu.h"
@@ -87,18 +88,17 @@ int XuLyThamSo(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   std::unique_ptr<QuanLyGiai> giai;
+  std::optional<BangDieuKhien> bangDieuKhien;
+  // Everything the run needs before the menu is made here, so this is the one place where
+  // running out of memory at start is met.
   try {
     // Our own stream buffers: rows are written in large blocks, and std::cin stays tied to
     // std::cout, so every prompt is flushed before the program waits.
     std::ios::sync_with_stdio(false);
-  } catch (const std::bad_alloc&) {
-    HetBoNhoKhiKhoiDong();
-  }
-  const BangDieuKhien bangDieuKhien(std::cin, std::cout);
-  if (argc > 1) return XuLyThamSo(argc, argv);
-  try {
+    bangDieuKhien.emplace(std::cin, std::cout);
+    if (argc > 1) return XuLyThamSo(argc, argv);
     // Several MB of records: on the heap, for the whole run.
-    giai.reset(new QuanLyGiai(nentang::HeThongTep::CuaMay(), "GiaiDau.txt", "output.TXT"));
+    giai = std::make_unique<QuanLyGiai>(nentang::HeThongTep::CuaMay(), "GiaiDau.txt", "output.TXT");
   } catch (const std::bad_alloc&) {
     HetBoNhoKhiKhoiDong();
   }

@@ -55,23 +55,19 @@ bool ChepHet(TepDoc* tep, BoDemGhi* boDem) {
 KetQuaDoc DocHet(TepDoc* tep, std::uint64_t kichThuocBiet, std::size_t kichThuocToiDa,
                  NoiDungTep* noiDung) {
   if (kichThuocBiet > kichThuocToiDa) return KetQuaDoc::kQuaLon;
-  try {
-    for (;;) {
-      // The first read, or the file grew while it was read (or its size was not known).
-      if (noiDung->soByteDoc == noiDung->sucChua &&
-          !noiDung->MoRongKhiDay(kichThuocBiet, kichThuocToiDa)) {
-        return KetQuaDoc::kQuaLon;
-      }
-      const std::int64_t n =
-          tep->Doc(noiDung->vung.get() + noiDung->soByteDoc, noiDung->sucChua - noiDung->soByteDoc);
-      if (n < 0) return KetQuaDoc::kKhongMoDuoc;
-      if (n == 0) {
-        return noiDung->soByteDoc > kichThuocToiDa ? KetQuaDoc::kQuaLon : KetQuaDoc::kDaDoc;
-      }
-      noiDung->soByteDoc += static_cast<std::size_t>(n);
+  for (;;) {
+    // The first read, or the file grew while it was read (or its size was not known).
+    if (noiDung->soByteDoc == noiDung->sucChua &&
+        !noiDung->MoRongKhiDay(kichThuocBiet, kichThuocToiDa)) {
+      return KetQuaDoc::kQuaLon;
     }
-  } catch (const std::bad_alloc&) {
-    return KetQuaDoc::kHetBoNho;
+    const std::int64_t n =
+        tep->Doc(noiDung->vung.get() + noiDung->soByteDoc, noiDung->sucChua - noiDung->soByteDoc);
+    if (n < 0) return KetQuaDoc::kKhongMoDuoc;
+    if (n == 0) {
+      return noiDung->soByteDoc > kichThuocToiDa ? KetQuaDoc::kQuaLon : KetQuaDoc::kDaDoc;
+    }
+    noiDung->soByteDoc += static_cast<std::size_t>(n);
   }
 }
 
@@ -96,10 +92,16 @@ bool NoiDungTep::MoRongKhiDay(std::uint64_t kichThuocBiet, std::size_t kichThuoc
 KetQuaDoc DocCaTep(HeThongTep& heThong, const std::string& duongDan, std::size_t kichThuocToiDa,
                    NoiDungTep* noiDung) {
   *noiDung = NoiDungTep();
-  std::uint64_t kichThuocBiet = 0;
-  const std::unique_ptr<TepDoc> tep = heThong.MoDeDoc(duongDan, &kichThuocBiet);
-  if (!tep) return KetQuaDoc::kKhongMoDuoc;
-  const KetQuaDoc ketQua = DocHet(tep.get(), kichThuocBiet, kichThuocToiDa, noiDung);
+  KetQuaDoc ketQua;
+  // Opening allocates too, not only the room for the bytes.
+  try {
+    std::uint64_t kichThuocBiet = 0;
+    const std::unique_ptr<TepDoc> tep = heThong.MoDeDoc(duongDan, &kichThuocBiet);
+    if (!tep) return KetQuaDoc::kKhongMoDuoc;
+    ketQua = DocHet(tep.get(), kichThuocBiet, kichThuocToiDa, noiDung);
+  } catch (const std::bad_alloc&) {
+    ketQua = KetQuaDoc::kHetBoNho;
+  }
   if (ketQua != KetQuaDoc::kDaDoc) *noiDung = NoiDungTep();
   return ketQua;
 }

@@ -35,7 +35,7 @@ enum class KetQuaDoc {
   kDaDoc,        // the whole file is in the buffer
   kKhongMoDuoc,  // missing, unreadable, or not a regular file (folder, device, FIFO, bad link)
   kQuaLon,       // more than the limit; a file known to be larger is not read at all
-  kHetBoNho,     // the memory for its bytes could not be had
+  kHetBoNho,     // the memory to open it or hold its bytes could not be had
 };
 
 // Reads the whole regular file at `duongDan` into `noiDung`, refusing one of more than

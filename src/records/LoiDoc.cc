@@ -248,12 +248,13 @@ LoiDoc LoiDoc::ChiCR() {
 }
 
 // Memory may still be short when these are made: if the reason cannot be made whole, a short one
-// that needs no memory of its own (15 bytes at most) says the same.
+// that a string holds in place, without memory of its own, says the same. Whether the data in use
+// stays is said by the load's message line, which knows whether there is any.
 LoiDoc LoiDoc::HetBoNhoKhiKiemTra() {
   try {
-    return LoiDoc{1, "khong du bo nho de doc file; du lieu dang dung van giu nguyen"};
+    return LoiDoc{1, "khong du bo nho de doc file"};
   } catch (const std::bad_alloc&) {
-    return LoiDoc{1, "het bo nho: giu"};
+    return LoiDoc{1, "het bo nho"};
   }
 }
 

@@ -2,10 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <exception>
 #include <iostream>
-#include <limits>
 #include <new>
+#include <streambuf>
 #include <string>
 #include <utility>
 
@@ -29,30 +28,36 @@ constexpr std::string_view kTieuDeTranDau =
 constexpr std::string_view kLoiGhiTep =
     "Ghi file output.txt khong thanh cong. Vui long kiem tra lai quyen ghi\n";
 
+// Takes the bytes of `bo` up to and including the next line feed, and appends those before it to
+// `dong` when one is given. Returns false at the end of input.
+bool QuaDong(std::streambuf& bo, std::string* dong) {
+  for (;;) {
+    const int c = bo.sbumpc();
+    if (c == std::char_traits<char>::eof()) return false;
+    if (c == '\n') return true;
+    if (dong != nullptr) dong->push_back(static_cast<char>(c));
+  }
+}
+
 // Reads the searched name: the rest of the menu line is dropped, the next whole line is the
 // name, without the CR of a CR LF line end. At the end of input the name stays empty.
+// The bytes come straight from the stream's buffer: a stream would turn running out of memory
+// into a failed read and cut the name without a word.
 std::string DocTen(std::istream& vao, std::ostream& ra, std::string_view loiNhac) {
   Ghi(ra, loiNhac);
   ra.flush();
   std::string ten;
   if (!vao.good()) return ten;
-  // A stream turns an exception of its buffer or of `ten` into badbit. Out of memory, the name
-  // would be cut without a word; with the mask the std::bad_alloc goes on to the menu.
-  const std::ios::iostate mask = vao.exceptions();
-  vao.exceptions(std::ios::badbit);
+  std::streambuf& bo = *vao.rdbuf();
+  bool conDong = false;
   try {
-    vao.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
-    std::getline(vao, ten);
+    conDong = QuaDong(bo, nullptr) && QuaDong(bo, &ten);
   } catch (const std::bad_alloc&) {
     // The rest of the name must not be read as the next choice.
-    vao.clear(vao.rdstate() & ~std::ios::badbit);
-    vao.exceptions(mask);
-    vao.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    QuaDong(bo, nullptr);
     throw;
-  } catch (const std::exception&) {
-    // A read error: badbit is set, and the name is what was read, as without the mask.
   }
-  vao.exceptions(mask);
+  if (!conDong) vao.setstate(std::ios::eofbit);
   if (!ten.empty() && ten.back() == '\r') ten.pop_back();
   return ten;
 }
@@ -78,21 +83,25 @@ void QuanLyGiai::ApDungKeHoach(std::string_view noiDung, const KeHoachNap& keHoa
   soTranDau = static_cast<std::int32_t>(keHoach.tranDau.size());
 }
 
+// Running out of memory is met here, in its two steps: while checking, nothing has changed yet;
+// while storing, records are overwritten in place, so none stays in use until all are stored.
 std::optional<LoiDoc> QuanLyGiai::NapNoiDung(std::string_view noiDung, canhbao::KetQua* kiemTra) {
   KeHoachNap keHoach;
-  bool dangLuu = false;
   try {
     const SucChua sucChua{kSoDoiBongToiDa, DoiBong::kSoCauThuToiDa, kSoTranDauToiDa};
     if (auto loi = KiemTraGiaiDau::LapKeHoach(noiDung, sucChua, &keHoach)) return loi;
-    dangLuu = true;
+  } catch (const std::bad_alloc&) {
+    return LoiDoc::HetBoNhoKhiKiemTra();
+  }
+  soDoiBong = 0;
+  soTranDau = 0;
+  coDuLieuDaNap = false;
+  try {
     ApDungKeHoach(noiDung, keHoach);
   } catch (const std::bad_alloc&) {
-    if (!dangLuu) return LoiDoc::HetBoNhoKhiKiemTra();
-    // Some records may hold the new file and some the old: none may stay in use.
-    soDoiBong = 0;
-    soTranDau = 0;
     return LoiDoc::HetBoNhoKhiLuu();
   }
+  coDuLieuDaNap = true;
   if (kiemTra) *kiemTra = canhbao::KiemTra(noiDung, keHoach);
   return std::nullopt;
 }
@@ -114,6 +123,7 @@ QuanLyGiai::KetQuaNap QuanLyGiai::NapTep(const std::string& duongDan) {
       ketQua.loi = NapNoiDung(noiDung.Xem(), &ketQua.kiemTra);
       break;
   }
+  ketQua.duLieuCuConNguyen = ketQua.loi && coDuLieuDaNap;
   return ketQua;
 }
 
@@ -122,7 +132,10 @@ bool QuanLyGiai::GhiLoiNap(const KetQuaNap& ketQua, std::string_view tenTep, std
     ra << "Mo file " << tenTep << " khong thanh cong. Vui long kiem tra lai duong dan\n";
   } else if (ketQua.loi) {
     ra << "Doc file " << tenTep << " khong thanh cong: dong " << ketQua.loi->dong << ": "
-       << ketQua.loi->lyDo << '\n';
+       << ketQua.loi->lyDo;
+    // A refusal that emptied the tournament has said so; any other left the data as it was.
+    if (ketQua.duLieuCuConNguyen) Ghi(ra, "; du lieu dang dung van giu nguyen");
+    Ghi(ra, "\n");
   }
   return !ketQua.moDuoc || ketQua.loi;
 }

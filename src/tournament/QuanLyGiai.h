@@ -6,7 +6,7 @@
 // Each menu operation exists in two forms: the one named in the menu, on the console, and one
 // that takes the streams, which the menu and the tests use. Operations report by writing a message
 // and return no error; only running out of memory ends one early, by std::bad_alloc, which the menu
-// reports.
+// reports. A load reports it itself, as a refusal at line 1.
 #ifndef GIAIDAU_TOURNAMENT_QUANLYGIAI_H_
 #define GIAIDAU_TOURNAMENT_QUANLYGIAI_H_
 
@@ -45,7 +45,8 @@ class QuanLyGiai {
   // What a load of a file came to.
   struct KetQuaNap {
     bool moDuoc = true;         // false: the file could not be opened; nothing changed
-    std::optional<LoiDoc> loi;  // the problem that refused it; nothing changed
+    std::optional<LoiDoc> loi;  // the problem that refused it
+    bool duLieuCuConNguyen = false;  // refused, and the data of an earlier load is still in use
     canhbao::KetQua kiemTra;    // after a load: what it holds, and the warnings
   };
   // Loads the file at `duongDan` as choice 1 does, writing nothing.
@@ -55,7 +56,9 @@ class QuanLyGiai {
   static bool GhiLoiNap(const KetQuaNap& ketQua, std::string_view tenTep, std::ostream& ra);
 
   // Loads the text of a tournament file. On the first format problem nothing changes and the
-  // problem is returned. After a load, `kiemTra`, if given, gets the warnings about the text.
+  // problem is returned. Running out of memory is a refusal at line 1: while checking, nothing
+  // changes; while storing, the tournament is left empty and the reason says so. After a load,
+  // `kiemTra`, if given, gets the warnings about the text.
   std::optional<LoiDoc> NapNoiDung(std::string_view noiDung, canhbao::KetQua* kiemTra = nullptr);
 
   // Choice 2, first half: the team and match tables on the console.
@@ -102,6 +105,8 @@ class QuanLyGiai {
   TranDau dsTranDau[kSoTranDauToiDa];
   std::int32_t soDoiBong = 0;
   std::int32_t soTranDau = 0;
+  // The records in use are those of a load that succeeded: a refused reload says they stay.
+  bool coDuLieuDaNap = false;
 };
 
 #endif  // GIAIDAU_TOURNAMENT_QUANLYGIAI_H_

@@ -141,8 +141,11 @@ run_one() {
   if [ -n "$input" ]; then
     cp -- "$case_dir/$input" "$work/GiaiDau.txt" || return 2
   fi
+  # Standard input is read from a copy outside the working folder, which a setup may replace.
+  local stdin_path=$scratch/$stdin_file
+  cp -- "$case_dir/$stdin_file" "$stdin_path" || return 2
   if [ -f "$case_dir/setup" ]; then
-    (cd "$work" && E2E_REPO=$(cd "$here/../.." && pwd) bash "$case_dir/setup")
+    (cd "$work" && E2E_REPO=$(cd "$here/../.." && pwd) E2E_STDIN=$stdin_path bash "$case_dir/setup")
     local setup_status=$?
     if [ "$setup_status" -eq 77 ]; then
       # The setup said why on its standard output or error: this machine cannot make the case.
@@ -166,7 +169,7 @@ run_one() {
   local before
   before=$(describe_path "$work/output.TXT")
 
-  (cd "$work" && { [ ${#limits[@]} -eq 0 ] || ulimit "${limits[@]}"; } && exec timeout -k 2 "$time_limit" "${emulator[@]}" "$prog") <"$case_dir/$stdin_file" >"$scratch/stdout" 2>"$scratch/stderr"
+  (cd "$work" && { [ ${#limits[@]} -eq 0 ] || ulimit "${limits[@]}"; } && exec timeout -k 2 "$time_limit" "${emulator[@]}" "$prog") <"$stdin_path" >"$scratch/stdout" 2>"$scratch/stderr"
   local status=$?
 
   local expected_status=0

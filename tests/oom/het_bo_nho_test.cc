@@ -4,13 +4,16 @@
 // tests have an executable of their own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <new>
 #include <random>
+#include <sstream>
 #include <streambuf>
 #include <string>
 #include <string_view>
@@ -19,6 +22,7 @@
 #include "app/Menu.h"
 #include "platform/HeThongTep.h"
 #include "tournament/QuanLyGiai.h"
+#include "unit/giai_dau_mau.h"
 
 namespace {
 
@@ -27,12 +31,14 @@ long gConLai = -1;
 bool gMaiMai = false;
 long gDaCap = 0;        // allocations made so far
 long gDaCapKhiGai = 0;  // ... when the failures were armed
+bool gDaHong = false;   // whether one failed since the flag was last cleared
 
 }  // namespace
 
 void* operator new(std::size_t n) {
   if (gConLai == 0) {
     if (!gMaiMai) gConLai = -1;
+    gDaHong = true;
     throw std::bad_alloc();
   }
   if (gConLai > 0) --gConLai;
@@ -66,6 +72,9 @@ constexpr char kGiaiDau[] =
 constexpr char kNap[] = "1\n";
 constexpr char kCacLuaChon[] =
     "2\n3\n4\nDoi Bong Thu Nhat Rat Dai\n5\n6\nCau Thu So Mot Ten Rat Dai\n0\n";
+
+constexpr std::string_view kNapThanhCong =
+    "Da thuc hien doc thong tin doi bong va tran dau tu file GiaiDau.txt thanh cong\n";
 
 // Standard input in two parts: the load, then the other choices. Failures are armed when the
 // menu asks for the second part, so they never hit the load.
@@ -106,14 +115,19 @@ class RaCoSan : public std::streambuf {
   std::vector<char> du_;
 };
 
+// A tournament whose files are those in `thuMuc`.
+std::unique_ptr<QuanLyGiai> GiaiTrongThuMuc(const std::filesystem::path& thuMuc) {
+  return std::make_unique<QuanLyGiai>(nentang::HeThongTep::CuaMay(),
+                                      (thuMuc / "GiaiDau.txt").string(),
+                                      (thuMuc / "output.TXT").string());
+}
+
 // The output of one session, after the load, split at each menu prompt: the output of each
 // choice (with the menu text that follows it), and last the farewell. `soLanCap` is set to the
 // allocations of the choices after the load. The files are those in `thuMuc`.
 std::vector<std::string> ChayPhien(const std::filesystem::path& thuMuc, long conLai, bool maiMai,
                                    long* soLanCap = nullptr) {
-  auto giai =
-      std::make_unique<QuanLyGiai>(nentang::HeThongTep::CuaMay(), (thuMuc / "GiaiDau.txt").string(),
-                                   (thuMuc / "output.TXT").string());
+  auto giai = GiaiTrongThuMuc(thuMuc);
   VaoHaiPhan vaoBo(conLai, maiMai);
   RaCoSan raBo;
   {
@@ -192,6 +206,75 @@ TEST_F(HetBoNhoTest, EachChoiceEndsWithTheMessageAndTheMenuGoesOn) {
         EXPECT_EQ(1, soThongBao);
       }
     }
+  }
+}
+
+std::string DanhSach(const QuanLyGiai& giai) {
+  std::ostringstream ra;
+  giai.XuatDanhSachCacDoiBongVaTranDau(ra);
+  return ra.str();
+}
+
+// A reload that runs out of memory at each of its allocations in turn, once or from there on, in
+// reading the file, checking it or storing it: refused at line 1, and the data loaded before
+// either stays, as the line ends by saying, or, once storing had begun, is emptied, as the reason
+// says. Never a mix, never an exception. The short reasons are for when not even the reason's
+// text could be made.
+TEST_F(HetBoNhoTest, ReloadKeepsOrEmptiesTheTournamentAndSaysWhich) {
+  const std::string tuChoi = "Doc file GiaiDau.txt khong thanh cong: dong 1: ";
+  const std::string giuNguyen = "; du lieu dang dung van giu nguyen\n";
+  const struct {
+    std::string dong;
+    bool giu;
+    bool rutGon;
+  } cacDong[] = {
+      {tuChoi + "khong du bo nho de doc file" + giuNguyen, true, false},
+      {tuChoi + "het bo nho" + giuNguyen, true, true},
+      {tuChoi + "khong du bo nho de luu du lieu; du lieu cu da bi xoa\n", false, false},
+      {tuChoi + "het bo nho: xoa\n", false, true},
+  };
+  auto mau = GiaiTrongThuMuc(thuMuc_);
+  ASSERT_FALSE(mau->NapNoiDung(kGiaiDau).has_value());
+  const std::string sauKhiNap = DanhSach(*mau);
+  for (const bool maiMai : {false, true}) {
+    bool daGiu = false;
+    bool daXoa = false;
+    for (long k = 0;; ++k) {
+      SCOPED_TRACE(testing::Message() << "allocation " << k << (maiMai ? " and on" : " only"));
+      // The sample first: its texts are shorter than this folder's, so storing those allocates.
+      auto giai = GiaiTrongThuMuc(thuMuc_);
+      ASSERT_FALSE(giai->NapNoiDung(kGiaiDauMau).has_value());
+      const std::string truoc = DanhSach(*giai);
+      RaCoSan raBo;
+      std::ostream ra(&raBo);
+      gDaHong = false;
+      gConLai = k;
+      gMaiMai = maiMai;
+      std::ostream khongGhi(nullptr);
+      giai->NhapDanhSachDoiBongVaTranDauTuFile(ra, khongGhi);
+      gConLai = -1;
+      const std::string dong = raBo.Chu();
+      // Past the load, only its warnings are left to make: running out there keeps the load.
+      if (dong == kNapThanhCong) {
+        EXPECT_EQ(sauKhiNap, DanhSach(*giai));
+        if (!gDaHong) break;
+        continue;
+      }
+      const auto* cach = std::find_if(std::begin(cacDong), std::end(cacDong),
+                                      [&dong](const auto& c) { return c.dong == dong; });
+      ASSERT_NE(std::end(cacDong), cach) << dong;
+      EXPECT_EQ(maiMai, cach->rutGon) << dong;
+      if (cach->giu) {
+        daGiu = true;
+        EXPECT_EQ(truoc, DanhSach(*giai));
+      } else {
+        daXoa = true;
+        EXPECT_EQ(0, giai->getSoDoiBong());
+        EXPECT_EQ(0, giai->getSoTranDau());
+      }
+    }
+    EXPECT_TRUE(daGiu);
+    EXPECT_TRUE(daXoa);
   }
 }
 

@@ -2,59 +2,16 @@
 // a refused file leaves the tournament untouched.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <optional>
 #include <sstream>
 #include <string>
 
 #include "he_thong_tep_bo_nho.h"
+#include "giai_dau_mau.h"
 #include "tournament/QuanLyGiai.h"
 
-// GCC takes the malloc() and free() inside the replaced new and delete below for a mismatch.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
 namespace {
-
-// Allocation failure on demand, for the loads that run out of memory: once armed, the allocation
-// `capPhatHong` steps later fails, and with `hongMai` every one after it too. `daHong` tells
-// whether one did.
-long capPhatHong = -1;
-bool hongMai = false;
-bool daHong = false;
-
-}  // namespace
-
-void* operator new(std::size_t co) {
-  if (capPhatHong == 0) {
-    if (!hongMai) capPhatHong = -1;
-    daHong = true;
-    throw std::bad_alloc();
-  }
-  if (capPhatHong > 0) --capPhatHong;
-  if (void* p = std::malloc(co == 0 ? 1 : co)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-
-namespace {
-
-const char kMau[] =
-    "2\n"
-    "Doi A#Tinh A#HLV Doi A\n"
-    "2\n"
-    "Cau thu A1#000000001#Viet Nam#01/01/00#1m75#Tien dao#72\n"
-    "Cau thu A2#000000002#Viet Nam#15/06/01#1m70#Hau ve#68\n"
-    "Doi B#Tinh B#HLV Doi B\n"
-    "1\n"
-    "Cau thu B1#000000003#Viet Nam#20/10/99#1m82#Thu mon#80\n"
-    "2\n"
-    "05/03/23#San A#Doi A#Doi B#2#1\n"
-    "12/03/23#San B#Doi B#Doi A#0#0\n";
 
 std::string DanhSach(const QuanLyGiai& giai) {
   std::ostringstream ra;
@@ -75,7 +32,7 @@ class NapTest : public ::testing::Test {
 };
 
 TEST_F(NapTest, SampleLoadsTeamsPlayersAndMatches) {
-  ASSERT_FALSE(giai_->NapNoiDung(kMau).has_value());
+  ASSERT_FALSE(giai_->NapNoiDung(kGiaiDauMau).has_value());
   EXPECT_EQ(2, giai_->getSoDoiBong());
   EXPECT_EQ(2, giai_->getSoTranDau());
   EXPECT_EQ(
@@ -96,23 +53,23 @@ TEST_F(NapTest, SampleLoadsTeamsPlayersAndMatches) {
 }
 
 TEST_F(NapTest, LineEndVariantsAndBlankLinesLoadTheSame) {
-  ASSERT_FALSE(giai_->NapNoiDung(kMau).has_value());
+  ASSERT_FALSE(giai_->NapNoiDung(kGiaiDauMau).has_value());
   const std::string mongDoi = DanhSach(*giai_);
 
-  std::string khongXuongDong = kMau;
+  std::string khongXuongDong = kGiaiDauMau;
   khongXuongDong.pop_back();
   std::string crlf;
-  for (char c : std::string(kMau)) {
+  for (char c : std::string(kGiaiDauMau)) {
     if (c == '\n') crlf += '\r';
     crlf += c;
   }
-  std::string dongTrong = kMau;
+  std::string dongTrong = kGiaiDauMau;
   for (std::size_t i = dongTrong.find('\n'); i != std::string::npos;
        i = dongTrong.find('\n', i + 4)) {
     dongTrong.insert(i + 1, " \t\n");
   }
   const std::string bienThe[] = {khongXuongDong, crlf, "\n\n" + dongTrong,
-                                 std::string(kMau) + "rac sau tran cuoi\n#"};
+                                 std::string(kGiaiDauMau) + "rac sau tran cuoi\n#"};
   for (const std::string& noiDung : bienThe) {
     SCOPED_TRACE(noiDung);
     auto khac = GiaiKhongTep();
@@ -261,7 +218,7 @@ TEST_F(NapTest, FormatProblemsAreRefusedWithTheirLineAndChangeNothing) {
       {"1\n\f\nA#B#C\n0\n0\n", 2,
        "doi bong thu 1/1 (so doi bong o dong 1): co ky tu dieu khien \\x0C"},
   };
-  ASSERT_FALSE(giai_->NapNoiDung(kMau).has_value());
+  ASSERT_FALSE(giai_->NapNoiDung(kGiaiDauMau).has_value());
   const std::string truoc = DanhSach(*giai_);
   const auto trong = GiaiKhongTep();
   const std::string truocTrong = DanhSach(*trong);
@@ -369,7 +326,7 @@ TEST_F(NapTest, RefusedLoadKeepsTeamsWithoutMatchesAndMatchesWithoutTeams) {
 }
 
 TEST_F(NapTest, ReloadReplacesEverythingInUse) {
-  ASSERT_FALSE(giai_->NapNoiDung(kMau).has_value());
+  ASSERT_FALSE(giai_->NapNoiDung(kGiaiDauMau).has_value());
   ASSERT_FALSE(giai_->NapNoiDung("1\nDoi C#Tinh C#HLV C\n0\n0\n").has_value());
   EXPECT_EQ(1, giai_->getSoDoiBong());
   EXPECT_EQ(0, giai_->getSoTranDau());
@@ -379,53 +336,46 @@ TEST_F(NapTest, ReloadReplacesEverythingInUse) {
       TimCauThu(*giai_, "Cau thu A1"));
 }
 
-// Memory running out at every allocation of a load in turn, once or from there on: the load is
-// refused at line 1, and the tournament keeps what it held or, if storing had begun, is emptied,
-// as the reason says. Never a mix, never an exception.
-TEST(NapHetBoNho, KeepsOrEmptiesTheTournamentAndSaysWhich) {
-  // Fields longer than a short text's own room, so storing them allocates too.
-  const std::string tep =
-      "1\nDoi bong co ten rat dai#Tinh co ten rat dai#HLV co ten rat dai\n1\n"
-      "Cau thu co ten rat dai#000000000001#Viet Nam#01/01/2000#1m75#Tien dao#72\n"
-      "1\n05/03/2023#San van dong rat dai#Doi bong co ten rat dai#Doi B#2#1\n";
+// Choice 1 reads its file through the file access it was given: one in memory.
+class NapTuFileTest : public ::testing::Test {
+ protected:
+  HeThongTepBoNho heThong_;
+  std::unique_ptr<QuanLyGiai> giai_ =
+      std::make_unique<QuanLyGiai>(heThong_, "GiaiDau.txt", "output.TXT");
+};
+
+// Choice 1 again after a load that succeeded: a refused file leaves the data in use, and the
+// refusal's line ends by saying so. Not after a first load, which had nothing to keep; the open
+// failure is a fixed message of its own.
+TEST_F(NapTuFileTest, RefusedReloadSaysTheDataInUseStays) {
+  const struct {
+    const char* tep;  // nullptr: no GiaiDau.txt
+    const char* dong;
+  } buoc[] = {
+      {"0\nx\n",
+       "Doc file GiaiDau.txt khong thanh cong: dong 2: so tran dau: khong phai so nguyen: \"x\"\n"},
+      {kGiaiDauMau,
+       "Da thuc hien doc thong tin doi bong va tran dau tu file GiaiDau.txt thanh cong\n"},
+      {"0\nx\n",
+       "Doc file GiaiDau.txt khong thanh cong: dong 2: so tran dau: khong phai so nguyen: \"x\"; "
+       "du lieu dang dung van giu nguyen\n"},
+      {nullptr, "Mo file GiaiDau.txt khong thanh cong. Vui long kiem tra lai duong dan\n"},
+      {"abc\n",
+       "Doc file GiaiDau.txt khong thanh cong: dong 1: so doi bong: khong phai so nguyen: "
+       "\"abc\"; du lieu dang dung van giu nguyen\n"},
+  };
   auto mau = GiaiKhongTep();
-  ASSERT_FALSE(mau->NapNoiDung(tep).has_value());
-  const std::string sauKhiNap = DanhSach(*mau);
-  for (bool tuDo : {false, true}) {
-    bool daGiu = false;
-    bool daXoa = false;
-    for (long lan = 0;; ++lan) {
-      SCOPED_TRACE(std::string(tuDo ? "every allocation fails from number " : "allocation ") +
-                   std::to_string(lan) + (tuDo ? " on" : " fails"));
-      auto giai = GiaiKhongTep();
-      ASSERT_FALSE(giai->NapNoiDung(kMau).has_value());
-      const std::string truoc = DanhSach(*giai);
-      daHong = false;
-      capPhatHong = lan;
-      hongMai = tuDo;
-      const std::optional<LoiDoc> loi = giai->NapNoiDung(tep);
-      capPhatHong = -1;
-      hongMai = false;
-      if (!loi) {
-        EXPECT_FALSE(daHong);
-        EXPECT_EQ(sauKhiNap, DanhSach(*giai));
-        break;
-      }
-      EXPECT_EQ(1, loi->dong);
-      if (loi->lyDo.find("giu") != std::string::npos) {
-        daGiu = true;
-        EXPECT_EQ(truoc, DanhSach(*giai));
-      } else {
-        daXoa = true;
-        EXPECT_NE(std::string::npos, loi->lyDo.find("xoa")) << loi->lyDo;
-        EXPECT_EQ(0, giai->getSoDoiBong());
-        EXPECT_EQ(0, giai->getSoTranDau());
-      }
-      EXPECT_EQ(tuDo, loi->lyDo.size() <= 15) << loi->lyDo;
-    }
-    EXPECT_TRUE(daGiu);
-    EXPECT_TRUE(daXoa);
+  ASSERT_FALSE(mau->NapNoiDung(kGiaiDauMau).has_value());
+  for (const auto& b : buoc) {
+    SCOPED_TRACE(b.tep == nullptr ? "no file" : b.tep);
+    heThong_.muc.erase("GiaiDau.txt");
+    if (b.tep != nullptr) heThong_.muc["GiaiDau.txt"].noiDung = b.tep;
+    std::ostringstream ra;
+    std::ostringstream canhBao;
+    giai_->NhapDanhSachDoiBongVaTranDauTuFile(ra, canhBao);
+    EXPECT_EQ(b.dong, ra.str());
   }
+  EXPECT_EQ(DanhSach(*mau), DanhSach(*giai_));
 }
 
 }  // namespace
