@@ -1,12 +1,15 @@
 // Microbenchmarks of the load and of one listing on the full-capacity file, each beside a floor
-// measured in the same run, and each reported as a ratio to its floor.
+// measured in the same run, and each reported as a ratio to its floor; and of the two searches.
 //
 // Load floor: one pass over the same bytes that only finds the '#' and the line breaks.
 // Listing floor: copying as many bytes as the listing writes into a buffer.
+// Searches: on the generated file (ASCII names), and on the same file with its names written
+// with Vietnamese letters, searched for by a name typed in the other Unicode form.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -14,6 +17,8 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "TaoGiaiDau.h"
@@ -147,11 +152,106 @@ void BM_DanhSach(benchmark::State& st) {
   st.SetBytesProcessed(static_cast<std::int64_t>(st.iterations() * mau.size()));
 }
 
+// The same tournament with its names in Vietnamese letters, precomposed (as most editors save
+// them): every surname but Phan has one, so nearly every name a search compares is decomposed.
+std::string NoiDungCoDau() {
+  static constexpr std::pair<std::string_view, std::string_view> kCoDau[] = {
+      {"Nguyen", "Nguy\u1EC5n"},
+      {"Tran", "Tr\u1EA7n"},
+      {"Le", "L\u00EA"},
+      {"Pham", "Ph\u1EA1m"},
+      {"Hoang", "Ho\u00E0ng"},
+      {"Huynh", "Hu\u1EF3nh"},
+      {"Vu", "V\u0169"},
+      {"Vo", "V\u00F5"},
+      {"Dang", "\u0110\u1EB7ng"},
+      {"Bui", "B\u00F9i"},
+      {"Do", "\u0110\u1ED7"},
+      {"Ho", "H\u1ED3"},
+      {"Ngo", "Ng\u00F4"},
+      {"Duong", "D\u01B0\u01A1ng"},
+      {"Ly", "L\u00FD"},
+      {"Van", "V\u0103n"},
+      {"Duc", "\u0110\u1EE9c"},
+      {"Cong", "C\u00F4ng"},
+      {"Phuong", "Ph\u01B0\u1EE3ng"},
+      {"Song", "S\u00F4ng"},
+      {"Nghe", "Ngh\u1EC7"}};
+  const auto laChu = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
+  std::string noiDung = NoiDung();
+  for (const auto& [khong, co] : kCoDau) {
+    for (std::size_t i = 0; (i = noiDung.find(khong, i)) != std::string::npos;) {
+      const std::size_t sau = i + khong.size();
+      if ((i > 0 && laChu(noiDung[i - 1])) || (sau < noiDung.size() && laChu(noiDung[sau]))) {
+        i = sau;
+        continue;
+      }
+      noiDung.replace(i, khong.size(), co);
+      i += co.size();
+    }
+  }
+  return noiDung;
+}
+
+// One search by choice `lenh` ("4" or "6") for `ten` in the tournament of `noiDung`, into a fixed
+// buffer; `canThay` must be in what it prints, or the search found nothing and measured little.
+void DoTimKiem(benchmark::State& st, std::string_view noiDung, char lenh, const std::string& ten,
+               const std::string& canThay) {
+  auto giai = std::make_unique<QuanLyGiai>();
+  if (giai->NapNoiDung(noiDung)) {
+    st.SkipWithError("the file was refused");
+    return;
+  }
+  BoDemCoDinh dem(1 << 16);
+  std::ostream ra(&dem);
+  const std::string vao = "\n" + ten + "\n";
+  for (auto _ : st) {
+    dem.LamTrong();
+    std::istringstream dongVao(vao);
+    if (lenh == '4') {
+      giai->TiemKiemTheoTenDoiBong(dongVao, ra);
+    } else {
+      giai->TimKiemTheoTenCauThu(dongVao, ra);
+    }
+    benchmark::ClobberMemory();
+  }
+  if (!ra || dem.Chu().find(canThay) == std::string_view::npos) {
+    st.SkipWithError("the search did not find the name");
+  }
+}
+
+void BM_TimDoiBong(benchmark::State& st) {
+  const std::string ten(bench::kTenDoiCanTim);
+  DoTimKiem(st, NoiDung(), '4', ten, "THONG TIN DOI BONG CO TEN " + ten);
+}
+
+void BM_TimCauThu(benchmark::State& st) {
+  const std::string ten(bench::kTenCauThuCanTim);
+  DoTimKiem(st, NoiDung(), '6', ten, "Ho ten: " + ten);
+}
+
+// Stored precomposed, typed decomposed: the slowest way a name can be found.
+void BM_TimDoiBongCoDau(benchmark::State& st) {
+  static const std::string noiDung = NoiDungCoDau();
+  const std::string ten = "So\u0302ng Lam Nghe\u0302\u0323 An";
+  DoTimKiem(st, noiDung, '4', ten, "THONG TIN DOI BONG CO TEN " + ten);
+}
+
+void BM_TimCauThuCoDau(benchmark::State& st) {
+  static const std::string noiDung = NoiDungCoDau();
+  DoTimKiem(st, noiDung, '6', "Nguye\u0302\u0303n Co\u0302ng Phu\u031Bo\u031B\u0323ng",
+            "Ho ten: Nguy\u1EC5n C\u00F4ng Ph\u01B0\u1EE3ng");
+}
+
 BENCHMARK(BM_NapSan)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Nap)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NapLai)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DanhSachSan)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DanhSach)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TimDoiBong)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TimCauThu)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TimDoiBongCoDau)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TimCauThuCoDau)->Unit(benchmark::kMicrosecond);
 
 // The console report, plus each benchmark's CPU time per iteration (the median of its
 // repetitions) for the ratios printed at the end. CPU time, because on a shared machine the real

@@ -13,6 +13,8 @@
 #include <iterator>
 #include <string_view>
 
+#include "records/Utf8.h"
+
 namespace bang {
 namespace {
 
@@ -150,52 +152,11 @@ std::size_t DoRongKyTu(char32_t kyTu) {
 
 }  // namespace
 
-std::size_t GiaiMaUtf8(std::string_view giaTri, std::size_t i, char32_t* kyTu) {
-  const auto byteTai = [&giaTri](std::size_t k) { return static_cast<unsigned char>(giaTri[k]); };
-  const unsigned char dau = byteTai(i);
-  std::size_t soByte;
-  char32_t giaTriMa;
-  // The bounds of the second byte are what rule out overlong forms, surrogates and > U+10FFFF.
-  unsigned char thap = 0x80;
-  unsigned char cao = 0xBF;
-  if (dau < 0x80) {
-    *kyTu = dau;
-    return 1;
-  } else if (dau < 0xC2) {
-    return 0;
-  } else if (dau < 0xE0) {
-    soByte = 2;
-    giaTriMa = dau & 0x1F;
-  } else if (dau < 0xF0) {
-    soByte = 3;
-    giaTriMa = dau & 0x0F;
-    if (dau == 0xE0) thap = 0xA0;
-    if (dau == 0xED) cao = 0x9F;
-  } else if (dau < 0xF5) {
-    soByte = 4;
-    giaTriMa = dau & 0x07;
-    if (dau == 0xF0) thap = 0x90;
-    if (dau == 0xF4) cao = 0x8F;
-  } else {
-    return 0;
-  }
-  if (giaTri.size() - i < soByte) return 0;
-  for (std::size_t k = 1; k < soByte; ++k) {
-    const unsigned char b = byteTai(i + k);
-    if (b < thap || b > cao) return 0;
-    thap = 0x80;
-    cao = 0xBF;
-    giaTriMa = (giaTriMa << 6) | (b & 0x3F);
-  }
-  *kyTu = giaTriMa;
-  return soByte;
-}
-
 std::size_t DoRong(std::string_view giaTri) {
   std::size_t cot = 0;
   for (std::size_t i = 0; i < giaTri.size();) {
     char32_t kyTu;
-    const std::size_t soByte = GiaiMaUtf8(giaTri, i, &kyTu);
+    const std::size_t soByte = utf8::GiaiMa(giaTri, i, &kyTu);
     if (soByte == 0) return giaTri.size();
     cot += DoRongKyTu(kyTu);
     i += soByte;

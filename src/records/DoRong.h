@@ -12,11 +12,6 @@ namespace bang {
 // UTF-8 counts one column per byte, as ASCII does.
 std::size_t DoRong(std::string_view giaTri);
 
-// Bytes of the well-formed UTF-8 sequence at giaTri[i], below giaTri.size() (its scalar value
-// goes to *kyTu), or 0 for an overlong form, a surrogate, a value past U+10FFFF, a truncated
-// sequence or a stray byte.
-std::size_t GiaiMaUtf8(std::string_view giaTri, std::size_t i, char32_t* kyTu);
-
 }  // namespace bang
 
 #endif  // GIAIDAU_RECORDS_DORONG_H_

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "records/GanTruong.h"
+#include "records/SoSanhTen.h"
 
 int DoiBong::TongCauThu() const {
   int tong = 0;
@@ -91,8 +92,9 @@ void DoiBong::XuatDoiBongVaoFile(KhoiBang& khoi, std::optional<std::int32_t> soT
 }
 
 void DoiBong::TimTheoTenCauThu(const std::string& ten, int& daTimThay, std::ostream& ra) const {
+  sosanh::TenCanTim canTim(ten);
   for (std::int32_t i = 0; i < soCauThu; ++i) {
-    if (dsCauThu[i].getHoVaTen() != ten) continue;
+    if (!canTim.Khop(dsCauThu[i].getHoVaTen())) continue;
     if (daTimThay == 0) ra << '\n';
     ra << "=== Thong tin cau thu can tim ===\n";
     dsCauThu[i].XuatCauThu(ra);

@@ -1,60 +1,118 @@
-// PROVISIONAL: see SoSanhTen.h.
 #include "records/SoSanhTen.h"
 
-#include "records/DoRong.h"
+#include <algorithm>
+#include <cstddef>
+#include <limits>
+
+#include "records/ChuanHoaDuLieu.h"
+#include "records/Utf8.h"
 
 namespace sosanh {
 namespace {
 
-// Each row: a base letter, then every precomposed Vietnamese letter built on it.
-constexpr std::string_view kChuCoDau[] = {
-    "aàáảãạăằắẳẵặâầấẩẫậ",
-    "AÀÁẢÃẠĂẰẮẲẴẶÂẦẤẨẪẬ",
-    "eèéẻẽẹêềếểễệ",
-    "EÈÉẺẼẸÊỀẾỂỄỆ",
-    "iìíỉĩị",
-    "IÌÍỈĨỊ",
-    "oòóỏõọôồốổỗộơờớởỡợ",
-    "OÒÓỎÕỌÔỒỐỔỖỘƠỜỚỞỠỢ",
-    "uùúủũụưừứửữự",
-    "UÙÚỦŨỤƯỪỨỬỮỰ",
-    "yỳýỷỹỵ",
-    "YỲÝỶỸỴ",
-    "dđ",
-    "DĐ",
-};
+// Hangul syllables decompose by arithmetic into two or three conjoining jamo (Unicode 3.12).
+constexpr char32_t kHangulDau = 0xAC00;
+constexpr char32_t kSoHangul = 11172;
+constexpr char32_t kPhuAmDau = 0x1100;
+constexpr char32_t kNguyenAmDau = 0x1161;
+constexpr char32_t kPhuAmCuoi = 0x11A7;
+constexpr char32_t kSoNguyenAm = 21;
+constexpr char32_t kSoPhuAmCuoi = 28;
 
-// The base letter of `kyTu`, or 0 when it is none of kChuCoDau's.
-char ChuGoc(char32_t kyTu) {
-  for (const std::string_view hang : kChuCoDau) {
-    char32_t k;
-    for (std::size_t i = 1; i < hang.size(); i += bang::GiaiMaUtf8(hang, i, &k)) {
-      bang::GiaiMaUtf8(hang, i, &k);
-      if (k == kyTu) return hang[0];
-    }
+void ThemPhanTach(char32_t kyTu, std::u32string* ra) {
+  if (kyTu - kHangulDau < kSoHangul) {
+    const char32_t thu = kyTu - kHangulDau;
+    ra->push_back(kPhuAmDau + thu / (kSoNguyenAm * kSoPhuAmCuoi));
+    ra->push_back(kNguyenAmDau + thu % (kSoNguyenAm * kSoPhuAmCuoi) / kSoPhuAmCuoi);
+    if (thu % kSoPhuAmCuoi != 0) ra->push_back(kPhuAmCuoi + thu % kSoPhuAmCuoi);
+    return;
   }
-  return 0;
+  const std::u32string_view phanTach = PhanTachChinhTac(kyTu);
+  if (phanTach.empty()) {
+    ra->push_back(kyTu);
+  } else {
+    ra->append(phanTach);
+  }
+}
+
+// Puts every run of marks in order of combining class, keeping the order of marks of the same
+// class (insertion: the runs are a mark or two): then text typed with its marks in another
+// order compares equal when it means the same.
+void XepDau(std::u32string* s) {
+  for (std::size_t i = 1; i < s->size(); ++i) {
+    const char32_t kyTu = (*s)[i];
+    const int lop = LopKetHop(kyTu);
+    if (lop == 0) continue;
+    std::size_t j = i;
+    for (; j > 0 && LopKetHop((*s)[j - 1]) > lop; --j) (*s)[j] = (*s)[j - 1];
+    (*s)[j] = kyTu;
+  }
+}
+
+// The canonical decomposition of `s` into *ra, or false when `s` is not valid UTF-8.
+bool PhanTach(std::string_view s, std::u32string* ra) {
+  ra->clear();
+  for (std::size_t i = 0; i < s.size();) {
+    char32_t kyTu;
+    const std::size_t soByte = utf8::GiaiMa(s, i, &kyTu);
+    if (soByte == 0) return false;
+    ThemPhanTach(kyTu, ra);
+    i += soByte;
+  }
+  XepDau(ra);
+  return true;
+}
+
+bool LaAscii(std::string_view s) {
+  return std::all_of(s.begin(), s.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 }  // namespace
 
-bool CungTen(std::string_view a, std::string_view b) { return a == b; }
+TenCanTim::TenCanTim(std::string_view ten) : ten_(ten), laAscii_(LaAscii(ten)) {
+  if (laAscii_) {
+    chiByte_ = ten.size();
+  } else {
+    if (!PhanTach(ten, &phanTach_)) chiByte_ = std::numeric_limits<std::size_t>::max();
+  }
+}
+
+bool TenCanTim::KhopPhanTach(std::string_view daLuu) {
+  // Most names already differ in their first letter, and a starter stays where it is: settle
+  // those on it before decomposing the whole name.
+  if (!laAscii_ && !daLuu.empty() && !phanTach_.empty()) {
+    char32_t dau;
+    if (utf8::GiaiMa(daLuu, 0, &dau) == 0) return false;
+    nhap_.clear();
+    ThemPhanTach(dau, &nhap_);
+    if (LopKetHop(nhap_[0]) == 0 && nhap_[0] != phanTach_[0]) return false;
+  }
+  if (!PhanTach(daLuu, &nhap_)) return false;
+  if (!laAscii_) return nhap_ == phanTach_;
+  return std::equal(nhap_.begin(), nhap_.end(), ten_.begin(), ten_.end(),
+                    [](char32_t a, char b) { return a == static_cast<unsigned char>(b); });
+}
+
+bool CungTen(std::string_view a, std::string_view b) { return TenCanTim(a).Khop(b); }
+
+std::string DangPhanTach(std::string_view s) {
+  std::u32string phanTach;
+  if (!PhanTach(s, &phanTach)) return std::string(s);
+  std::string ra;
+  for (char32_t kyTu : phanTach) utf8::MaHoa(kyTu, &ra);
+  return ra;
+}
 
 std::string BoDau(std::string_view s) {
+  std::u32string phanTach;
+  if (!PhanTach(s, &phanTach)) return std::string(s);
   std::string ra;
-  for (std::size_t i = 0; i < s.size();) {
-    char32_t kyTu;
-    const std::size_t soByte = bang::GiaiMaUtf8(s, i, &kyTu);
-    if (soByte == 0) return std::string(s);
-    if (kyTu < 0x300 || kyTu > 0x36F) {
-      const char goc = kyTu < 0x80 ? '\0' : ChuGoc(kyTu);
-      if (goc != '\0') {
-        ra += goc;
-      } else {
-        ra.append(s, i, soByte);
-      }
-    }
-    i += soByte;
+  for (char32_t kyTu : phanTach) {
+    if (LaDauKetHop(kyTu)) continue;
+    if (kyTu == U'đ') kyTu = U'd';
+    if (kyTu == U'Đ') kyTu = U'D';
+    utf8::MaHoa(kyTu, &ra);
   }
   return ra;
 }

@@ -1,22 +1,63 @@
-// Comparing names across Unicode forms, for the searches and the load's hints.
-//
-// PROVISIONAL: a stand-in with the final interface, so that the load warnings can be built
-// before the real comparison lands. CungTen compares bytes only; BoDau knows the precomposed
-// Vietnamese letters and the combining marks U+0300-U+036F, nothing more.
+// Whether a typed name is a stored one, for the team and player searches: the same bytes, or the
+// same text in another Unicode form, such as a Vietnamese letter typed precomposed in one and as
+// a base letter with combining marks in the other (canonical equivalence, compared through the
+// canonical decomposition, NFD, of both). Nothing else is forgiven: case, spaces, punctuation
+// and compatibility forms (full-width letters, ligatures) still count, and text that is not
+// valid UTF-8 is compared byte for byte. The character data is Unicode 14.0.
 #ifndef GIAIDAU_RECORDS_SOSANHTEN_H_
 #define GIAIDAU_RECORDS_SOSANHTEN_H_
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace sosanh {
 
-// True for the same bytes, or both valid UTF-8 and canonically equivalent.
+// True when a and b are the same name: the same bytes, or both valid UTF-8 and canonically
+// equivalent.
 bool CungTen(std::string_view a, std::string_view b);
 
-// `s` decomposed, its combining marks removed, đ/Đ as d/D; text that is not valid UTF-8 comes
-// back unchanged.
+// The name without its diacritics: decomposed, combining marks removed, đ/Đ as d/D; text that is
+// not valid UTF-8 comes back unchanged.
 std::string BoDau(std::string_view s);
+
+// The canonical decomposition (NFD) of `s`; text that is not valid UTF-8 comes back unchanged.
+std::string DangPhanTach(std::string_view s);
+
+// One typed name compared with many stored ones, decomposed once: Khop(x) is CungTen(ten, x).
+class TenCanTim {
+ public:
+  // `ten` must outlive this object.
+  explicit TenCanTim(std::string_view ten);
+
+  // A search calls this once for each stored name, so what settles most pairs is here.
+  bool Khop(std::string_view daLuu) {
+    if (daLuu.size() <= chiByte_) return daLuu == ten_;
+    if (daLuu == ten_) return true;
+    if (laAscii_) {
+      // An ASCII character is a starter, which marks never move across: where the names first
+      // differ at an ASCII byte of the stored one, they differ.
+      const auto khac = std::mismatch(daLuu.begin(), daLuu.end(), ten_.begin(), ten_.end()).first;
+      if (static_cast<unsigned char>(*khac) < 0x80) return false;
+    }
+    return KhopPhanTach(daLuu);
+  }
+
+ private:
+  // The plain way: both names decomposed, then compared.
+  bool KhopPhanTach(std::string_view daLuu);
+
+  std::string_view ten_;
+  bool laAscii_;
+  // A stored name of at most this many bytes matches only byte for byte: any, when ten_ is not
+  // valid UTF-8; when it is ASCII, one no longer than it. An ASCII name is its own
+  // decomposition, and a stored one decomposes to ASCII only if each of its characters does, to
+  // one character (U+212A KELVIN SIGN is K): that takes more bytes unless it is ASCII too.
+  std::size_t chiByte_ = 0;
+  std::u32string phanTach_;  // ten_ decomposed, when it is valid and not ASCII
+  std::u32string nhap_;      // the stored name being compared, decomposed
+};
 
 }  // namespace sosanh
 

@@ -7,9 +7,9 @@
 #include <unordered_map>
 #include <utility>
 
-#include "records/DoRong.h"
 #include "records/Ghi.h"
 #include "records/SoSanhTen.h"
+#include "records/Utf8.h"
 #include "tournament/TinhDiem.h"
 
 // A warning reads "<which record>: <what looks wrong, with the value in quotes>; <what to
@@ -45,7 +45,7 @@ bool LaUtf8(std::string_view chu) {
       }
     }
     char32_t kyTu;
-    const std::size_t soByte = bang::GiaiMaUtf8(chu, i, &kyTu);
+    const std::size_t soByte = utf8::GiaiMa(chu, i, &kyTu);
     if (soByte == 0) return false;
     i += soByte;
   }
@@ -64,7 +64,7 @@ std::string HienThi(std::string_view chu) {
     }
     const auto b = static_cast<unsigned char>(chu[i]);
     char32_t kyTu;
-    const std::size_t soByte = b < 0x80 ? 1 : bang::GiaiMaUtf8(chu, i, &kyTu);
+    const std::size_t soByte = b < 0x80 ? 1 : utf8::GiaiMa(chu, i, &kyTu);
     if (b < 0x20 || b == 0x7F || soByte == 0) {
       ra += {'\\', 'x', kHex[b >> 4], kHex[b & 15]};
       ++i;

@@ -12,6 +12,7 @@
 #include "records/Bang.h"
 #include "records/Ghi.h"
 #include "records/KiemTraGiaiDau.h"
+#include "records/SoSanhTen.h"
 #include "tournament/TiLe.h"
 #include "tournament/TinhDiem.h"
 
@@ -223,8 +224,9 @@ void QuanLyGiai::TiemKiemTheoTenDoiBong(std::istream& vao, std::ostream& ra) con
   int daTimThay = 0;
   KhoiBang khoi;
   const bang::BoCuc& bangDoiBong = DoiBong::BoCucBang();
+  sosanh::TenCanTim canTim(ten);
   for (std::int32_t i = 0; i < soDoiBong; ++i) {
-    if (dsDoiBong[i].getTenDoiBong() != ten) continue;
+    if (!canTim.Khop(dsDoiBong[i].getTenDoiBong())) continue;
     bang::ThemDauBang(khoi, "\n\t\t\t\t\t\tTHONG TIN DOI BONG CO TEN " + ten + " CAN TIM\n",
                       bangDoiBong);
     // No number: the team's place in the list means nothing here.

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The Windows program at a console, as far as Wine shows one: started from another folder with
 no console of its caller (as by a double click), it works in the folder of its .exe; it prints
-UTF-8 names as they are; and a name typed with Vietnamese letters is found.
+UTF-8 names as they are; and a name typed with Vietnamese letters is found, precomposed or with
+combining marks.
 
 Wine turns a Unix pseudo-terminal into the program's console, adding escape sequences of its
 own, so only texts that must appear whole are looked for, each before the next key is typed.
@@ -69,6 +70,13 @@ def main():
         type_line("6")
         expect("Nhap ten cau thu can tim:")
         type_line("Dương Văn Lợi")
+        expect("Ho ten: Dương Văn Lợi")
+        expect("So chung minh: SO-1")
+        expect("Nhap lua chon:")
+        # The same name with its marks typed as combining characters.
+        type_line("6")
+        expect("Nhap ten cau thu can tim:")
+        type_line("Du\u031Bo\u031Bng Va\u0306n Lo\u031B\u0323i")
         expect("Ho ten: Dương Văn Lợi")
         expect("So chung minh: SO-1")
         expect("Nhap lua chon:")

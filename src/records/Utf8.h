@@ -1,0 +1,21 @@
+// Reading and writing UTF-8 one code point at a time, for the code that measures and compares
+// texts that may or may not be UTF-8.
+#ifndef GIAIDAU_RECORDS_UTF8_H_
+#define GIAIDAU_RECORDS_UTF8_H_
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace utf8 {
+
+// Bytes of the well-formed UTF-8 sequence at chu[i] (its scalar value goes to *kyTu), or 0 for
+// an overlong form, a surrogate, a value past U+10FFFF, a truncated sequence or a stray byte.
+std::size_t GiaiMa(std::string_view chu, std::size_t i, char32_t* kyTu);
+
+// Appends the UTF-8 form of the scalar value `kyTu` to `ra`.
+void MaHoa(char32_t kyTu, std::string* ra);
+
+}  // namespace utf8
+
+#endif  // GIAIDAU_RECORDS_UTF8_H_

@@ -1,0 +1,200 @@
+// Names compared across Unicode forms: canonically equivalent texts are one name, nothing else
+// is forgiven, and text that is not UTF-8 is compared by its bytes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "records/SoSanhTen.h"
+
+namespace {
+
+// Each Vietnamese vowel precomposed with its five tones, in the order: none, grave, hook above,
+// tilde, acute, dot below; with the base letter and the mark a keyboard adds for the vowel.
+struct NguyenAm {
+  const char* sauDau;  // the six letters, precomposed
+  const char* goc;
+  const char* dauPhu;  // breve, circumflex or horn; "" for none
+};
+
+constexpr NguyenAm kNguyenAm[] = {
+    {"aàảãáạ", "a", ""}, {"ăằẳẵắặ", "a", "\u0306"}, {"âầẩẫấậ", "a", "\u0302"},
+    {"eèẻẽéẹ", "e", ""}, {"êềểễếệ", "e", "\u0302"}, {"iìỉĩíị", "i", ""},
+    {"oòỏõóọ", "o", ""}, {"ôồổỗốộ", "o", "\u0302"}, {"ơờởỡớợ", "o", "\u031B"},
+    {"uùủũúụ", "u", ""}, {"ưừửữứự", "u", "\u031B"}, {"yỳỷỹýỵ", "y", ""},
+    {"AÀẢÃÁẠ", "A", ""}, {"ĂẰẲẴẮẶ", "A", "\u0306"}, {"ÂẦẨẪẤẬ", "A", "\u0302"},
+    {"EÈẺẼÉẸ", "E", ""}, {"ÊỀỂỄẾỆ", "E", "\u0302"}, {"IÌỈĨÍỊ", "I", ""},
+    {"OÒỎÕÓỌ", "O", ""}, {"ÔỒỔỖỐỘ", "O", "\u0302"}, {"ƠỜỞỠỚỢ", "O", "\u031B"},
+    {"UÙỦŨÚỤ", "U", ""}, {"ƯỪỬỮỨỰ", "U", "\u031B"}, {"YỲỶỸÝỴ", "Y", ""},
+};
+constexpr const char* kThanh[] = {"", "\u0300", "\u0309", "\u0303", "\u0301", "\u0323"};
+
+// The letters of `sauDau`, each a whole UTF-8 sequence.
+std::vector<std::string> TachChu(const std::string& sauDau) {
+  std::vector<std::string> chu;
+  for (std::size_t i = 0; i < sauDau.size();) {
+    std::size_t n = 1;
+    while (i + n < sauDau.size() && (static_cast<unsigned char>(sauDau[i + n]) & 0xC0) == 0x80) ++n;
+    chu.push_back(sauDau.substr(i, n));
+    i += n;
+  }
+  return chu;
+}
+
+TEST(SoSanhTen, EveryVietnameseLetterIsOneNameInBothForms) {
+  for (const NguyenAm& nguyenAm : kNguyenAm) {
+    const std::vector<std::string> chu = TachChu(nguyenAm.sauDau);
+    ASSERT_EQ(6u, chu.size()) << nguyenAm.sauDau;
+    for (int thanh = 0; thanh < 6; ++thanh) {
+      // As a keyboard types it: the letter's own mark, then the tone.
+      const std::string go = std::string(nguyenAm.goc) + nguyenAm.dauPhu + kThanh[thanh];
+      // The tone first: the same text only when the two marks are of different classes (the
+      // horn and the dot below are; breve, circumflex and the other tones are all above).
+      const std::string thanhTruoc = std::string(nguyenAm.goc) + kThanh[thanh] + nguyenAm.dauPhu;
+      const bool thuTuTuDo = std::string(nguyenAm.dauPhu).empty() || thanh == 0 || thanh == 5 ||
+                             std::string(nguyenAm.dauPhu) == "\u031B";
+      const std::string ten = "Nguy" + chu[thanh] + "n";
+      SCOPED_TRACE(ten);
+      EXPECT_TRUE(sosanh::CungTen(chu[thanh], go));
+      EXPECT_TRUE(sosanh::CungTen(go, chu[thanh]));
+      EXPECT_EQ(thuTuTuDo, sosanh::CungTen(thanhTruoc, chu[thanh]));
+      EXPECT_TRUE(sosanh::CungTen(ten, "Nguy" + go + "n"));
+      EXPECT_FALSE(sosanh::CungTen(chu[thanh], chu[(thanh + 1) % 6]));
+      EXPECT_FALSE(sosanh::CungTen(go, chu[(thanh + 1) % 6]));
+      EXPECT_EQ(nguyenAm.goc, sosanh::BoDau(chu[thanh]));
+      EXPECT_EQ(nguyenAm.goc, sosanh::BoDau(go));
+    }
+  }
+}
+
+TEST(SoSanhTen, OnlyCanonicalEquivalenceIsForgiven) {
+  struct {
+    const char* a;
+    const char* b;
+    bool cungTen;
+  } cases[] = {
+      {"", "", true},
+      {"Doi A", "Doi A", true},
+      {"Doi A", "doi a", false},
+      {"Doi A", "Doi A ", false},
+      {"Doi A", "Doi  A", false},
+      {"Doi A.", "Doi A", false},
+      // Single code points canonically equal to ASCII ones.
+      {"K", "\u212A", true},
+      {"Kien", "\u212Aien", true},
+      {"Ha K", "Ha \u212A", true},
+      {"KK", "\u212A\u212A", true},
+      {"K", "\u212A\u212A", false},
+      {"KK", "\u212A", false},
+      {"a;", "a\u037E", true},
+      {"`", "\u1FEF", true},
+      {"\u212B", "\u00C5", true},
+      {"\u212B", "A\u030A", true},
+      // Compatibility forms still count: full-width letters, ligatures, superscripts.
+      {"A", "\uFF21", false},
+      {"fi", "\uFB01", false},
+      {"2", "\u00B2", false},
+      // Marks of the same class keep their order; of different classes, any order is one text.
+      {"a\u0301\u0300", "a\u0300\u0301", false},
+      {"a\u0323\u0302", "a\u0302\u0323", true},
+      {"\u1EAD", "a\u0302\u0323", true},
+      {"\u1EE3", "o\u0323\u031B", true},
+      {"\u1EE3", "\u01A1\u0323", true},
+      {"\u1EE3", "\u1ECD\u031B", true},
+      // Hangul syllables decompose by arithmetic.
+      {"\uD55C", "\u1112\u1161\u11AB", true},
+      {"\uAC00", "\u1100\u1161", true},
+      {"\uAC00", "\u1100\u1162", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.a) + " | " + c.b);
+    EXPECT_EQ(c.cungTen, sosanh::CungTen(c.a, c.b));
+    EXPECT_EQ(c.cungTen, sosanh::CungTen(c.b, c.a));
+    // The plain way, which the fast paths must agree with: both decomposed, then compared.
+    EXPECT_EQ(c.cungTen, sosanh::DangPhanTach(c.a) == sosanh::DangPhanTach(c.b));
+  }
+}
+
+TEST(SoSanhTen, TextThatIsNotUtf8CountsItsBytes) {
+  struct {
+    const char* a;
+    const char* b;
+    bool cungTen;
+  } cases[] = {
+      {"\xFF", "\xFF", true},
+      {"Nguy\xE1\xBB", "Nguy\xE1\xBB", true},
+      {"e\u0301\xFF", "\u00E9\xFF", false},
+      {"\u00E9", "e\xCC\x81\xC0", false},
+      {"K\xFF", "\u212A\xFF", false},
+      {"\xED\xA0\x80", "\xED\xA0\x80", true},  // a surrogate
+      {"\xED\xA0\x80", "\xED\xA0\x81", false},
+      {"\xC0\xAF", "/", false},  // an overlong form
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.a) + " | " + c.b);
+    EXPECT_EQ(c.cungTen, sosanh::CungTen(c.a, c.b));
+    EXPECT_EQ(c.cungTen, sosanh::CungTen(c.b, c.a));
+  }
+}
+
+TEST(SoSanhTen, OneTypedNameAgainstManyStoredOnes) {
+  const std::string goDoiBong = "So\u0302ng Lam Nghe\u0302\u0323 An";
+  sosanh::TenCanTim canTim(goDoiBong);
+  struct {
+    const char* daLuu;
+    bool khop;
+  } cases[] = {
+      {"S\u00F4ng Lam Ngh\u1EC7 An", true},
+      {"Song Lam Nghe An", false},
+      {"S\u00F4ng Lam Ngh\u1EC7 An ", false},
+      {"S\u00F4ng Lam Ngh\u1EC1 An", false},
+      {"So\u0302ng Lam Nghe\u0323\u0302 An", true},
+      {"\xFF", false},
+      {"", false},
+      {"S\u00F4ng Lam Ngh\u1EC7 An", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.daLuu);
+    EXPECT_EQ(c.khop, canTim.Khop(c.daLuu));
+  }
+  sosanh::TenCanTim ascii("Kien");
+  EXPECT_FALSE(ascii.Khop("Kie"));
+  EXPECT_TRUE(ascii.Khop("\u212Aien"));
+  EXPECT_FALSE(ascii.Khop("\u212Aiem"));
+  EXPECT_FALSE(ascii.Khop("Kien\u0301"));
+  EXPECT_FALSE(ascii.Khop("Kie\u0301n"));
+  EXPECT_TRUE(ascii.Khop("Kien"));
+}
+
+TEST(SoSanhTen, DecompositionPutsMarksInCanonicalOrder) {
+  EXPECT_EQ("e\u0323\u0302", sosanh::DangPhanTach("\u1EC7"));
+  EXPECT_EQ("e\u0323\u0302", sosanh::DangPhanTach("e\u0302\u0323"));
+  EXPECT_EQ("o\u031B\u0323", sosanh::DangPhanTach("o\u0323\u031B"));
+  EXPECT_EQ("\u1112\u1161\u11AB", sosanh::DangPhanTach("\uD55C"));
+  EXPECT_EQ("\uFB01", sosanh::DangPhanTach("\uFB01"));
+  EXPECT_EQ("abc\xFF\u00E9", sosanh::DangPhanTach("abc\xFF\u00E9"));
+}
+
+TEST(SoSanhTen, WithoutDiacritics) {
+  struct {
+    const char* ten;
+    const char* khongDau;
+  } cases[] = {
+      {"Nguy\u1EC5n V\u0103n To\u00E0n", "Nguyen Van Toan"},
+      {"Nguye\u0302\u0303n Va\u0306n Toa\u0300n", "Nguyen Van Toan"},
+      {"\u0110\u1EB7ng \u0110\u1EE9c", "Dang Duc"},
+      {"\u0111\u01B0\u1EDDng", "duong"},
+      {"Doi A", "Doi A"},
+      {"\uFF21\uFB01", "\uFF21\uFB01"},
+      {"\u00C5ngstr\u00F6m", "Angstrom"},
+      {"\u0928\u093F", "\u0928"},
+      {"\xFF\u00E9", "\xFF\u00E9"},
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ten);
+    EXPECT_EQ(c.khongDau, sosanh::BoDau(c.ten));
+  }
+}
+
+}  // namespace
