@@ -4,10 +4,7 @@
 
 #include "records/Ghi.h"
 
-void KhoiBang::GhiRa(std::ostream& ra) {
-  ::Ghi(ra, Xem());
-  Xoa();
-}
+void KhoiBang::GhiRa(std::ostream& ra) const { Ghi(ra, Xem()); }
 
 void KhoiBang::MoRong(std::size_t n) {
   const std::size_t daGhi = static_cast<std::size_t>(con_ - luuTru_.data());

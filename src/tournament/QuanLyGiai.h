@@ -36,11 +36,14 @@ class QuanLyGiai {
   // problem is returned.
   std::optional<LoiDoc> NapNoiDung(std::string_view noiDung);
 
-  // Choice 2, first half: the team and match tables on the console.
+  // Choice 2: the team and match tables on the console and, under the file's own title, in
+  // place of output.TXT, then a line on `ra` saying whether the file was written. The tables
+  // are built once for both; should the file fail, the console still gets them whole.
+  void XuatVaGhiDanhSachCacDoiBongVaTranDau(std::ostream& ra) const;
+  // Its first half alone: the tables on the console.
   void XuatDanhSachCacDoiBongVaTranDau() const;
   void XuatDanhSachCacDoiBongVaTranDau(std::ostream& ra) const;
-  // Choice 2, second half: the same tables, under the file's own title, in place of output.TXT,
-  // then a line on `ra` saying whether the file was written.
+  // Its second half alone: the tables in place of output.TXT, then the line on `ra`.
   void GhiDanhSachCacDoiBongVaTranDauVaoFile() const;
   void GhiDanhSachCacDoiBongVaTranDauVaoFile(std::ostream& ra) const;
   // The text the second half writes into output.TXT, written to `tep`. It differs from the
@@ -67,11 +70,12 @@ class QuanLyGiai {
   // The second step of a load: stores a checked plan of `noiDung`; cannot fail on format.
   void ApDungKeHoach(std::string_view noiDung, const KeHoachNap& keHoach);
 
-  // The listing under the team-list title `tieuDeDoiBong`, its rows built by the given members
-  // of the team's and the match's printer pairs.
-  template <class XuatDoiBong, class XuatTranDau>
-  void InDanhSach(std::ostream& ra, std::string_view tieuDeDoiBong, XuatDoiBong xuatDoiBong,
-                  XuatTranDau xuatTranDau) const;
+  // The listing, a block at a time, each block written to the console `manHinh` and to the
+  // file `tep` alike, each under its own team-list title; a null one gets nothing.
+  void InDanhSach(std::ostream* manHinh, std::ostream* tep) const;
+  // Replaces output.TXT with the listing, which also goes to `manHinh` unless it is null, then
+  // writes on `ra` whether the file was written.
+  void GhiBaoCaoDanhSach(std::ostream* manHinh, std::ostream& ra) const;
 
   DoiBong dsDoiBong[kSoDoiBongToiDa];
   TranDau dsTranDau[kSoTranDauToiDa];
