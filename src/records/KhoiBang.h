@@ -29,11 +29,10 @@ class KhoiBang {
     con_ = DienO(con_, giaTri, rong);
   }
 
-  // The same for an integer in plain decimal.
+  // The same for an integer in plain decimal, a minus sign and digits of one column each.
   void ThemO(std::int32_t so, std::size_t rong) {
-    char chu[kSoChuToiDa];
-    const char* const het = std::to_chars(chu, chu + kSoChuToiDa, so).ptr;
-    ThemO(std::string_view(chu, static_cast<std::size_t>(het - chu)), rong);
+    DamBaoCho(1 + kSoChuToiDa + rong);
+    con_ = DienO(con_, so, rong);
   }
 
   // The closing "|" of a row and its line end.
@@ -79,7 +78,17 @@ class KhoiBang {
     *p++ = '|';
     const bool ascii = ChepVaKiemAscii(p, giaTri);
     p += giaTri.size();
-    const std::size_t doRong = ascii ? giaTri.size() : bang::DoRong(giaTri);
+    return ThemDem(p, ascii ? giaTri.size() : bang::DoRong(giaTri), rong);
+  }
+  // The same for a number, whose digits and sign are one column each.
+  static char* DienO(char* p, std::int32_t so, std::size_t rong) {
+    *p++ = '|';
+    char* const het = std::to_chars(p, p + kSoChuToiDa, so).ptr;
+    return ThemDem(het, static_cast<std::size_t>(het - p), rong);
+  }
+
+  // Spaces at `p` after a value `doRong` columns wide, up to `rong` columns; returns their end.
+  static char* ThemDem(char* p, std::size_t doRong, std::size_t rong) {
     const std::size_t dem = doRong < rong ? rong - doRong : 0;
     // Cells are narrower than kDuPhong: copying a whole run is a couple of stores.
     if (dem <= kDuPhong) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,27 @@ TEST(KhoiBang, ReusedBlockKeepsPaddingBlank) {
   for (int i = 0; i < 1000; ++i) khoi.ThemO("x", 9);
   EXPECT_EQ(10000u, khoi.Xem().size());
   EXPECT_EQ("|x        |x        ", khoi.Xem().substr(9980));
+}
+
+TEST(KhoiBang, NumbersInPlainDecimal) {
+  struct {
+    std::int32_t so;
+    std::size_t rong;
+    std::string_view o;
+  } cases[] = {
+      {0, 8, "|0       "},
+      {-5, 8, "|-5      "},
+      {200, 3, "|200"},
+      {1234, 3, "|1234"},
+      {-2147483647 - 1, 12, "|-2147483648 "},
+      {2147483647, 3, "|2147483647"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.so);
+    KhoiBang dong;
+    dong.ThemO(c.so, c.rong);
+    EXPECT_EQ(c.o, dong.Xem());
+  }
 }
 
 // Values of every length up to past two words, each copied whole and padded to the cell; a
