@@ -1,8 +1,7 @@
 // A block of table text under construction, and the one writer of table cells.
 //
 // Listings are built a block at a time (a team with its squad, a match row); each block is then
-// written whole to every destination, so a cell costs a few stores rather than a trip through a
-// stream.
+// written whole to every destination.
 #ifndef GIAIDAU_RECORDS_KHOIBANG_H_
 #define GIAIDAU_RECORDS_KHOIBANG_H_
 
