@@ -17,9 +17,9 @@ case $build in /*) ;; *) build=$PWD/$build ;; esac
 pairs=${BENCH_PAIRS:-21}
 warmup=3
 
-max_ir=40000000
+max_ir=30000000
 max_ratio=2.0
-max_rss_kib=$((10 * 1024))
+max_rss_kib=9523 # 9.3 MiB
 
 die() {
   echo "run.sh: $*" >&2
@@ -140,7 +140,7 @@ printf '%-34s %16s %16s %16s\n' "wall time, median of runs (ms)" "$(ms "$us_sess
 printf '%-34s %16s %16s %16s\n' "wall-time ratio, median of $pairs" "$ratio_median" "1" "<= $max_ratio"
 printf '%-34s %16s %16s %16s\n' "  (lowest / highest pair)" "$ratio_min / $ratio_max" "" ""
 printf '%-34s %16s %16s %16s\n' "peak RSS (KiB)" "$rss_session" "$rss_quit" "<= $max_rss_kib"
-printf '%-34s %16s %16s %16s\n' "peak RSS (MiB)" "$(mib "$rss_session")" "$(mib "$rss_quit")" "<= 10.00"
+printf '%-34s %16s %16s %16s\n' "peak RSS (MiB)" "$(mib "$rss_session")" "$(mib "$rss_quit")" "<= $(mib "$max_rss_kib")"
 if [ -n "$micro_ratios" ]; then
   echo
   echo "microbenchmarks, each to its floor:"
@@ -158,5 +158,5 @@ verdict() { # name, passed (0/1), detail
 verdict instructions "$((ir_session <= max_ir))" "$ir_session <= $max_ir"
 verdict wall-time-ratio "$(awk -v r="$ratio_median" -v m="$max_ratio" 'BEGIN { print (r <= m) ? 1 : 0 }')" \
   "$ratio_median <= $max_ratio"
-verdict peak-rss "$((rss_session <= max_rss_kib))" "$rss_session KiB ($(mib "$rss_session") MiB) <= $max_rss_kib KiB (10 MiB)"
+verdict peak-rss "$((rss_session <= max_rss_kib))" "$rss_session KiB ($(mib "$rss_session") MiB) <= $max_rss_kib KiB ($(mib "$max_rss_kib") MiB)"
 exit "$failed"

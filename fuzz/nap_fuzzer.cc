@@ -26,8 +26,8 @@
 #include <vector>
 
 #include "app/Menu.h"
-#include "records/KiemTraGiaiDau.h"
 #include "platform/HeThongTep.h"
+#include "records/KiemTraGiaiDau.h"
 #include "tournament/QuanLyGiai.h"
 
 namespace {

@@ -46,8 +46,7 @@ void ChayLuaChon(QuanLyGiai& giai, std::int32_t so, std::istream& vao, std::ostr
       giai.NhapDanhSachDoiBongVaTranDauTuFile(ra, canhBao);
       break;
     case 2:
-      giai.XuatDanhSachCacDoiBongVaTranDau(ra);
-      giai.GhiDanhSachCacDoiBongVaTranDauVaoFile(ra);
+      giai.XuatVaGhiDanhSachCacDoiBongVaTranDau(ra);
       break;
     case 3:
       giai.ThongKeTheoCanNangTren70kg(ra);

@@ -9,8 +9,8 @@
 
 #include "app/Menu.h"
 #include "platform/BangDieuKhien.h"
-#include "tournament/CanhBao.h"
 #include "platform/HeThongTep.h"
+#include "tournament/CanhBao.h"
 #include "tournament/QuanLyGiai.h"
 
 namespace {

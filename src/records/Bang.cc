@@ -2,11 +2,22 @@
 
 namespace bang {
 
-void ThemDauBang(KhoiBang& khoi, std::string_view tieuDe, const BoCuc& boCuc) {
-  khoi.Them(tieuDe);
-  khoi.Them(boCuc.Vach());
-  khoi.Them(boCuc.TieuDe());
-  khoi.Them(boCuc.Vach());
+BoCuc::BoCuc(const Cot* cot, std::size_t soCot) : vach_("+") {
+  KhoiBang hang;
+  for (std::size_t i = 0; i < soCot; ++i) {
+    hang.ThemO(cot[i].tieuDe, cot[i].rong);
+    vach_.append(cot[i].rong, '-');
+    vach_.push_back('+');
+  }
+  hang.KetThucDong();
+  vach_.push_back('\n');
+  tieuDe_ = hang.Xem();
+}
+
+void BoCuc::ThemDauBang(KhoiBang& khoi) const {
+  khoi.Them(vach_);
+  khoi.Them(tieuDe_);
+  khoi.Them(vach_);
 }
 
 }  // namespace bang

@@ -18,9 +18,10 @@ class CauThu {
   // Stores the player line `dong` of the checked text `noiDung`.
   void NhapCauThuTuFile(std::string_view noiDung, const DongCauThu& dong);
 
-  // The player's part of a line of the team table (see DoiBong.h): the player's number
-  // `soThuTu`, the player's cells, then the row ending. A pair for the console table and the
-  // one in output.TXT; both append the same bytes to the table block `khoi`.
+  // The player's part of a line of the team table (see BangDoiBong.h): the player's number
+  // `soThuTu`, the player's cells, then the row ending, appended to the table block `khoi`.
+  void ThemVaoBang(KhoiBang& khoi, std::int32_t soThuTu) const;
+  // The same: the pair for the console table and the one in output.TXT.
   void XuatThongTinCauThu(KhoiBang& khoi, std::int32_t soThuTu) const;
   void XuatThongTinCauThuVaoFile(KhoiBang& khoi, std::int32_t soThuTu) const;
 
@@ -28,8 +29,6 @@ class CauThu {
   void XuatCauThu(std::ostream& ra) const;
 
  private:
-  void GhiThongTinCauThu(KhoiBang& khoi, std::int32_t soThuTu) const;
-
   std::string hoVaTen;
   std::string soChungMinh;
   std::string quocTich;

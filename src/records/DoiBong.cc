@@ -1,10 +1,12 @@
 #include "records/DoiBong.h"
 
-#include <charconv>
+#include <cstddef>
 #include <iterator>
 #include <string_view>
 
+#include "records/BangDoiBong.h"
 #include "records/GanTruong.h"
+#include "records/HangBang.h"
 #include "records/SoSanhTen.h"
 
 int DoiBong::TongCauThu() const {
@@ -36,7 +38,8 @@ namespace {
 const std::string& TienToCauThu() {
   static const std::string tienTo = [] {
     KhoiBang trong;
-    for (std::size_t c = 0; c < kDauCotCauThu; ++c) trong.ThemO("", kBangDoiBong[c].rong);
+    HangBang hang(trong, kBangDoiBong);
+    for (std::size_t c = 0; c < kSoCotDoiBong; ++c) hang.O("");
     return std::string(trong.Xem());
   }();
   return tienTo;
@@ -45,50 +48,36 @@ const std::string& TienToCauThu() {
 }  // namespace
 
 const bang::BoCuc& DoiBong::BoCucBang() {
-  static const bang::BoCuc boCuc(kBangDoiBong);
+  static const bang::BoCuc boCuc(kBangDoiBong, std::size(kBangDoiBong));
   return boCuc;
 }
 
-template <void (CauThu::*XuatCauThuVao)(KhoiBang&, std::int32_t) const>
-void DoiBong::GhiDoiBong(KhoiBang& khoi, std::optional<std::int32_t> soThuTu) const {
-  char chu[16];
-  std::string_view stt;
+void DoiBong::ThemVaoBang(KhoiBang& khoi, std::optional<std::int32_t> soThuTu) const {
+  HangBang hang(khoi, kBangDoiBong);
   if (soThuTu) {
-    stt = std::string_view(chu, std::to_chars(chu, chu + sizeof chu, *soThuTu).ptr - chu);
+    hang.O(*soThuTu);
+  } else {
+    hang.O("");
   }
-  bang::ThemCacO<kBangDoiBong, 0, kDauCotCauThu>(khoi, [&](auto cot) {
-    constexpr CotDoiBong ten = decltype(cot)::value;
-    if constexpr (ten == CotDoiBong::kStt) {
-      return stt;
-    } else if constexpr (ten == CotDoiBong::kTenDoiBong) {
-      return std::string_view(tenDoiBong);
-    } else if constexpr (ten == CotDoiBong::kDiaPhuong) {
-      return std::string_view(diaPhuong);
-    } else {
-      static_assert(ten == CotDoiBong::kHuanLuyenVien, "a player column among the team's");
-      return std::string_view(huanLuyenVien);
-    }
-  });
+  hang.O(tenDoiBong).O(diaPhuong).O(huanLuyenVien);
   if (soCauThu <= 0) {
-    for (std::size_t c = kDauCotCauThu; c < std::size(kBangDoiBong); ++c) {
-      khoi.ThemO("", kBangDoiBong[c].rong);
-    }
-    khoi.KetThucDong();
+    for (std::size_t c = kSoCotDoiBong; c < std::size(kBangDoiBong); ++c) hang.O("");
+    hang.KetThuc();
     return;
   }
   const std::string& tienTo = TienToCauThu();
   for (std::int32_t i = 0; i < soCauThu; ++i) {
     if (i > 0) khoi.Them(tienTo);
-    (dsCauThu[i].*XuatCauThuVao)(khoi, i + 1);
+    dsCauThu[i].ThemVaoBang(khoi, i + 1);
   }
 }
 
 void DoiBong::XuatDoiBong(KhoiBang& khoi, std::optional<std::int32_t> soThuTu) const {
-  GhiDoiBong<&CauThu::XuatThongTinCauThu>(khoi, soThuTu);
+  ThemVaoBang(khoi, soThuTu);
 }
 
 void DoiBong::XuatDoiBongVaoFile(KhoiBang& khoi, std::optional<std::int32_t> soThuTu) const {
-  GhiDoiBong<&CauThu::XuatThongTinCauThuVaoFile>(khoi, soThuTu);
+  ThemVaoBang(khoi, soThuTu);
 }
 
 void DoiBong::TimTheoTenCauThu(const std::string& ten, int& daTimThay, std::ostream& ra) const {

@@ -15,43 +15,6 @@
 #include "records/KeHoachNap.h"
 #include "records/KhoiBang.h"
 
-// The columns of the team table. The team's own come first; the player's follow from the
-// player's number on. A team's first line holds both, each further player a line of its own
-// under blank team columns.
-enum class CotDoiBong {
-  kStt,
-  kTenDoiBong,
-  kDiaPhuong,
-  kHuanLuyenVien,
-  kSttCauThu,
-  kHoVaTen,
-  kSoChungMinh,
-  kQuocTich,
-  kNgaySinh,
-  kChieuCao,
-  kViTriThiDau,
-  kCanNang,
-};
-
-// The team table, left to right.
-inline constexpr bang::Cot<CotDoiBong> kBangDoiBong[] = {
-    {CotDoiBong::kStt, "STT", 3},
-    {CotDoiBong::kTenDoiBong, "TEN DOI BONG", 17},
-    {CotDoiBong::kDiaPhuong, "DIA PHUONG", 10},
-    {CotDoiBong::kHuanLuyenVien, "HUAN LUYEN VIEN", 15},
-    {CotDoiBong::kSttCauThu, "STT", 3},
-    {CotDoiBong::kHoVaTen, "HO VA TEN", 17},
-    {CotDoiBong::kSoChungMinh, "SO CHUNG MINH", 13},
-    {CotDoiBong::kQuocTich, "QUOC TICH", 9},
-    {CotDoiBong::kNgaySinh, "NGAY SINH", 10},
-    {CotDoiBong::kChieuCao, "CHIEU CAO", 9},
-    {CotDoiBong::kViTriThiDau, "VI TRI DAU", 10},
-    {CotDoiBong::kCanNang, "CAN NANG", 8},
-};
-
-// Where the player's columns begin.
-inline constexpr std::size_t kDauCotCauThu = bang::ViTri(kBangDoiBong, CotDoiBong::kSttCauThu);
-
 class DoiBong {
  public:
   static constexpr std::int32_t kSoCauThuToiDa = 200;
@@ -72,9 +35,10 @@ class DoiBong {
                          const DongCauThu* cauThu);
 
   // The team block: the team's number `soThuTu` (blank without one) and cells, then one line
-  // per player, the first on the team's line. A team without players gets blank player cells,
-  // so its line is complete too. A pair for the console table and the one in output.TXT; both
-  // append the same bytes to the table block `khoi`.
+  // per player, the first on the team's line, appended to the table block `khoi`. A team
+  // without players gets blank player cells, so its line is complete too.
+  void ThemVaoBang(KhoiBang& khoi, std::optional<std::int32_t> soThuTu) const;
+  // The same: the pair for the console table and the one in output.TXT.
   void XuatDoiBong(KhoiBang& khoi, std::optional<std::int32_t> soThuTu) const;
   void XuatDoiBongVaoFile(KhoiBang& khoi, std::optional<std::int32_t> soThuTu) const;
 
@@ -83,11 +47,6 @@ class DoiBong {
   void TimTheoTenCauThu(const std::string& ten, int& daTimThay, std::ostream& ra) const;
 
  private:
-  // The block, with the player lines written by the member of the player's printer pair that
-  // matches the caller's.
-  template <void (CauThu::*XuatCauThuVao)(KhoiBang&, std::int32_t) const>
-  void GhiDoiBong(KhoiBang& khoi, std::optional<std::int32_t> soThuTu) const;
-
   std::string tenDoiBong;
   std::string diaPhuong;
   std::string huanLuyenVien;

@@ -4,14 +4,11 @@
 
 #include "records/Ghi.h"
 
-void KhoiBang::GhiRa(std::ostream& ra) {
-  ::Ghi(ra, Xem());
-  Xoa();
-}
+void KhoiBang::GhiRa(std::ostream& ra) const { Ghi(ra, Xem()); }
 
 void KhoiBang::MoRong(std::size_t n) {
-  const std::size_t daGhi = static_cast<std::size_t>(con_ - luuTru_.data());
-  luuTru_.resize(std::max(2 * luuTru_.size(), std::max<std::size_t>(daGhi + n, 4096)));
-  con_ = luuTru_.data() + daGhi;
+  const std::size_t daDung = static_cast<std::size_t>(con_ - luuTru_.data());
+  luuTru_.resize(std::max(2 * luuTru_.size(), std::max<std::size_t>(daDung + n, 4096)));
+  con_ = luuTru_.data() + daDung;
   het_ = luuTru_.data() + luuTru_.size();
 }

@@ -1,8 +1,12 @@
 #include "records/TranDau.h"
 
+#include <charconv>
+#include <cstddef>
+#include <iterator>
 #include <string_view>
 
 #include "records/GanTruong.h"
+#include "records/HangBang.h"
 
 void TranDau::NhapTranDauTuFile(std::string_view noiDung, const DongTranDau& dong) {
   GanTruong(&ngayThiDau, dong.truong.Truong(noiDung, 0));
@@ -15,49 +19,43 @@ void TranDau::NhapTranDauTuFile(std::string_view noiDung, const DongTranDau& don
 
 namespace {
 
-enum class CotTranDau { kStt, kNgayThiDau, kSanThiDau, kTenDoiBong1, kTenDoiBong2, kTiSo };
-
 // The match table, left to right.
-constexpr bang::Cot<CotTranDau> kBangTranDau[] = {
-    {CotTranDau::kStt, "STT", 3},
-    {CotTranDau::kNgayThiDau, "NGAY THI DAU", 12},
-    {CotTranDau::kSanThiDau, "SAN THI DAU", 12},
-    {CotTranDau::kTenDoiBong1, "TEN DOI BONG 1", 19},
-    {CotTranDau::kTenDoiBong2, "TEN DOI BONG 2", 19},
-    {CotTranDau::kTiSo, "TI SO 2 DOI", 11},
+constexpr bang::Cot kBangTranDau[] = {
+    {"STT", 3},
+    {"NGAY THI DAU", 12},
+    {"SAN THI DAU", 12},
+    {"TEN DOI BONG 1", 19},
+    {"TEN DOI BONG 2", 19},
+    {"TI SO 2 DOI", 11},
 };
 
 }  // namespace
 
 const bang::BoCuc& TranDau::BoCucBang() {
-  static const bang::BoCuc boCuc(kBangTranDau);
+  static const bang::BoCuc boCuc(kBangTranDau, std::size(kBangTranDau));
   return boCuc;
 }
 
-void TranDau::GhiTranDau(KhoiBang& khoi, std::int32_t soThuTu) const {
+void TranDau::ThemVaoBang(KhoiBang& khoi, std::int32_t soThuTu) const {
   // The score is composed whole first, so it fills one cell.
-  const std::string tiSo = std::to_string(tiSoDoi1) + ":" + std::to_string(tiSoDoi2);
-  bang::ThemHang<kBangTranDau>(khoi, [&](auto cot) {
-    constexpr CotTranDau ten = decltype(cot)::value;
-    if constexpr (ten == CotTranDau::kStt) {
-      return soThuTu;
-    } else if constexpr (ten == CotTranDau::kNgayThiDau) {
-      return std::string_view(ngayThiDau);
-    } else if constexpr (ten == CotTranDau::kSanThiDau) {
-      return std::string_view(sanThiDau);
-    } else if constexpr (ten == CotTranDau::kTenDoiBong1) {
-      return std::string_view(tenDoiBong1);
-    } else if constexpr (ten == CotTranDau::kTenDoiBong2) {
-      return std::string_view(tenDoiBong2);
-    } else {
-      static_assert(ten == CotTranDau::kTiSo);
-      return std::string_view(tiSo);
-    }
-  });
+  char tiSo[24];
+  char* const hai = std::to_chars(tiSo, tiSo + 11, tiSoDoi1).ptr;
+  *hai = ':';
+  char* const het = std::to_chars(hai + 1, tiSo + sizeof tiSo, tiSoDoi2).ptr;
+  HangBang(khoi, kBangTranDau)
+      .O(soThuTu)
+      .O(ngayThiDau)
+      .O(sanThiDau)
+      .O(tenDoiBong1)
+      .O(tenDoiBong2)
+      .O(std::string_view(tiSo, static_cast<std::size_t>(het - tiSo)))
+      .KetThuc();
 }
 
-void TranDau::XuatTranDau(KhoiBang& khoi, std::int32_t soThuTu) const { GhiTranDau(khoi, soThuTu); }
+void TranDau::XuatTranDau(KhoiBang& khoi, std::int32_t soThuTu) const {
+  ThemVaoBang(khoi, soThuTu);
+}
 
 void TranDau::XuatTranDauVaoFile(KhoiBang& khoi, std::int32_t soThuTu) const {
-  GhiTranDau(khoi, soThuTu);
+  ThemVaoBang(khoi, soThuTu);
 }

@@ -24,14 +24,13 @@ class TranDau {
   void NhapTranDauTuFile(std::string_view noiDung, const DongTranDau& dong);
 
   // The match row: the match's number `soThuTu`, the match's cells (the score as one,
-  // "goals1:goals2") and the row ending. A pair for the console table and the one in
-  // output.TXT; both append the same bytes to the table block `khoi`.
+  // "goals1:goals2") and the row ending, appended to the table block `khoi`.
+  void ThemVaoBang(KhoiBang& khoi, std::int32_t soThuTu) const;
+  // The same: the pair for the console table and the one in output.TXT.
   void XuatTranDau(KhoiBang& khoi, std::int32_t soThuTu) const;
   void XuatTranDauVaoFile(KhoiBang& khoi, std::int32_t soThuTu) const;
 
  private:
-  void GhiTranDau(KhoiBang& khoi, std::int32_t soThuTu) const;
-
   std::string ngayThiDau;
   std::string sanThiDau;
   std::string tenDoiBong1;

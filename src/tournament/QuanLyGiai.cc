@@ -11,6 +11,7 @@
 #include "platform/Tep.h"
 #include "records/Bang.h"
 #include "records/Ghi.h"
+#include "records/KhoiBang.h"
 #include "records/KiemTraGiaiDau.h"
 #include "records/SoSanhTen.h"
 #include "tournament/TiLe.h"
@@ -26,6 +27,8 @@ constexpr std::string_view kTieuDeDoiBongTep =
     "========================================================\n";
 constexpr std::string_view kTieuDeTranDau =
     "=========================== THONG TIN DANH SACH TRAN DAU ==========================\n";
+constexpr std::string_view kDaGhiDanhSach =
+    "Ghi danh sach doi bong va tran dau vao file output.txt thanh cong\n";
 constexpr std::string_view kLoiGhiTep =
     "Ghi file output.txt khong thanh cong. Vui long kiem tra lai quyen ghi\n";
 
@@ -156,33 +159,50 @@ void QuanLyGiai::NhapDanhSachDoiBongVaTranDauTuFile() {
   NhapDanhSachDoiBongVaTranDauTuFile(std::cout, std::cerr);
 }
 
-template <class XuatDoiBong, class XuatTranDau>
-void QuanLyGiai::InDanhSach(std::ostream& ra, std::string_view tieuDeDoiBong,
-                            XuatDoiBong xuatDoiBong, XuatTranDau xuatTranDau) const {
-  // One block for all teams, so a listing allocates once rather than per team.
+void QuanLyGiai::InDanhSach(std::ostream* manHinh, std::ostream* tep) const {
+  if (manHinh != nullptr) Ghi(*manHinh, kTieuDeDoiBongManHinh);
+  if (tep != nullptr) Ghi(*tep, kTieuDeDoiBongTep);
+  // One block, a team or a match at a time, so memory stays that of one team whatever the
+  // listing's size; it allocates once rather than per team.
   KhoiBang khoi;
+  const auto guiKhoi = [&] {
+    if (manHinh != nullptr) khoi.GhiRa(*manHinh);
+    if (tep != nullptr) khoi.GhiRa(*tep);
+    khoi.Xoa();
+  };
   const bang::BoCuc& bangDoiBong = DoiBong::BoCucBang();
-  bang::ThemDauBang(khoi, tieuDeDoiBong, bangDoiBong);
+  bangDoiBong.ThemDauBang(khoi);
   for (std::int32_t i = 0; i < soDoiBong; ++i) {
-    const DoiBong& doi = dsDoiBong[i];
-    (doi.*xuatDoiBong)(khoi, i + 1);
+    dsDoiBong[i].ThemVaoBang(khoi, i + 1);
     khoi.Them(bangDoiBong.Vach());
-    khoi.GhiRa(ra);
+    guiKhoi();
   }
   khoi.Them("\n");
+  khoi.Them(kTieuDeTranDau);
   const bang::BoCuc& bangTranDau = TranDau::BoCucBang();
-  bang::ThemDauBang(khoi, kTieuDeTranDau, bangTranDau);
+  bangTranDau.ThemDauBang(khoi);
   for (std::int32_t i = 0; i < soTranDau; ++i) {
-    const TranDau& tran = dsTranDau[i];
-    (tran.*xuatTranDau)(khoi, i + 1);
+    dsTranDau[i].ThemVaoBang(khoi, i + 1);
     khoi.Them(bangTranDau.Vach());
-    khoi.GhiRa(ra);
+    guiKhoi();
   }
-  khoi.GhiRa(ra);
+  guiKhoi();
+}
+
+void QuanLyGiai::GhiBaoCaoDanhSach(std::ostream* manHinh, std::ostream& ra) const {
+  bool daIn = false;
+  const bool daGhi = nentang::GhiBaoCao(*heThongTep, tenTepBaoCao, nentang::CheDoGhi::kThayMoi,
+                                        [&](std::ostream& tep) {
+                                          daIn = true;
+                                          InDanhSach(manHinh, &tep);
+                                        });
+  // The report may fail before its first block: the console still gets the whole listing.
+  if (manHinh != nullptr && !daIn) InDanhSach(manHinh, nullptr);
+  Ghi(ra, daGhi ? kDaGhiDanhSach : kLoiGhiTep);
 }
 
 void QuanLyGiai::XuatDanhSachCacDoiBongVaTranDau(std::ostream& ra) const {
-  InDanhSach(ra, kTieuDeDoiBongManHinh, &DoiBong::XuatDoiBong, &TranDau::XuatTranDau);
+  InDanhSach(&ra, nullptr);
 }
 
 void QuanLyGiai::XuatDanhSachCacDoiBongVaTranDau() const {
@@ -190,21 +210,19 @@ void QuanLyGiai::XuatDanhSachCacDoiBongVaTranDau() const {
 }
 
 void QuanLyGiai::XuatDanhSachCacDoiBongVaTranDauVaoFile(std::ostream& tep) const {
-  InDanhSach(tep, kTieuDeDoiBongTep, &DoiBong::XuatDoiBongVaoFile, &TranDau::XuatTranDauVaoFile);
+  InDanhSach(nullptr, &tep);
 }
 
 void QuanLyGiai::GhiDanhSachCacDoiBongVaTranDauVaoFile(std::ostream& ra) const {
-  if (!nentang::GhiBaoCao(
-          *heThongTep, tenTepBaoCao, nentang::CheDoGhi::kThayMoi,
-          [this](std::ostream& tep) { XuatDanhSachCacDoiBongVaTranDauVaoFile(tep); })) {
-    Ghi(ra, kLoiGhiTep);
-    return;
-  }
-  Ghi(ra, "Ghi danh sach doi bong va tran dau vao file output.txt thanh cong\n");
+  GhiBaoCaoDanhSach(nullptr, ra);
 }
 
 void QuanLyGiai::GhiDanhSachCacDoiBongVaTranDauVaoFile() const {
   GhiDanhSachCacDoiBongVaTranDauVaoFile(std::cout);
+}
+
+void QuanLyGiai::XuatVaGhiDanhSachCacDoiBongVaTranDau(std::ostream& ra) const {
+  GhiBaoCaoDanhSach(&ra, ra);
 }
 
 void QuanLyGiai::ThongKeTheoCanNangTren70kg(std::ostream& ra) const {
@@ -227,12 +245,15 @@ void QuanLyGiai::TiemKiemTheoTenDoiBong(std::istream& vao, std::ostream& ra) con
   sosanh::TenCanTim canTim(ten);
   for (std::int32_t i = 0; i < soDoiBong; ++i) {
     if (!canTim.Khop(dsDoiBong[i].getTenDoiBong())) continue;
-    bang::ThemDauBang(khoi, "\n\t\t\t\t\t\tTHONG TIN DOI BONG CO TEN " + ten + " CAN TIM\n",
-                      bangDoiBong);
+    khoi.Them("\n\t\t\t\t\t\tTHONG TIN DOI BONG CO TEN ");
+    khoi.Them(ten);
+    khoi.Them(" CAN TIM\n");
+    bangDoiBong.ThemDauBang(khoi);
     // No number: the team's place in the list means nothing here.
-    dsDoiBong[i].XuatDoiBong(khoi, std::nullopt);
+    dsDoiBong[i].ThemVaoBang(khoi, std::nullopt);
     khoi.Them(bangDoiBong.Vach());
     khoi.GhiRa(ra);
+    khoi.Xoa();
     daTimThay = 1;
   }
   if (daTimThay == 0) {

@@ -44,10 +44,10 @@ class QuanLyGiai {
 
   // What a load of a file came to.
   struct KetQuaNap {
-    bool moDuoc = true;         // false: the file could not be opened; nothing changed
-    std::optional<LoiDoc> loi;  // the problem that refused it
+    bool moDuoc = true;              // false: the file could not be opened; nothing changed
+    std::optional<LoiDoc> loi;       // the problem that refused it
     bool duLieuCuConNguyen = false;  // refused, and the data of an earlier load is still in use
-    canhbao::KetQua kiemTra;    // after a load: what it holds, and the warnings
+    canhbao::KetQua kiemTra;         // after a load: what it holds, and the warnings
   };
   // Loads the file at `duongDan` as choice 1 does, writing nothing.
   KetQuaNap NapTep(const std::string& duongDan);
@@ -61,11 +61,14 @@ class QuanLyGiai {
   // `kiemTra`, if given, gets the warnings about the text.
   std::optional<LoiDoc> NapNoiDung(std::string_view noiDung, canhbao::KetQua* kiemTra = nullptr);
 
-  // Choice 2, first half: the team and match tables on the console.
+  // Choice 2: the team and match tables on the console and, under the file's own title, in
+  // place of output.TXT, then a line on `ra` saying whether the file was written. The tables
+  // are built once for both; should the file fail, the console still gets them whole.
+  void XuatVaGhiDanhSachCacDoiBongVaTranDau(std::ostream& ra) const;
+  // Its first half alone: the tables on the console.
   void XuatDanhSachCacDoiBongVaTranDau() const;
   void XuatDanhSachCacDoiBongVaTranDau(std::ostream& ra) const;
-  // Choice 2, second half: the same tables, under the file's own title, in place of the report,
-  // then a line on `ra` saying whether the file was written.
+  // Its second half alone: the tables in place of output.TXT, then the line on `ra`.
   void GhiDanhSachCacDoiBongVaTranDauVaoFile() const;
   void GhiDanhSachCacDoiBongVaTranDauVaoFile(std::ostream& ra) const;
   // The text the second half writes into output.TXT, written to `tep`. It differs from the
@@ -92,11 +95,12 @@ class QuanLyGiai {
   // The second step of a load: stores a checked plan of `noiDung`; cannot fail on format.
   void ApDungKeHoach(std::string_view noiDung, const KeHoachNap& keHoach);
 
-  // The listing under the team-list title `tieuDeDoiBong`, its rows built by the given members
-  // of the team's and the match's printer pairs.
-  template <class XuatDoiBong, class XuatTranDau>
-  void InDanhSach(std::ostream& ra, std::string_view tieuDeDoiBong, XuatDoiBong xuatDoiBong,
-                  XuatTranDau xuatTranDau) const;
+  // The listing, a block at a time, each block written to the console `manHinh` and to the
+  // file `tep` alike, each under its own team-list title; a null one gets nothing.
+  void InDanhSach(std::ostream* manHinh, std::ostream* tep) const;
+  // Replaces output.TXT with the listing, which also goes to `manHinh` unless it is null, then
+  // writes on `ra` whether the file was written.
+  void GhiBaoCaoDanhSach(std::ostream* manHinh, std::ostream& ra) const;
 
   nentang::HeThongTep* heThongTep;
   std::string tenTepGiaiDau;

@@ -1,8 +1,12 @@
 #include "tournament/TinhDiem.h"
 
+#include <cstddef>
+#include <iterator>
 #include <string>
 
 #include "records/Bang.h"
+#include "records/HangBang.h"
+#include "records/KhoiBang.h"
 
 namespace diem {
 namespace {
@@ -16,14 +20,8 @@ constexpr Cap kCacCap[] = {{0, 1}, {0, 2}, {1, 2}, {1, 0}, {2, 1}, {2, 0}};
 
 constexpr std::string_view kSoHang[3] = {"  1", "  2", "  3"};
 
-enum class CotDiem { kStt, kTenDoiBong, kDiem };
-
 // The points table, left to right.
-constexpr bang::Cot<CotDiem> kBangDiem[] = {
-    {CotDiem::kStt, " STT", 5},
-    {CotDiem::kTenDoiBong, "     TEN DOI BONG", 25},
-    {CotDiem::kDiem, "  Diem", 10},
-};
+constexpr bang::Cot kBangDiem[] = {{" STT", 5}, {"     TEN DOI BONG", 25}, {"  Diem", 10}};
 
 }  // namespace
 
@@ -44,21 +42,12 @@ void CongDiem(std::string_view doi1, std::string_view doi2, std::int32_t ban1, s
 }
 
 void GhiBangDiem(const BangDiem& diem, std::ostream& ra) {
-  static const bang::BoCuc boCuc(kBangDiem);
+  static const bang::BoCuc boCuc(kBangDiem, std::size(kBangDiem));
   KhoiBang khoi;
-  bang::ThemDauBang(khoi, "\n======= THONG TIN DIEM CAC DOI BONG =======\n", boCuc);
+  khoi.Them("\n======= THONG TIN DIEM CAC DOI BONG =======\n");
+  boCuc.ThemDauBang(khoi);
   for (std::size_t i = 0; i < kCauLacBo.size(); ++i) {
-    bang::ThemHang<kBangDiem>(khoi, [&](auto cot) {
-      constexpr CotDiem ten = decltype(cot)::value;
-      if constexpr (ten == CotDiem::kStt) {
-        return kSoHang[i];
-      } else if constexpr (ten == CotDiem::kTenDoiBong) {
-        return kCauLacBo[i];
-      } else {
-        static_assert(ten == CotDiem::kDiem);
-        return diem[i];
-      }
-    });
+    HangBang(khoi, kBangDiem).O(kSoHang[i]).O(kCauLacBo[i]).O(diem[i]).KetThuc();
     khoi.Them(boCuc.Vach());
   }
   khoi.GhiRa(ra);

@@ -1,4 +1,4 @@
-// The ruled tables: their fixed lines, rows that follow a layout's column order, and the
+// The ruled tables: their fixed lines, rows that take their widths from a layout, and the
 // printer pairs of the team block and the match row.
 #include "records/Bang.h"
 
@@ -12,6 +12,7 @@
 
 #include "nap_thu.h"
 #include "records/DoiBong.h"
+#include "records/HangBang.h"
 #include "records/KhoiBang.h"
 #include "records/TranDau.h"
 
@@ -23,9 +24,12 @@ using nap_thu::DocDoi;
 std::string KhoiDoi(const DoiBong& doi, std::optional<std::int32_t> soThuTu) {
   KhoiBang manHinh;
   KhoiBang tep;
+  KhoiBang bang;
   doi.XuatDoiBong(manHinh, soThuTu);
   doi.XuatDoiBongVaoFile(tep, soThuTu);
+  doi.ThemVaoBang(bang, soThuTu);
   EXPECT_EQ(manHinh.Xem(), tep.Xem());
+  EXPECT_EQ(manHinh.Xem(), bang.Xem());
   return std::string(manHinh.Xem());
 }
 
@@ -44,52 +48,24 @@ TEST(Bang, FixedLinesOfTheTeamAndMatchTables) {
             TranDau::BoCucBang().TieuDe());
 }
 
-// A layout decides the order of the header and of every row: the same values under two
-// orders of the same columns.
-enum class CotThu { kTen, kSo };
-constexpr bang::Cot<CotThu> kTenTruoc[] = {{CotThu::kTen, "TEN", 5}, {CotThu::kSo, "SO", 4}};
-constexpr bang::Cot<CotThu> kSoTruoc[] = {{CotThu::kSo, "SO", 4}, {CotThu::kTen, "TEN", 5}};
-
-template <const auto& kCot>
-std::string BangThu() {
-  const bang::BoCuc boCuc(kCot);
+// A row takes its cells' widths from the layout, column by column, and may begin at any of
+// its columns; a value wider than its column is written whole.
+TEST(Bang, RowCellsTakeTheWidthsOfTheLayoutInOrder) {
+  constexpr bang::Cot kCot[] = {{"TEN", 5}, {"SO", 4}, {"GHI CHU", 2}};
+  const bang::BoCuc boCuc(kCot, 3);
   KhoiBang khoi;
-  bang::ThemDauBang(khoi, "== THU ==\n", boCuc);
-  bang::ThemHang<kCot>(khoi, [](auto cot) {
-    if constexpr (decltype(cot)::value == CotThu::kTen) {
-      return std::string_view("Ha");
-    } else {
-      return std::int32_t{-7};
-    }
-  });
-  bang::ThemCacO<kCot, 1>(khoi, [](auto cot) {
-    if constexpr (decltype(cot)::value == CotThu::kTen) {
-      return std::string_view("");
-    } else {
-      return std::int32_t{12345};
-    }
-  });
+  boCuc.ThemDauBang(khoi);
+  HangBang(khoi, kCot).O("Ha").O(-7).O("").KetThuc();
+  HangBang(khoi, kCot + 1).O(12345).O("x").KetThuc();
   khoi.Them(boCuc.Vach());
-  return std::string(khoi.Xem());
-}
-
-TEST(Bang, RowsFollowTheOrderOfTheLayout) {
   EXPECT_EQ(
-      "== THU ==\n"
-      "+-----+----+\n"
-      "|TEN  |SO  |\n"
-      "+-----+----+\n"
-      "|Ha   |-7  |\n"
-      "|12345+-----+----+\n",
-      BangThu<kTenTruoc>());
-  EXPECT_EQ(
-      "== THU ==\n"
-      "+----+-----+\n"
-      "|SO  |TEN  |\n"
-      "+----+-----+\n"
-      "|-7  |Ha   |\n"
-      "|     +----+-----+\n",
-      BangThu<kSoTruoc>());
+      "+-----+----+--+\n"
+      "|TEN  |SO  |GHI CHU|\n"
+      "+-----+----+--+\n"
+      "|Ha   |-7  |  |\n"
+      "|12345|x |\n"
+      "+-----+----+--+\n",
+      khoi.Xem());
 }
 
 TEST(DoiBong, BlockOfTwoPlayersUnderItsNumber) {

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "records/DoRong.h"
 #include "records/KhoiBang.h"
 
 using namespace std::string_view_literals;
@@ -30,6 +32,27 @@ TEST(KhoiBang, ReusedBlockKeepsPaddingBlank) {
   EXPECT_EQ("|x        |x        ", khoi.Xem().substr(9980));
 }
 
+TEST(KhoiBang, NumbersInPlainDecimal) {
+  struct {
+    std::int32_t so;
+    std::size_t rong;
+    std::string_view o;
+  } cases[] = {
+      {0, 8, "|0       "},
+      {-5, 8, "|-5      "},
+      {200, 3, "|200"},
+      {1234, 3, "|1234"},
+      {-2147483647 - 1, 12, "|-2147483648 "},
+      {2147483647, 3, "|2147483647"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.so);
+    KhoiBang dong;
+    dong.ThemO(c.so, c.rong);
+    EXPECT_EQ(c.o, dong.Xem());
+  }
+}
+
 // Values of every length up to past two words, each copied whole and padded to the cell; a
 // two-byte letter anywhere in them (first or last word, or where the two overlap) is one column.
 TEST(KhoiBang, EveryLengthAndEveryPlaceOfALetterPadsRight) {
@@ -42,12 +65,12 @@ TEST(KhoiBang, EveryLengthAndEveryPlaceOfALetterPadsRight) {
     khoi.ThemO(giaTri, kRong);
     EXPECT_EQ("|" + giaTri + std::string(kRong - n, ' '), khoi.Xem());
     for (std::size_t k = 0; k + 2 <= n; ++k) {
-      std::string coDau = giaTri;
-      coDau.replace(k, 2, "\xC3\xA9");  // "é": two bytes, one column
+      std::string voiChuE = giaTri;
+      voiChuE.replace(k, 2, "\xC3\xA9");  // "é": two bytes, one column
       SCOPED_TRACE(k);
       KhoiBang dong;
-      dong.ThemO(coDau, kRong);
-      EXPECT_EQ("|" + coDau + std::string(kRong - (n - 1), ' '), dong.Xem());
+      dong.ThemO(voiChuE, kRong);
+      EXPECT_EQ("|" + voiChuE + std::string(kRong - (n - 1), ' '), dong.Xem());
     }
   }
 }
@@ -75,6 +98,44 @@ TEST(KhoiBang, PadsUtf8ToItsDisplayWidth) {
     dong.ThemO(c.giaTri, c.rong);
     dong.ThemO("", 2);
     EXPECT_EQ(std::string(c.o) + "|  ", dong.Xem());
+  }
+}
+
+// The cell writer counts a value of ASCII bytes by its length and any other by bang::DoRong.
+// Measured by bang::DoRong alone, the plain way, every cell must come out the same: values of
+// every length up to past four words, with a piece of UTF-8 or of invalid bytes at every place.
+TEST(KhoiBang, AsciiShortcutAgreesWithTheDisplayWidthOnEveryByte) {
+  const std::string_view manh[] = {
+      "",                  // ASCII only
+      "\xC3\xA9",          // two bytes, one column
+      "\xE4\xB8\xAD",      // a wide character: two columns
+      "e\xCC\x82",         // a combining mark: no column
+      "\x80",              // a lone continuation byte
+      "\xFF",              // never in UTF-8
+      "\xC3",              // a sequence cut short
+      "\xE0\x80\x80",      // an overlong encoding
+      "\xED\xA0\x80",      // a surrogate
+      "\xF4\x90\x80\x80",  // past U+10FFFF
+      "\x7F\x01\t",        // control bytes, still ASCII
+  };
+  constexpr std::size_t kRong = 20;
+  for (const std::string_view m : manh) {
+    for (std::size_t n = 0; n <= 40; ++n) {
+      for (std::size_t k = 0; k <= n; ++k) {
+        std::string giaTri;
+        for (std::size_t i = 0; i < n; ++i) giaTri.push_back(static_cast<char>('A' + i % 26));
+        giaTri.insert(k, m);
+        SCOPED_TRACE(testing::Message() << "piece " << testing::PrintToString(std::string(m))
+                                        << " at " << k << " of " << n);
+        const std::size_t doRong = bang::DoRong(giaTri);
+        const std::string mongDoi =
+            "|" + giaTri + std::string(doRong < kRong ? kRong - doRong : 0, ' ') + "|  ";
+        KhoiBang dong;
+        dong.ThemO(giaTri, kRong);
+        dong.ThemO("", 2);
+        ASSERT_EQ(mongDoi, dong.Xem());
+      }
+    }
   }
 }
 

@@ -7,8 +7,8 @@
 #include <sstream>
 #include <string>
 
-#include "he_thong_tep_bo_nho.h"
 #include "giai_dau_mau.h"
+#include "he_thong_tep_bo_nho.h"
 #include "tournament/QuanLyGiai.h"
 
 namespace {
