@@ -61,7 +61,7 @@ fi
 
 # The Linux program the Windows one is compared with.
 if [ ! -f "$linux_build/CMakeCache.txt" ]; then
-  cmake -S . -B "$linux_build" "${gen[@]}" >/dev/null
+  cmake --preset default -B "$linux_build" "${gen[@]}" >/dev/null
 fi
 cmake --build "$linux_build" --target giaidau -j "$(nproc)"
 
@@ -72,8 +72,8 @@ mkdir -p "$WINEPREFIX"
 wine cmd /c exit >/dev/null 2>&1 || true
 echo "test-windows: Wine ready after $((SECONDS - started)) s"
 
-cmake -S . -B "$build" "${gen[@]}" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DGIAIDAU_WERROR=ON \
+cmake --preset windows -B "$build" "${gen[@]}" -DGIAIDAU_WERROR=ON \
   -DGTest_DIR="$gtest_dir" -DGIAIDAU_REFERENCE_PROGRAM="$(cd "$linux_build" && pwd)/giaidau" "$@"
 cmake --build "$build" -j "$(nproc)"
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$(nproc)"
 echo "test-windows: done in $((SECONDS - started)) s"
