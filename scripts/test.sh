@@ -4,13 +4,14 @@
 #   build-dir defaults to build; the preset (CMakePresets.json) to default, sanitize for
 #   AddressSanitizer and UBSan. The tests are always configured on, and a run in which no test
 #   ran fails.
-# First checks CMake, a C++17 compiler, GoogleTest and Python 3 (and Ninja, used when present):
+# First checks CMake, a C++17 compiler, GoogleTest, Python 3 and groff (and Ninja, used when
+# present):
 # as root it installs what is missing, otherwise it names the command that does.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # shellcheck source=prerequisites.sh
 source scripts/prerequisites.sh
-require_tools cmake c++ gtest python3 ninja
+require_tools cmake c++ gtest python3 groff ninja
 
 build=build
 if [ $# -gt 0 ] && [[ $1 != -* ]]; then
