@@ -1,12 +1,10 @@
 # The release: the version the program reports, and the packages that
 # `cmake --build <build> --target package` makes (.tar.gz and .deb on Linux; from the Windows
-# cross build a .zip to unpack anywhere, GiaiDau.txt beside giaidau.exe so that a double click
-# finds it). The install rules are in CMakeLists.txt.
+# cross build a .zip to unpack anywhere). A package holds what `cmake --install` installs: the
+# install rules, the zip's GiaiDau.txt beside giaidau.exe among them, are in CMakeLists.txt.
 target_compile_definitions(giaidau PRIVATE GIAIDAU_VERSION="${PROJECT_VERSION}")
 
 if(WIN32)
-  # GiaiDau.txt beside giaidau.exe, so that a double click finds a tournament to load.
-  install(FILES examples/GiaiDau.txt DESTINATION ${CMAKE_INSTALL_BINDIR})
   set(CPACK_GENERATOR ZIP)
   set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-win64)
 else()

@@ -1,8 +1,9 @@
 # Sourced by the other scripts: checks the tools a script needs before CMake runs, so that a
 # missing one is named with the command that installs it rather than met as a CMake error.
 #
-#   require_tools TOOL...   where TOOL is cmake, c++, gtest, python3 or ninja (ninja is optional:
-#                           installed with the others when something must be installed anyway)
+#   require_tools TOOL...   where TOOL is cmake, c++, gtest, python3, groff or ninja (ninja is
+#                           optional: installed with the others when something must be installed
+#                           anyway)
 #
 # As root on a system with apt-get the missing Debian packages are installed (one apt-get update,
 # one apt-get install -y); otherwise the script stops with the exact command to run.
@@ -30,6 +31,7 @@ have_tool() {
       return 1
       ;;
     python3) command -v python3 >/dev/null 2>&1 ;;
+    groff) command -v groff >/dev/null 2>&1 ;;
     ninja) command -v ninja >/dev/null 2>&1 ;;
     *)
       echo "prerequisites.sh: unknown tool $1" >&2
@@ -44,6 +46,7 @@ debian_package() {
     c++) echo g++ ;;
     gtest) echo libgtest-dev ;;
     python3) echo python3 ;;
+    groff) echo groff-base ;;
     ninja) echo ninja-build ;;
   esac
 }
@@ -54,6 +57,7 @@ describe_tool() {
     c++) echo "a C++17 compiler" ;;
     gtest) echo "GoogleTest (headers and library)" ;;
     python3) echo "Python 3" ;;
+    groff) echo "groff (the manual page's test)" ;;
     ninja) echo "Ninja" ;;
   esac
 }

@@ -37,17 +37,9 @@ build=$(cd "$build" && pwd)
 gen=()
 if command -v ninja >/dev/null 2>&1; then gen=(-G Ninja); fi
 toolchain=$PWD/cmake/mingw-w64-x86_64.cmake
-
-# Wine keeps everything in the build folder: its prefix, its temporary files, no menu entries
-# or file associations in $HOME, no offer to install Mono or Gecko.
-export WINEPREFIX=$build/wineprefix
-export WINEDEBUG=-all
-export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
-export TMPDIR=$build/tmp
-mkdir -p "$TMPDIR"
-unset DISPLAY WAYLAND_DISPLAY
-wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
-trap '"$wineserver" -k 2>/dev/null || true' EXIT
+# shellcheck source=wine-env.sh
+source scripts/wine-env.sh
+trap wine_stop EXIT
 
 # GoogleTest for Windows from Debian's sources, once per build folder.
 gtest_dir=$build/googletest-install/lib/cmake/GTest
@@ -61,19 +53,16 @@ fi
 
 # The Linux program the Windows one is compared with.
 if [ ! -f "$linux_build/CMakeCache.txt" ]; then
-  cmake -S . -B "$linux_build" "${gen[@]}" >/dev/null
+  cmake --preset default -B "$linux_build" "${gen[@]}" >/dev/null
 fi
 cmake --build "$linux_build" --target giaidau -j "$(nproc)"
 
-# A fresh prefix takes many seconds to make on its first start, longer than test discovery
-# waits; one server then stays up for the whole run.
-mkdir -p "$WINEPREFIX"
-"$wineserver" -p
-wine cmd /c exit >/dev/null 2>&1 || true
+# Wine keeps everything in the build folder; one server stays up for the whole run.
+wine_start "$build"
 echo "test-windows: Wine ready after $((SECONDS - started)) s"
 
-cmake -S . -B "$build" "${gen[@]}" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DGIAIDAU_WERROR=ON \
+cmake --preset windows -B "$build" "${gen[@]}" -DGIAIDAU_WERROR=ON \
   -DGTest_DIR="$gtest_dir" -DGIAIDAU_REFERENCE_PROGRAM="$(cd "$linux_build" && pwd)/giaidau" "$@"
 cmake --build "$build" -j "$(nproc)"
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$(nproc)"
 echo "test-windows: done in $((SECONDS - started)) s"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the program alone (no tests: CMake and a C++17 compiler are enough) in build-try, then
-# starts it in a scratch working folder holding a copy of a tournament file, so the repo stays
-# clean. Usage: bash scripts/try.sh [GiaiDau.txt]   (default: examples/GiaiDau.txt)
+# Builds the program alone (the preset release: no tests, so CMake and a C++17 compiler are
+# enough) in build-try, then starts it in a scratch working folder holding a copy of a tournament
+# file, so the repo stays clean.
+# Usage: bash scripts/try.sh [GiaiDau.txt]   (default: examples/GiaiDau.txt)
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 sample=${1:-$repo/examples/GiaiDau.txt}
@@ -20,7 +21,7 @@ build=$repo/build-try
 gen=()
 if command -v ninja >/dev/null 2>&1 && [ ! -f "$build/CMakeCache.txt" ]; then gen=(-G Ninja); fi
 echo "Building the program in $build ..."
-if ! log=$(cmake -S "$repo" -B "$build" "${gen[@]}" -DBUILD_TESTING=OFF 2>&1 &&
+if ! log=$(cd "$repo" && cmake --preset release -B "$build" "${gen[@]}" 2>&1 &&
   cmake --build "$build" --target giaidau 2>&1); then
   printf '%s\n' "$log" >&2
   echo "try.sh: the build failed (messages above)." >&2
