@@ -153,6 +153,14 @@ TEST(CanhBao, EachKindOfMistake) {
        "ten, hay thieu doi trong danh sach?)\n"
        "Canh bao: khong co tran dau nao giua hai trong ba doi Hoang Anh Gia Lai, Ha Noi FC va "
        "Hai Phong FC: bang diem (chuc nang 5) se toan so 0\n"},
+      // "Hà Nội" listed precomposed, typed in a match with its marks apart.
+      {"match team name in another Unicode form",
+       "1\nH\xC3\xA0 N\xE1\xBB\x99i#Ha Noi#Co Lan\n0\n1\n"
+       "01/09/23#San#Ha\xCC\x80 No\xCC\xA3\xCC\x82i#H\xC3\xA0 N\xE1\xBB\x99i#1#0\n",
+       "Canh bao: dong 5: tran dau 1: doi \"Ha\xCC\x80 No\xCC\xA3\xCC\x82i\" khong co trong danh "
+       "sach doi bong (khac dang Unicode; co phai \"H\xC3\xA0 N\xE1\xBB\x99i\"?)\n"
+       "Canh bao: khong co tran dau nao giua hai trong ba doi Hoang Anh Gia Lai, Ha Noi FC va "
+       "Hai Phong FC: bang diem (chuc nang 5) se toan so 0\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.moTa);
