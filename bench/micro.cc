@@ -197,7 +197,8 @@ std::string NoiDungCoDau() {
 // buffer; `canThay` must be in what it prints, or the search found nothing and measured little.
 void DoTimKiem(benchmark::State& st, std::string_view noiDung, char lenh, const std::string& ten,
                const std::string& canThay) {
-  auto giai = std::make_unique<QuanLyGiai>();
+  auto giai =
+      std::make_unique<QuanLyGiai>(nentang::HeThongTep::CuaMay(), "GiaiDau.txt", "output.TXT");
   if (giai->NapNoiDung(noiDung)) {
     st.SkipWithError("the file was refused");
     return;

@@ -9,11 +9,16 @@
 
 #include "records/KeHoachNap.h"
 #include "records/KhoiBang.h"
+#include "records/SoSanhTen.h"
 
 class CauThu {
  public:
   std::string getHoVaTen() const { return hoVaTen; }
   std::int32_t getCanNang() const { return canNang; }
+
+  // Whether the player is named `ten`: the search's comparison without getHoVaTen()'s copy,
+  // which a full tournament's search would make 20,000 times.
+  bool CoTen(sosanh::TenCanTim& ten) const { return ten.Khop(hoVaTen); }
 
   // Stores the player line `dong` of the checked text `noiDung`.
   void NhapCauThuTuFile(std::string_view noiDung, const DongCauThu& dong);

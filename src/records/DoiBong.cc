@@ -83,7 +83,7 @@ void DoiBong::XuatDoiBongVaoFile(KhoiBang& khoi, std::optional<std::int32_t> soT
 void DoiBong::TimTheoTenCauThu(const std::string& ten, int& daTimThay, std::ostream& ra) const {
   sosanh::TenCanTim canTim(ten);
   for (std::int32_t i = 0; i < soCauThu; ++i) {
-    if (!canTim.Khop(dsCauThu[i].getHoVaTen())) continue;
+    if (!dsCauThu[i].CoTen(canTim)) continue;
     if (daTimThay == 0) ra << '\n';
     ra << "=== Thong tin cau thu can tim ===\n";
     dsCauThu[i].XuatCauThu(ra);

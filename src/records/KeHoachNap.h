@@ -64,6 +64,9 @@ struct KeHoachNap {
   // read (the last match's, or the match count's when there is none), or the text's size when
   // nothing follows that line.
   std::uint32_t viTriDocXong = 0;
+  // Every line read holds ASCII bytes only, so the text up to viTriDocXong is UTF-8 (a byte
+  // order mark aside, which is UTF-8 too).
+  bool chiAscii = true;
 };
 
 // The capacities a plan must keep within.

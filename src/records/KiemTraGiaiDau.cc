@@ -6,9 +6,9 @@
 
 #include "records/ByteDung.h"
 
-// The load's time goes to looking at every byte of the text once: the line reader takes sixteen
-// bytes at a time and stops only at control bytes, and the field splitter does the same for the
-// '#'. The rare line that is not ASCII is looked at again for Unicode controls.
+// The load's time goes to looking at every byte of the text: the line reader reads each byte
+// once, sixteen at a time, stopping only at control bytes and noting the '#' on the way. The
+// rare line that is not ASCII is looked at again for Unicode controls.
 
 static_assert(KiemTraGiaiDau::kKichThuocToiDa <= UINT32_MAX, "the plan's offsets are 32-bit");
 
@@ -84,38 +84,6 @@ std::optional<LoiDoc::LoiSo> KiemTraGiaiDau::DocSo(std::string_view chu, std::in
   return std::nullopt;
 }
 
-int KiemTraGiaiDau::TachTruong(std::string_view dong, std::uint32_t goc, int soToiDa,
-                               std::uint32_t* phanCach) {
-  int so = 0;
-  auto them = [&](std::size_t i) {
-    if (so < soToiDa) phanCach[so] = goc + static_cast<std::uint32_t>(i);
-    ++so;
-  };
-  if (dong.size() < quet::kKhoi) {
-    for (std::size_t i = 0; i < dong.size(); ++i) {
-      if (dong[i] == '#') them(i);
-    }
-    return so;
-  }
-  // Sixteen bytes at a time; the last few are looked at in the block that ends the line, the
-  // bytes already seen shifted out.
-  std::size_t i = 0;
-  for (; dong.size() - i >= quet::kKhoi; i += quet::kKhoi) {
-    for (std::uint32_t bit = quet::DanhDauKhoi(dong.data() + i).phanCach; bit != 0;
-         bit &= bit - 1) {
-      them(i + static_cast<std::size_t>(quet::BitThapNhat(bit)));
-    }
-  }
-  if (i < dong.size()) {
-    const std::size_t khoiCuoi = dong.size() - quet::kKhoi;
-    for (std::uint32_t bit = quet::DanhDauKhoi(dong.data() + khoiCuoi).phanCach >> (i - khoiCuoi);
-         bit != 0; bit &= bit - 1) {
-      them(i + static_cast<std::size_t>(quet::BitThapNhat(bit)));
-    }
-  }
-  return so;
-}
-
 bool KiemTraGiaiDau::Loi(LoiDoc loi) {
   loi_ = std::move(loi);
   return false;
@@ -150,25 +118,37 @@ inline bool KiemTraGiaiDau::DongTiep(Dong* dong) {
   };
   const char* const batDau = viTri_;
   const char* p = batDau;
-  bool coCao = false;  // a byte 0x80-0xFF before `p`
+  std::uint32_t cao = 0;  // not 0 once a byte 0x80-0xFF stood before `p`
+  int soPhanCach = 0;
+  // Notes the '#' of the mask `bit`, whose bit i stands for the byte at `khoi` + i.
+  const auto ghiPhanCach = [&](const char* khoi, std::uint32_t bit) {
+    for (; bit != 0; bit &= bit - 1, ++soPhanCach) {
+      if (soPhanCach < kPhanCachToiDa) {
+        dong->phanCach[soPhanCach] = Moc(khoi) + static_cast<std::uint32_t>(quet::BitThapNhat(bit));
+      }
+    }
+  };
   for (;; p += quet::kKhoi) {
     if (het - p < quet::kKhoi) {
       for (; p != het && !(quet::LaDieuKhien(*p) && dungO(p)); ++p) {
-        coCao = coCao || static_cast<unsigned char>(*p) >= 0x80;
+        cao |= static_cast<unsigned char>(*p) & 0x80u;
+        if (*p == '#') ghiPhanCach(p, 1);
       }
       break;
     }
     const quet::DanhDau khoi = quet::DanhDauKhoi(p);
     std::uint32_t bit = khoi.dieuKhien;
     while (bit != 0 && !dungO(p + quet::BitThapNhat(bit))) bit &= bit - 1;
+    // The bytes of the block that belong to the line: those before the byte it stops at.
+    const std::uint32_t cuaDong = bit != 0 ? (bit & (~bit + 1)) - 1 : 0xFFFFu;
+    cao |= khoi.cao & cuaDong;
+    ghiPhanCach(p, khoi.phanCach & cuaDong);
     if (bit != 0) {
-      const int i = quet::BitThapNhat(bit);
-      coCao = coCao || (khoi.cao & ((std::uint32_t{1} << i) - 1)) != 0;
-      p += i;
+      p += quet::BitThapNhat(bit);
       break;
     }
-    coCao = coCao || khoi.cao != 0;
   }
+  dong->soPhanCach = soPhanCach;
   dong->dieuKhien = {};
   const char* cuoi = p;
   if (p != het && *p != '\n') {
@@ -181,7 +161,8 @@ inline bool KiemTraGiaiDau::DongTiep(Dong* dong) {
   if (cuoi != het && cuoi > batDau && cuoi[-1] == '\r') --cuoi;
   dong->so = soDong_;
   dong->chu = std::string_view(batDau, static_cast<std::size_t>(cuoi - batDau));
-  if (coCao || !dong->dieuKhien.empty()) {
+  dong->ascii = cao == 0;
+  if (cao != 0 || !dong->dieuKhien.empty()) {
     const std::string_view unicode = quet::DieuKhienUnicode(dong->chu);
     if (!unicode.empty() && (dong->dieuKhien.empty() || unicode.data() < dong->dieuKhien.data())) {
       dong->dieuKhien = unicode;
@@ -195,6 +176,7 @@ inline bool KiemTraGiaiDau::DocDong(MongDoi mongDoi) {
   if (!dong_.dieuKhien.empty()) {
     return Loi(LoiDoc::KyTuDieuKhien(dong_.so, daDoc_, mongDoi, dong_.dieuKhien, dong_.chu));
   }
+  keHoach_->chiAscii = keHoach_->chiAscii && dong_.ascii;
   return true;
 }
 
@@ -203,7 +185,7 @@ bool KiemTraGiaiDau::DocSoLuong(MongDoi::Loai loai, std::int32_t toiDa, std::int
   if (!DocDong(mongDoi)) return false;
   const std::string_view dong = dong_.chu;
   // A record line where a count belongs: "05/03/23#..." must not read as 5.
-  if (dong.find('#') != std::string_view::npos) {
+  if (dong_.soPhanCach > 0) {
     return Loi(LoiDoc::DongBanGhi(dong_.so, daDoc_, mongDoi, dong));
   }
   std::int32_t giaTri = 0;
@@ -229,14 +211,14 @@ bool KiemTraGiaiDau::DocSoLuong(MongDoi::Loai loai, std::int32_t toiDa, std::int
 }
 
 inline bool KiemTraGiaiDau::DocBanGhi(MongDoi mongDoi, int soTruong, int soYeuCau,
-                                      std::uint32_t* batDau, std::uint32_t* phanCach,
-                                      int* soPhanCach) {
+                                      std::uint32_t* batDau, std::uint32_t* phanCach) {
   if (!DocDong(mongDoi)) return false;
-  *batDau = Moc(dong_.chu.data());
-  *soPhanCach = TachTruong(dong_.chu, *batDau, soTruong, phanCach);
-  if (*soPhanCach < soTruong) {
-    return Loi(LoiDoc::ThieuPhanCach(dong_.so, daDoc_, mongDoi, *soPhanCach, soYeuCau, dong_.chu));
+  if (dong_.soPhanCach < soTruong) {
+    return Loi(
+        LoiDoc::ThieuPhanCach(dong_.so, daDoc_, mongDoi, dong_.soPhanCach, soYeuCau, dong_.chu));
   }
+  *batDau = Moc(dong_.chu.data());
+  std::copy(dong_.phanCach, dong_.phanCach + soTruong, phanCach);
   return true;
 }
 
@@ -265,10 +247,7 @@ bool KiemTraGiaiDau::DocTatCa(const SucChua& sucChua) {
 
 bool KiemTraGiaiDau::DocDoiBong(MongDoi mongDoi, std::int32_t soCauThuToiDa) {
   DongDoiBong doi;
-  int soPhanCach = 0;
-  if (!DocBanGhi(mongDoi, 2, 2, &doi.truong.batDau, doi.truong.phanCach, &soPhanCach)) {
-    return false;
-  }
+  if (!DocBanGhi(mongDoi, 2, 2, &doi.truong.batDau, doi.truong.phanCach)) return false;
   doi.cuoi = Moc(dong_.chu.data() + dong_.chu.size());
   doi.dong = dong_.so;
   daDoc_.tenDoi = doi.truong.Truong(noiDung_, 0);
@@ -284,10 +263,7 @@ bool KiemTraGiaiDau::DocDoiBong(MongDoi mongDoi, std::int32_t soCauThuToiDa) {
 
 bool KiemTraGiaiDau::DocCauThu(MongDoi mongDoi) {
   DongCauThu cauThu;
-  int soPhanCach = 0;
-  if (!DocBanGhi(mongDoi, 6, 6, &cauThu.truong.batDau, cauThu.truong.phanCach, &soPhanCach)) {
-    return false;
-  }
+  if (!DocBanGhi(mongDoi, 6, 6, &cauThu.truong.batDau, cauThu.truong.phanCach)) return false;
   cauThu.dong = dong_.so;
   std::string_view boQua;
   if (auto loi = DocSo(SauPhanCach(cauThu.truong.phanCach[5]), &cauThu.canNang, &boQua)) {
@@ -299,10 +275,7 @@ bool KiemTraGiaiDau::DocCauThu(MongDoi mongDoi) {
 
 bool KiemTraGiaiDau::DocTranDau(MongDoi mongDoi) {
   DongTranDau tran;
-  int soPhanCach = 0;
-  if (!DocBanGhi(mongDoi, 4, 5, &tran.truong.batDau, tran.truong.phanCach, &soPhanCach)) {
-    return false;
-  }
+  if (!DocBanGhi(mongDoi, 4, 5, &tran.truong.batDau, tran.truong.phanCach)) return false;
   tran.dong = dong_.so;
   auto soSai = [&](LoiDoc::So so, LoiDoc::LoiSo loi) {
     return Loi(LoiDoc::SoSai(dong_.so, daDoc_, mongDoi, so, loi, 0, dong_.chu));
@@ -312,7 +285,7 @@ bool KiemTraGiaiDau::DocTranDau(MongDoi mongDoi) {
   // Whatever stands between the first goal count and the next '#' is ignored.
   const std::size_t phanCach = conLai.find('#');
   if (phanCach == std::string_view::npos) {
-    return Loi(LoiDoc::ThieuPhanCach(dong_.so, daDoc_, mongDoi, soPhanCach, 5, dong_.chu));
+    return Loi(LoiDoc::ThieuPhanCach(dong_.so, daDoc_, mongDoi, dong_.soPhanCach, 5, dong_.chu));
   }
   if (auto loi = DocSo(conLai.substr(phanCach + 1), &tran.tiSoDoi2, &conLai)) {
     return soSai(LoiDoc::So::kTiSoDoi2, *loi);

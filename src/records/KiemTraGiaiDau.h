@@ -39,18 +39,20 @@ class KiemTraGiaiDau {
   static std::optional<LoiDoc::LoiSo> DocSo(std::string_view chu, std::int32_t* so,
                                             std::string_view* conLai);
 
-  // Splits `dong` at its '#': the places of the first `soToiDa` go to `phanCach`, each as `goc`
-  // plus its offset in `dong`. Returns how many '#' it holds in all.
-  static int TachTruong(std::string_view dong, std::uint32_t goc, int soToiDa,
-                        std::uint32_t* phanCach);
-
  private:
-  // A line read: its number (from 1), its text without the line end, and the bytes of the
-  // first control character in it (empty when it holds none).
+  // The most '#' a record line needs the places of: a player line's six.
+  static constexpr int kPhanCachToiDa = 6;
+
+  // A line read: its number (from 1), its text without the line end, the bytes of the first
+  // control character in it (empty when it holds none), whether its bytes are all ASCII, and
+  // its '#': the places in the text of the first kPhanCachToiDa, and how many it holds in all.
   struct Dong {
     std::uint32_t so = 0;
     std::string_view chu;
     std::string_view dieuKhien;
+    bool ascii = true;
+    std::uint32_t phanCach[kPhanCachToiDa];
+    int soPhanCach = 0;
   };
 
   KiemTraGiaiDau(std::string_view noiDung, KeHoachNap* keHoach);
@@ -61,11 +63,11 @@ class KiemTraGiaiDau {
   bool DocTranDau(MongDoi mongDoi);
   // A count line: a number from 0 to `toiDa`, the rest of the line ignored.
   bool DocSoLuong(MongDoi::Loai loai, std::int32_t toiDa, std::int32_t* so);
-  // A record line whose first `soTruong` '#' end its text fields, split into `batDau` and
-  // `phanCach`; `soPhanCach` gets how many '#' it holds in all. `soYeuCau` is how many the line
-  // needs in all, for the message.
+  // A record line whose first `soTruong` '#' (at most kPhanCachToiDa) end its text fields,
+  // split into `batDau` and `phanCach`. `soYeuCau` is how many the line needs in all, for the
+  // message.
   inline bool DocBanGhi(MongDoi mongDoi, int soTruong, int soYeuCau, std::uint32_t* batDau,
-                        std::uint32_t* phanCach, int* soPhanCach);
+                        std::uint32_t* phanCach);
   // The next line that is not blank into `dong_`; false, with the problem, at the end of the
   // text or on a control character.
   inline bool DocDong(MongDoi mongDoi);

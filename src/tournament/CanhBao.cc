@@ -355,8 +355,9 @@ KetQua KiemTra(std::string_view noiDung, const KeHoachNap& keHoach) {
   ketQua.soCauThu = keHoach.cauThu.size();
   ketQua.soTranDau = keHoach.tranDau.size();
   try {
-    // Text fields are looked at one by one only when the text is not all UTF-8.
-    const bool toanUtf8 = LaUtf8(noiDung.substr(0, keHoach.viTriDocXong));
+    // Text fields are looked at one by one only when the text is not all UTF-8. The check step
+    // has seen whether it is all ASCII, as nearly every file is.
+    const bool toanUtf8 = keHoach.chiAscii || LaUtf8(noiDung.substr(0, keHoach.viTriDocXong));
     BangTen bangTen;
     bangTen.reserve(keHoach.doiBong.size());
     KiemDoiBong(noiDung, keHoach, toanUtf8, &bangTen, &ketQua.canhBao);

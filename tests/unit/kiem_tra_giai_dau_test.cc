@@ -173,29 +173,64 @@ TEST(LapKeHoach, CountsAreBoundByTheCapacitiesGiven) {
   }
 }
 
-// The field splitter takes sixteen bytes at a time and the end of a long line in one last
-// block: it must find what a byte-by-byte look finds, wherever the '#' stand.
-TEST(TachTruong, AgreesWithAPlainLookAtEveryByte) {
+// The line reader notes the '#' as it reads, sixteen bytes at a time and the last bytes of the
+// text one by one: a team line's first two must be where a plain look finds them, wherever they
+// stand, and the count of all of them is what a line with too few reports.
+TEST(LapKeHoach, SplitsARecordLineAtTheHashesAPlainLookFinds) {
   for (std::size_t dai = 0; dai <= 50; ++dai) {
     for (std::size_t buoc = 1; buoc <= 7; ++buoc) {
       std::string dong(dai, 'x');
       for (std::size_t i = buoc - 1; i < dai; i += buoc) dong[i] = '#';
-      SCOPED_TRACE(dong);
-      std::vector<std::uint32_t> mongDoi;
+      std::vector<std::uint32_t> thay;
       for (std::size_t i = 0; i < dai; ++i) {
-        if (dong[i] == '#') mongDoi.push_back(static_cast<std::uint32_t>(100 + i));
+        if (dong[i] == '#') thay.push_back(static_cast<std::uint32_t>(i));
       }
-      std::uint32_t phanCach[64] = {};
-      // The text around the line holds '#' too: none of them may count.
-      const std::string noiDung = "##" + dong + "##";
-      const int so =
-          KiemTraGiaiDau::TachTruong(std::string_view(noiDung).substr(2, dai), 100, 64, phanCach);
-      ASSERT_EQ(mongDoi.size(), static_cast<std::size_t>(so));
-      EXPECT_EQ(mongDoi, std::vector<std::uint32_t>(phanCach, phanCach + so));
-      // Only the first places asked for are written.
-      std::uint32_t hai[3] = {7, 7, 7};
-      EXPECT_EQ(so, KiemTraGiaiDau::TachTruong(dong, 100, 2, hai));
-      EXPECT_EQ(7u, hai[2]);
+      for (const char* xuongDong : {"\n", "\r\n"}) {
+        SCOPED_TRACE(dong + (xuongDong[0] == '\r' ? " CR LF" : " LF"));
+        // Unread text full of '#' after the last count, from the team line's last block on, then
+        // within the last sixteen bytes of the text, which are read one by one.
+        for (const std::string& sau : {std::string(40, '#'), std::string("#")}) {
+          const std::string dau = "1\n";
+          const std::string noiDung =
+              dau + dong + xuongDong + "0" + xuongDong + "0" + xuongDong + sau;
+          KeHoachNap keHoach;
+          const auto loi = KiemTraGiaiDau::LapKeHoach(noiDung, {1, 0, 0}, &keHoach);
+          if (thay.size() < 2) {
+            ASSERT_TRUE(loi.has_value());
+            EXPECT_NE(std::string::npos,
+                      loi->lyDo.find("co " + std::to_string(thay.size()) + " dau #, can 2"))
+                << loi->lyDo;
+            continue;
+          }
+          ASSERT_FALSE(loi.has_value()) << loi->lyDo;
+          const DongDoiBong& doi = keHoach.doiBong.at(0);
+          EXPECT_EQ(dau.size(), doi.truong.batDau);
+          EXPECT_EQ(dau.size() + thay[0], doi.truong.phanCach[0]);
+          EXPECT_EQ(dau.size() + thay[1], doi.truong.phanCach[1]);
+          EXPECT_EQ(dong.substr(thay[1] + 1), doi.HuanLuyenVien(noiDung));
+        }
+      }
+    }
+  }
+}
+
+// The warnings skip their look for text that is not UTF-8 when the check saw only ASCII.
+TEST(LapKeHoach, SaysWhetherEveryLineReadIsAscii) {
+  const std::string dung = "1\nDoi#Tinh#HLV\n1\nTen#1#VN#NS#CC#VT#70\n1\nd#s#Doi#Doi#1#0\n";
+  KeHoachNap keHoach;
+  ASSERT_FALSE(
+      KiemTraGiaiDau::LapKeHoach("\xEF\xBB\xBF" + dung + "\xFF", {1, 1, 1}, &keHoach).has_value());
+  EXPECT_TRUE(keHoach.chiAscii);
+  for (std::size_t k = 0; k < dung.size(); ++k) {
+    if (dung[k] == '\n') continue;
+    for (const char* cao : {"\x80", "\xFF", "\xC3\xA9"}) {
+      std::string noiDung = dung;
+      noiDung.insert(k, cao);
+      SCOPED_TRACE(noiDung);
+      const auto loi = KiemTraGiaiDau::LapKeHoach(noiDung, {1, 1, 1}, &keHoach);
+      // A byte before a count's digits is a count that is not a number.
+      if (loi.has_value()) continue;
+      EXPECT_FALSE(keHoach.chiAscii);
     }
   }
 }
