@@ -29,22 +29,9 @@
 #include "platform/HeThongTep.h"
 #include "records/KiemTraGiaiDau.h"
 #include "tournament/QuanLyGiai.h"
+#include "unit/giai_dau_mau.h"
 
 namespace {
-
-// The worked sample: two teams of two and one players, two matches.
-constexpr std::string_view kMau =
-    "2\n"
-    "Doi A#Tinh A#HLV Doi A\n"
-    "2\n"
-    "Cau thu A1#000000001#Viet Nam#01/01/00#1m75#Tien dao#72\n"
-    "Cau thu A2#000000002#Viet Nam#15/06/01#1m70#Hau ve#68\n"
-    "Doi B#Tinh B#HLV Doi B\n"
-    "1\n"
-    "Cau thu B1#000000003#Viet Nam#20/10/99#1m82#Thu mon#80\n"
-    "2\n"
-    "05/03/23#San A#Doi A#Doi B#2#1\n"
-    "12/03/23#San B#Doi B#Doi A#0#0\n";
 
 // Keystrokes given to the menu come from the head of the input only, so that a long run of
 // "2" cannot make one input write the listing thousands of times.
@@ -192,10 +179,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     std::exit(1);
   }
   std::atexit(DonThuMuc);
-  std::ofstream(TrongThuMuc("GiaiDau.txt")) << kMau;
+  std::ofstream(TrongThuMuc("GiaiDau.txt")) << kGiaiDauMau;
   // Several MB each: on the heap, for the whole run.
   cacGiai = new std::vector<GiaiDau>{
-      {std::string(kMau), GiaiMoi()},
+      {kGiaiDauMau, GiaiMoi()},
       {GiaiLon(), GiaiMoi()},
       {"0\n0\n", GiaiMoi()},
       {"1\nDoi cu#Noi cu#HLV cu\n1\nNguoi cu#0#X#1/1/1#1m#Thu mon#70\n0\n", GiaiMoi()},

@@ -103,12 +103,21 @@ TEST(CanhBao, EachKindOfMistake) {
        "phai \"Ha Noi FC \"?)\n"
        "Canh bao: dong 13: tran dau 2: doi \"Ha Noi FC\" khong co trong danh sach doi bong (co "
        "phai \"Ha Noi FC \"?)\n"},
-      {"team name and match team name both with a space at the start",
+      {"team name with a space at its start, which its match does not have",
        Sua("Hai Phong FC#Hai Phong", " Hai Phong FC#Hai Phong"),
        "Canh bao: dong 9: doi bong 3: ten \" Hai Phong FC\" co dau cach o dau; co nen xoa "
        "khong?\n"
        "Canh bao: dong 13: tran dau 2: doi \"Hai Phong FC\" khong co trong danh sach doi bong (co "
        "phai \" Hai Phong FC\"?)\n"},
+      // The match names the listed team exactly, so it counts, but the space is still worth a
+      // word.
+      {"team name and match team name both with a space at the start",
+       Sua("#Hai Phong FC#0", "# Hai Phong FC#0",
+           Sua("Hai Phong FC#Hai Phong", " Hai Phong FC#Hai Phong")),
+       "Canh bao: dong 9: doi bong 3: ten \" Hai Phong FC\" co dau cach o dau; co nen xoa "
+       "khong?\n"
+       "Canh bao: dong 13: tran dau 2: doi 2 \" Hai Phong FC\" co dau cach o dau; co nen xoa "
+       "khong?\n"},
       {"player name with spaces at both ends", Sua("An#", " An #"),
        "Canh bao: dong 4: cau thu 1 cua doi Hoang Anh Gia Lai (dong 2): ten \" An \" co dau cach "
        "o dau va dau cach o cuoi; co nen xoa khong?\n"},

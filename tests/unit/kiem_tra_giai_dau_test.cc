@@ -377,6 +377,108 @@ TEST(LapKeHoach, EachRefusalNamesItsLineAndSaysWhatToFix) {
        "dong 1: " + utf16},
       {"1\rA#B#C\r0\r0\r",
        "dong 1: cac dong cua file chi ket thuc bang CR, can luu lai voi xuong dong LF hoac CR LF"},
+      // Each place a file can end early or hold a wrong line, in the smallest file that shows
+      // it: the counts, a team, a squad count, a player, the match count, a match.
+      {"", "dong 1: so doi bong: file da het"},
+      {"\n \n", "dong 3: so doi bong: file da het"},
+      {"hai\n", "dong 1: so doi bong: khong phai so nguyen: \"hai\""},
+      {"-\n", "dong 1: so doi bong: khong phai so nguyen: \"-\""},
+      {"2147483648\n", "dong 1: so doi bong: vuot qua 100: \"2147483648\""},
+      {"-1\n0\n", "dong 1: so doi bong: la so am: \"-1\""},
+      {"101\n", "dong 1: so doi bong: vuot qua 100: \"101\""},
+      {"1\n",
+       "dong 2: doi bong thu 1/1 (so doi bong o dong 1): file da het; so doi bong o dong 1 co "
+       "dung khong?"},
+      {"1\nDoi A#Tinh A\n",
+       "dong 2: doi bong thu 1/1 (so doi bong o dong 1): co 1 dau #, can 2: \"Doi A#Tinh A\""},
+      {"1\nA#B#C\n", "dong 3: so cau thu cua doi A (dong 2): file da het"},
+      {"1\nA#B#C\nmot\n", "dong 3: so cau thu cua doi A (dong 2): khong phai so nguyen: \"mot\""},
+      {"1\nA#B#C\n-2\n", "dong 3: so cau thu cua doi A (dong 2): la so am: \"-2\""},
+      {"1\nA#B#C\n201\n", "dong 3: so cau thu cua doi A (dong 2): vuot qua 200: \"201\""},
+      {"1\nA#B#C\n2\nP#1#VN#d#h#v#70\n",
+       "dong 5: cau thu thu 2/2 cua doi A (dong 2; so cau thu o dong 3): file da het; so cau thu "
+       "o dong 3 co dung khong?"},
+      {"1\nA#B#C\n1\nP#1#VN#d#h#70\n",
+       "dong 4: cau thu thu 1/1 cua doi A (dong 2; so cau thu o dong 3): co 5 dau #, can 6: "
+       "\"P#1#VN#d#h#70\""},
+      {"1\nA#B#C\n1\nP#1#VN#d#h#v#bay muoi\n",
+       "dong 4: cau thu thu 1/1 cua doi A (dong 2; so cau thu o dong 3): can nang khong phai so "
+       "nguyen: \"P#1#VN#d#h#v#bay muoi\""},
+      {"1\nA#B#C\n1\nP#1#VN#d#h#v#\n",
+       "dong 4: cau thu thu 1/1 cua doi A (dong 2; so cau thu o dong 3): can nang khong phai so "
+       "nguyen: \"P#1#VN#d#h#v#\""},
+      {"1\nA#B#C\n1\nP#1#VN#d#h#v#99999999999\n",
+       "dong 4: cau thu thu 1/1 cua doi A (dong 2; so cau thu o dong 3): can nang ngoai khoang "
+       "-2147483648..2147483647: \"P#1#VN#d#h#v#99999999999\""},
+      {"0\n", "dong 2: so tran dau: file da het"},
+      {"0\nx\n", "dong 2: so tran dau: khong phai so nguyen: \"x\""},
+      {"0\n-1\n", "dong 2: so tran dau: la so am: \"-1\""},
+      {"0\n1\n",
+       "dong 3: tran dau thu 1/1 (so tran dau o dong 2): file da het; so tran dau o dong 2 co "
+       "dung khong?"},
+      {"0\n1\nd#s#A#1\n",
+       "dong 3: tran dau thu 1/1 (so tran dau o dong 2): co 3 dau #, can 5: \"d#s#A#1\""},
+      {"0\n1\nd#s#A#B#x#1\n",
+       "dong 3: tran dau thu 1/1 (so tran dau o dong 2): ti so doi 1 khong phai so nguyen: "
+       "\"d#s#A#B#x#1\""},
+      // Four '#' and a first goal count, but no '#' before the second.
+      {"0\n1\nd#s#A#B#1 1\n",
+       "dong 3: tran dau thu 1/1 (so tran dau o dong 2): co 4 dau #, can 5: \"d#s#A#B#1 1\""},
+      {"0\n1\nd#s#A#B#1#\n",
+       "dong 3: tran dau thu 1/1 (so tran dau o dong 2): ti so doi 2 khong phai so nguyen: "
+       "\"d#s#A#B#1#\""},
+      {"0\n1\nd#s#A#B#1#-3000000000\n",
+       "dong 3: tran dau thu 1/1 (so tran dau o dong 2): ti so doi 2 ngoai khoang "
+       "-2147483648..2147483647: \"d#s#A#B#1#-3000000000\""},
+      // A line of only CR LF is blank: the file ends where the second match was expected.
+      {"0\r\n2\r\nd#s#A#B#1#0\r\n\r\n",
+       "dong 5: tran dau thu 2/2 (so tran dau o dong 2): file da het; so tran dau o dong 2 co "
+       "dung khong?"},
+      // A number with a decimal part, which its integer part would misread.
+      {"2.0\n", "dong 1: so doi bong: co phan thap phan, can so nguyen: \"2.0\""},
+      {"1\nA#B#C\n1\nP#1#VN#d#h#v#70.9\n",
+       "dong 4: cau thu thu 1/1 cua doi A (dong 2; so cau thu o dong 3): can nang co phan thap "
+       "phan, can so nguyen: \"P#1#VN#d#h#v#70.9\""},
+      {"1\nA#B#C\n1\nP#1#VN#d#h#v#70,5 kg\n",
+       "dong 4: cau thu thu 1/1 cua doi A (dong 2; so cau thu o dong 3): can nang co phan thap "
+       "phan, can so nguyen: \"P#1#VN#d#h#v#70,5 kg\""},
+      {"0\n1\nd#s#A#B#2,5#1\n",
+       "dong 3: tran dau thu 1/1 (so tran dau o dong 2): ti so doi 1 co phan thap phan, can so "
+       "nguyen: \"d#s#A#B#2,5#1\""},
+      {"0\n1\nd#s#A#B#2#1.0\n",
+       "dong 3: tran dau thu 1/1 (so tran dau o dong 2): ti so doi 2 co phan thap phan, can so "
+       "nguyen: \"d#s#A#B#2#1.0\""},
+      // A byte order mark is skipped at the very start only, and counts no line.
+      {"\xEF\xBB\xBFhai\n", "dong 1: so doi bong: khong phai so nguyen: \"hai\""},
+      {"\xEF\xBB\xBF\n1\n",
+       "dong 3: doi bong thu 1/1 (so doi bong o dong 2): file da het; so doi bong o dong 2 co "
+       "dung khong?"},
+      {"\xEF\xBB\xBF\xEF\xBB\xBF"
+       "0\n0\n",
+       "dong 1: so doi bong: khong phai so nguyen: \"\xEF\xBB\xBF"
+       "0\""},
+      // A control byte in any line read, the count lines too; a CR right before a line feed is
+      // no part of the line, and blanks are spaces and tabs only.
+      {"1\nEvil\x1b[2J\x1b]0;pwned\x07#T#H\n0\n0\n",
+       "dong 2: doi bong thu 1/1 (so doi bong o dong 1): co ky tu dieu khien \\x1B: "
+       "\"Evil\\x1B[2J\\x1B]0;pwned\\x07#T#H\""},
+      {std::string("1\nA\0B#T#H\n0\n0\n", 15),
+       "dong 2: doi bong thu 1/1 (so doi bong o dong 1): co ky tu dieu khien \\x00: "
+       "\"A\\x00B#T#H\""},
+      {"1\nA#B#C\n1\nP#1#VN#d#h#v\x7f#70\n",
+       "dong 4: cau thu thu 1/1 cua doi A (dong 2; so cau thu o dong 3): co ky tu dieu khien "
+       "\\x7F: \"P#1#VN#d#h#v\\x7F#70\""},
+      {"0\n1\nd#s#A#B#1#0\r\r\n",
+       "dong 3: tran dau thu 1/1 (so tran dau o dong 2): co ky tu dieu khien \\x0D: "
+       "\"d#s#A#B#1#0\\x0D\""},
+      {"1\nA\rB#C#D\n0\n0\n",
+       "dong 2: doi bong thu 1/1 (so doi bong o dong 1): co ky tu dieu khien \\x0D: "
+       "\"A\\x0DB#C#D\""},
+      {"0\n0\r", "dong 2: so tran dau: co ky tu dieu khien \\x0D: \"0\\x0D\""},
+      {"1 doi\x1b\n", "dong 1: so doi bong: co ky tu dieu khien \\x1B: \"1 doi\\x1B\""},
+      {"\v1\n", "dong 1: so doi bong: co ky tu dieu khien \\x0B: \"\\x0B1\""},
+      {"1\n\f\nA#B#C\n0\n0\n",
+       "dong 2: doi bong thu 1/1 (so doi bong o dong 1): co ky tu dieu khien \\x0C: \"\\x0C\""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.noiDung));

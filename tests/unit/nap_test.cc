@@ -151,87 +151,36 @@ TEST_F(NapTest, CapacitiesAreAcceptedAndOneMoreIsRefused) {
   }
 }
 
-// Every kind of format problem, with the line where it is found and the heart of its reason
-// (what was being read, what is wrong, the line as read). Each file is loaded over the
+// A refused file changes nothing, wherever it is refused: at each kind of line, after whole
+// records were read, or before any line for the whole file's form. Each file is loaded over the
 // sample, which must come through untouched, and into a tournament with nothing in use, which
-// must stay empty and report the same.
-TEST_F(NapTest, FormatProblemsAreRefusedWithTheirLineAndChangeNothing) {
-  struct {
-    std::string noiDung;
-    int dong;
-    const char* lyDo;
-  } cases[] = {
-      {"", 1, "so doi bong: file da het"},
-      {"\n \n", 3, "so doi bong: file da het"},
-      {"hai\n", 1, "so doi bong: khong phai so nguyen: \"hai\""},
-      {"-\n", 1, "so doi bong: khong phai so nguyen: \"-\""},
-      {"2147483648\n", 1, "so doi bong: vuot qua 100: \"2147483648\""},
-      {"-1\n0\n", 1, "so doi bong: la so am: \"-1\""},
-      {"101\n", 1, "so doi bong: vuot qua 100: \"101\""},
-      {"1\n", 2, "doi bong thu 1/1 (so doi bong o dong 1): file da het"},
-      {"1\nDoi A#Tinh A\n", 2, "doi bong thu 1/1 (so doi bong o dong 1): co 1 dau #, can 2"},
-      {"1\nA#B#C\n", 3, "so cau thu cua doi A (dong 2): file da het"},
-      {"1\nA#B#C\nmot\n", 3, "so cau thu cua doi A (dong 2): khong phai so nguyen: \"mot\""},
-      {"1\nA#B#C\n-2\n", 3, "so cau thu cua doi A (dong 2): la so am"},
-      {"1\nA#B#C\n201\n", 3, "so cau thu cua doi A (dong 2): vuot qua 200"},
-      {"1\nA#B#C\n2\nP#1#VN#d#h#v#70\n", 5,
-       "cau thu thu 2/2 cua doi A (dong 2; so cau thu o dong 3): file da het"},
-      {"1\nA#B#C\n1\nP#1#VN#d#h#70\n", 4, "co 5 dau #, can 6: \"P#1#VN#d#h#70\""},
-      {"1\nA#B#C\n1\nP#1#VN#d#h#v#bay muoi\n", 4, "can nang khong phai so nguyen"},
-      {"1\nA#B#C\n1\nP#1#VN#d#h#v#\n", 4, "can nang khong phai so nguyen"},
-      {"1\nA#B#C\n1\nP#1#VN#d#h#v#99999999999\n", 4,
-       "can nang ngoai khoang -2147483648..2147483647"},
-      {"0\n", 2, "so tran dau: file da het"},
-      {"0\nx\n", 2, "so tran dau: khong phai so nguyen: \"x\""},
-      {"0\n-1\n", 2, "so tran dau: la so am"},
-      {"0\n1\n", 3, "tran dau thu 1/1 (so tran dau o dong 2): file da het"},
-      {"0\n1\nd#s#A#1\n", 3, "co 3 dau #, can 5"},
-      {"0\n1\nd#s#A#B#x#1\n", 3, "ti so doi 1 khong phai so nguyen"},
-      {"0\n1\nd#s#A#B#1 1\n", 3, "co 4 dau #, can 5"},
-      {"0\n1\nd#s#A#B#1#\n", 3, "ti so doi 2 khong phai so nguyen"},
-      {"0\n1\nd#s#A#B#1#-3000000000\n", 3, "ti so doi 2 ngoai khoang -2147483648..2147483647"},
-      {"0\r\n2\r\nd#s#A#B#1#0\r\n\r\n", 5, "tran dau thu 2/2 (so tran dau o dong 2): file da het"},
-      // A number with a decimal part, which its integer part would misread.
-      {"2.0\n", 1, "so doi bong: co phan thap phan, can so nguyen"},
-      {"1\nA#B#C\n1\nP#1#VN#d#h#v#70.9\n", 4, "can nang co phan thap phan, can so nguyen"},
-      {"1\nA#B#C\n1\nP#1#VN#d#h#v#70,5 kg\n", 4, "can nang co phan thap phan, can so nguyen"},
-      {"0\n1\nd#s#A#B#2,5#1\n", 3, "ti so doi 1 co phan thap phan, can so nguyen"},
-      {"0\n1\nd#s#A#B#2#1.0\n", 3, "ti so doi 2 co phan thap phan, can so nguyen"},
-      // A byte order mark is skipped at the very start only, and counts no line.
-      {"\xEF\xBB\xBFhai\n", 1, "so doi bong: khong phai so nguyen: \"hai\""},
-      {"\xEF\xBB\xBF\n1\n", 3, "doi bong thu 1/1 (so doi bong o dong 2): file da het"},
-      {"\xEF\xBB\xBF\xEF\xBB\xBF"
-       "0\n0\n",
-       1,
-       "so doi bong: khong phai so nguyen: \"\xEF\xBB\xBF"
-       "0\""},
-      // A control byte in any line read; a CR right before a line feed is no part of the line.
-      {"1\nEvil\x1b[2J\x1b]0;pwned\x07#T#H\n0\n0\n", 2,
-       "co ky tu dieu khien \\x1B: \"Evil\\x1B[2J\\x1B]0;pwned\\x07#T#H\""},
-      {std::string("1\nA\0B#T#H\n0\n0\n", 15), 2, "co ky tu dieu khien \\x00: \"A\\x00B#T#H\""},
-      {"1\nA#B#C\n1\nP#1#VN#d#h#v\x7f#70\n", 4, "co ky tu dieu khien \\x7F"},
-      {"0\n1\nd#s#A#B#1#0\r\r\n", 3, "co ky tu dieu khien \\x0D: \"d#s#A#B#1#0\\x0D\""},
-      {"1\nA\rB#C#D\n0\n0\n", 2, "co ky tu dieu khien \\x0D"},
-      {"0\n0\r", 2, "so tran dau: co ky tu dieu khien \\x0D"},
-      {"1 doi\x1b\n", 1, "so doi bong: co ky tu dieu khien \\x1B"},
-      {"\v1\n", 1, "so doi bong: co ky tu dieu khien \\x0B"},
-      {"1\n\f\nA#B#C\n0\n0\n", 2,
-       "doi bong thu 1/1 (so doi bong o dong 1): co ky tu dieu khien \\x0C"},
+// must stay empty. The reason of each refusal, whole, is in kiem_tra_giai_dau_test.cc.
+TEST_F(NapTest, RefusedFileChangesNothing) {
+  const std::string biTuChoi[] = {
+      "hai\n",
+      "1\nDoi A#Tinh A\n",
+      "1\nA#B#C\n201\n",
+      "1\nA#B#C\n2\nP#1#VN#d#h#v#70\n",
+      "1\nA#B#C\n1\nP#1#VN#d#h#v#70.9\n",
+      "0\n-1\n",
+      "0\n1\nd#s#A#B#1#-3000000000\n",
+      "0\r\n2\r\nd#s#A#B#1#0\r\n\r\n",
+      "1\nEvil\x1b[2J\x1b]0;pwned\x07#T#H\n0\n0\n",
+      std::string("\xFF\xFE"
+                  "2\0\r\0\n\0",
+                  8),
+      "1\rA#B#C\r0\r0\r",
   };
   ASSERT_FALSE(giai_->NapNoiDung(kGiaiDauMau).has_value());
   const std::string truoc = DanhSach(*giai_);
   const auto trong = GiaiKhongTep();
   const std::string truocTrong = DanhSach(*trong);
-  for (const auto& c : cases) {
-    SCOPED_TRACE(::testing::PrintToString(c.noiDung));
+  for (const std::string& noiDung : biTuChoi) {
+    SCOPED_TRACE(::testing::PrintToString(noiDung));
     for (QuanLyGiai* giai : {giai_.get(), trong.get()}) {
       const bool laMau = giai == giai_.get();
       SCOPED_TRACE(laMau ? "over the sample" : "into an empty tournament");
-      const std::optional<LoiDoc> loi = giai->NapNoiDung(c.noiDung);
-      ASSERT_TRUE(loi.has_value());
-      EXPECT_EQ(c.dong, loi->dong);
-      EXPECT_NE(std::string::npos, loi->lyDo.find(c.lyDo)) << loi->lyDo;
-      EXPECT_EQ(loi->lyDo.npos, loi->lyDo.find('\n'));
+      ASSERT_TRUE(giai->NapNoiDung(noiDung).has_value());
       EXPECT_EQ(laMau ? truoc : truocTrong, DanhSach(*giai));
       EXPECT_EQ(laMau ? 2 : 0, giai->getSoDoiBong());
       EXPECT_EQ(laMau ? 2 : 0, giai->getSoTranDau());
