@@ -57,7 +57,7 @@ loads_sample() {
 
 examples=$(cd examples && find . -type f | sed 's|^\./||')
 linux_files=$(
-  printf '%s\n' bin/giaidau share/doc/giaidau/README.md share/man/man1/giaidau.1
+  printf '%s\n' bin/giaidau share/doc/giaidau/README.md share/man/man1/giaidau.1.gz
   sed 's|^|share/doc/giaidau/examples/|' <<<"$examples"
 )
 
