@@ -52,8 +52,14 @@ bool LaUtf8(std::string_view chu) {
   return true;
 }
 
+// A C1 control or a bidirectional embedding, override or isolate control.
+bool LaDieuKhienUnicode(char32_t kyTu) {
+  return (kyTu >= 0x80 && kyTu <= 0x9F) || (kyTu >= 0x202A && kyTu <= 0x202E) ||
+         (kyTu >= 0x2066 && kyTu <= 0x2069);
+}
+
 // `chu` as one plain line: cut after kDoanToiDa bytes (never inside a character) with "...",
-// control bytes and bytes that are not UTF-8 as \xNN.
+// control bytes, Unicode controls and bytes that are not UTF-8 as \xNN.
 std::string HienThi(std::string_view chu) {
   static const char kHex[] = "0123456789ABCDEF";
   std::string ra;
@@ -63,11 +69,18 @@ std::string HienThi(std::string_view chu) {
       break;
     }
     const auto b = static_cast<unsigned char>(chu[i]);
-    char32_t kyTu;
+    char32_t kyTu = b;
     const std::size_t soByte = b < 0x80 ? 1 : utf8::GiaiMa(chu, i, &kyTu);
     if (b < 0x20 || b == 0x7F || soByte == 0) {
       ra += {'\\', 'x', kHex[b >> 4], kHex[b & 15]};
       ++i;
+    } else if (LaDieuKhienUnicode(kyTu)) {
+      // A warning goes to a terminal whatever the line's encoding: no C1 or bidi control raw.
+      for (std::size_t k = 0; k < soByte; ++k) {
+        const auto c = static_cast<unsigned char>(chu[i + k]);
+        ra += {'\\', 'x', kHex[c >> 4], kHex[c & 15]};
+      }
+      i += soByte;
     } else {
       ra.append(chu, i, soByte);
       i += soByte;

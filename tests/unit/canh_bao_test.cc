@@ -150,6 +150,13 @@ TEST(CanhBao, EachKindOfMistake) {
        kGoc + "\n21/08/23#San C#Ha Noi FC#Hoang Anh Gia Lai#1#1\n",
        "Canh bao: dong 15: sau tran dau cuoi cung con chu khong duoc doc: \"21/08/23#San C#Ha Noi "
        "FC#Hoang Anh Gia L...\"; so tran dau o dong 11 co dung khong?\n"},
+      // A warning goes to a terminal: no C1 or bidi control reaches it raw, whatever the line.
+      {"Unicode controls after the last match", kGoc + "abc\xC2\x9B[31m\xE2\x80\xAEred\n",
+       "Canh bao: dong 14: sau tran dau cuoi cung con chu khong duoc doc: "
+       "\"abc\\xC2\\x9B[31m\\xE2\\x80\\xAEred\"; so tran dau o dong 11 co dung khong?\n"},
+      {"a C1 control in a name that is not UTF-8", Sua("Cuong", "C\xF9\xC2\x92ong"),
+       "Canh bao: dong 8: cau thu 1 cua doi Ha Noi FC (dong 6): ho va ten \"C\\xF9\\xC2\\x92ong\" "
+       "khong phai UTF-8 (file luu theo bang ma cu?); hay luu file duoi dang UTF-8\n"},
       {"a name in a legacy code page", Sua("Cuong", "C\xF9ong"),
        "Canh bao: dong 8: cau thu 1 cua doi Ha Noi FC (dong 6): ho va ten \"C\\xF9ong\" khong "
        "phai UTF-8 (file luu theo bang ma cu?); hay luu file duoi dang UTF-8\n"},
