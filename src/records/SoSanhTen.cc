@@ -36,16 +36,19 @@ void ThemPhanTach(char32_t kyTu, std::u32string* ra) {
 }
 
 // Puts every run of marks in order of combining class, keeping the order of marks of the same
-// class (insertion: the runs are a mark or two): then text typed with its marks in another
-// order compares equal when it means the same.
+// class: then text typed with its marks in another order compares equal when it means the same.
+// A stable sort, not insertion, since a run may be as long as the text.
 void XepDau(std::u32string* s) {
-  for (std::size_t i = 1; i < s->size(); ++i) {
-    const char32_t kyTu = (*s)[i];
-    const int lop = LopKetHop(kyTu);
-    if (lop == 0) continue;
-    std::size_t j = i;
-    for (; j > 0 && LopKetHop((*s)[j - 1]) > lop; --j) (*s)[j] = (*s)[j - 1];
-    (*s)[j] = kyTu;
+  const auto theoLop = [](char32_t a, char32_t b) { return LopKetHop(a) < LopKetHop(b); };
+  for (std::size_t i = 0; i < s->size();) {
+    if (LopKetHop((*s)[i]) == 0) {
+      ++i;
+      continue;
+    }
+    std::size_t het = i + 1;
+    while (het < s->size() && LopKetHop((*s)[het]) != 0) ++het;
+    if (het - i > 1) std::stable_sort(s->begin() + i, s->begin() + het, theoLop);
+    i = het;
   }
 }
 

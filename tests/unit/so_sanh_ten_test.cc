@@ -175,6 +175,18 @@ TEST(SoSanhTen, DecompositionPutsMarksInCanonicalOrder) {
   EXPECT_EQ("abc\xFF\u00E9", sosanh::DangPhanTach("abc\xFF\u00E9"));
 }
 
+// A name can be one letter and a run of marks as long as the file allows: sorting the run
+// must not take the square of its length (this one, 100000 marks, would take seconds).
+TEST(SoSanhTen, LongRunOfMarksIsOrderedQuickly) {
+  std::string xenKe = "a";
+  std::string daXep = "a";
+  for (int i = 0; i < 50000; ++i) xenKe += "\u0301\u0323";
+  for (int i = 0; i < 50000; ++i) daXep += "\u0323";
+  for (int i = 0; i < 50000; ++i) daXep += "\u0301";
+  EXPECT_EQ(daXep, sosanh::DangPhanTach(xenKe));
+  EXPECT_TRUE(sosanh::CungTen(xenKe, daXep));
+}
+
 TEST(SoSanhTen, WithoutDiacritics) {
   struct {
     const char* ten;
