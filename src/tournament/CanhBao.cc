@@ -1,11 +1,13 @@
 #include "tournament/CanhBao.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <initializer_list>
 #include <new>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "records/Ghi.h"
 #include "records/SoSanhTen.h"
@@ -259,44 +261,62 @@ void KiemDoiBong(std::string_view noiDung, const KeHoachNap& keHoach, bool toanU
   }
 }
 
-// Whether `a` and `b` are alike at level `muc`: 0 the same, 1 the same text in another Unicode
-// form, 2 but for case, 3 but for case and diacritics.
-bool Giong(int muc, std::string_view a, std::string_view b) {
-  switch (muc) {
-    case 0:
-      return a == b;
-    case 1:
-      return sosanh::CungTen(a, b);
-    case 2:
-      return ChuThuong(a) == ChuThuong(b);
-    default:
-      return ChuThuong(sosanh::BoDau(a)) == ChuThuong(sosanh::BoDau(b));
-  }
-}
+// A name in the forms the hints compare, from the closest to the loosest: without spaces and
+// tabs at either end; then in its canonical decomposition (equal exactly when the two are the
+// same text in another Unicode form); then in lower case; then also without diacritics.
+struct CacDang {
+  std::array<std::string, 4> dang;
 
-// For a match's team name `ten` that no team has: which listed name it may mean, and how they
-// differ, in parentheses.
-std::string GoiY(std::string_view ten, std::string_view noiDung, const KeHoachNap& keHoach) {
-  static const char* const kKhac[] = {"", "khac dang Unicode", "khac chu hoa, chu thuong",
-                                      "khac dau"};
-  const std::string_view gon = BoKhoangTrangBien(ten);
-  for (int muc = 0; muc < 4; ++muc) {
-    for (const DongDoiBong& doi : keHoach.doiBong) {
-      const std::string_view tenDoi = doi.truong.Truong(noiDung, 0);
-      if (!Giong(muc, gon, BoKhoangTrangBien(tenDoi))) continue;
-      std::string khac = KhoangTrangBien(ten);
-      if (*kKhac[muc] != '\0') khac += (khac.empty() ? "" : ", ") + std::string(kKhac[muc]);
-      if (!khac.empty()) khac += "; ";
-      return " (" + khac + "co phai " + TrongNgoac(tenDoi) + "?)";
-    }
+  explicit CacDang(std::string_view ten) {
+    const std::string_view gon = BoKhoangTrangBien(ten);
+    dang[0] = std::string(gon);
+    dang[1] = sosanh::DangPhanTach(gon);
+    dang[2] = ChuThuong(gon);
+    dang[3] = ChuThuong(sosanh::BoDau(gon));
   }
-  return " (go sai ten, hay thieu doi trong danh sach?)";
-}
+};
+
+// The listed team names and their forms, made once for all the hints of a check.
+class DanhSachGoiY {
+ public:
+  DanhSachGoiY(std::string_view noiDung, const KeHoachNap& keHoach)
+      : noiDung_(noiDung), keHoach_(keHoach) {}
+
+  // For a match's team name `ten` that no team has: which listed name it may mean, and how
+  // they differ, in parentheses.
+  std::string GoiY(std::string_view ten) {
+    static const char* const kKhac[] = {"", "khac dang Unicode", "khac chu hoa, chu thuong",
+                                        "khac dau"};
+    if (doi_.empty()) {
+      for (const DongDoiBong& doi : keHoach_.doiBong) {
+        const std::string_view tenDoi = doi.truong.Truong(noiDung_, 0);
+        doi_.emplace_back(tenDoi, CacDang(tenDoi));
+      }
+    }
+    const CacDang cuaTen(ten);
+    for (std::size_t muc = 0; muc < cuaTen.dang.size(); ++muc) {
+      for (const auto& [tenDoi, cacDang] : doi_) {
+        if (cacDang.dang[muc] != cuaTen.dang[muc]) continue;
+        std::string khac = KhoangTrangBien(ten);
+        if (*kKhac[muc] != '\0') khac += (khac.empty() ? "" : ", ") + std::string(kKhac[muc]);
+        if (!khac.empty()) khac += "; ";
+        return " (" + khac + "co phai " + TrongNgoac(tenDoi) + "?)";
+      }
+    }
+    return " (go sai ten, hay thieu doi trong danh sach?)";
+  }
+
+ private:
+  std::string_view noiDung_;
+  const KeHoachNap& keHoach_;
+  std::vector<std::pair<std::string_view, CacDang>> doi_;
+};
 
 // The matches; returns how many were between two of the three clubs.
 std::size_t KiemTranDau(std::string_view noiDung, const KeHoachNap& keHoach, bool toanUtf8,
                         const BangTen& bangTen, DanhSach* ds) {
   std::size_t soTranCauLacBo = 0;
+  DanhSachGoiY goiY(noiDung, keHoach);
   for (std::size_t k = 0; k < keHoach.tranDau.size(); ++k) {
     const DongTranDau& tran = keHoach.tranDau[k];
     const auto moTa = [k] { return "tran dau " + So(k + 1); };
@@ -307,7 +327,7 @@ std::size_t KiemTranDau(std::string_view noiDung, const KeHoachNap& keHoach, boo
       if (bangTen.count(doi[d]) == 0) {
         Them(ds, tran.dong,
              moTa() + ": doi " + TrongNgoac(doi[d]) + " khong co trong danh sach doi bong" +
-                 GoiY(doi[d], noiDung, keHoach));
+                 goiY.GoiY(doi[d]));
       } else if (CoKhoangTrangBien(doi[d])) {
         ThemKhoangTrangBien(ds, tran.dong, moTa() + ": doi " + So(d + 1), doi[d]);
       }
