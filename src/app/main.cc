@@ -40,11 +40,13 @@ int KiemTraTep(const char* duongDan) {
         std::make_unique<QuanLyGiai>(nentang::HeThongTep::CuaMay(), duongDan, "output.TXT");
     const QuanLyGiai::KetQuaNap ketQua = giai->NapTep(duongDan);
     if (!QuanLyGiai::GhiLoiNap(ketQua, duongDan, std::cout)) {
-      canhbao::GhiTomTat(ketQua.kiemTra, duongDan, std::cout);
-      canhbao::GhiCanhBao(ketQua.kiemTra, SIZE_MAX, std::cout);
-      khongCanhBao = ketQua.kiemTra.KhongCanhBao();
+      const canhbao::KetQua kiemTra = ketQua.KiemTra();
+      canhbao::GhiTomTat(kiemTra, duongDan, std::cout);
+      canhbao::GhiCanhBao(kiemTra, SIZE_MAX, std::cout);
+      khongCanhBao = kiemTra.KhongCanhBao();
     }
   } catch (const std::bad_alloc&) {
+    // The load refuses by itself; this is the rest of the check, its warnings above all.
     std::cout.clear();
     std::cout << kKhongDuBoNho;
   }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <new>
 
 #include "platform/BoDemGhi.h"
 
@@ -92,16 +91,10 @@ bool NoiDungTep::MoRongKhiDay(std::uint64_t kichThuocBiet, std::size_t kichThuoc
 KetQuaDoc DocCaTep(HeThongTep& heThong, const std::string& duongDan, std::size_t kichThuocToiDa,
                    NoiDungTep* noiDung) {
   *noiDung = NoiDungTep();
-  KetQuaDoc ketQua;
-  // Opening allocates too, not only the room for the bytes.
-  try {
-    std::uint64_t kichThuocBiet = 0;
-    const std::unique_ptr<TepDoc> tep = heThong.MoDeDoc(duongDan, &kichThuocBiet);
-    if (!tep) return KetQuaDoc::kKhongMoDuoc;
-    ketQua = DocHet(tep.get(), kichThuocBiet, kichThuocToiDa, noiDung);
-  } catch (const std::bad_alloc&) {
-    ketQua = KetQuaDoc::kHetBoNho;
-  }
+  std::uint64_t kichThuocBiet = 0;
+  const std::unique_ptr<TepDoc> tep = heThong.MoDeDoc(duongDan, &kichThuocBiet);
+  if (!tep) return KetQuaDoc::kKhongMoDuoc;
+  const KetQuaDoc ketQua = DocHet(tep.get(), kichThuocBiet, kichThuocToiDa, noiDung);
   if (ketQua != KetQuaDoc::kDaDoc) *noiDung = NoiDungTep();
   return ketQua;
 }

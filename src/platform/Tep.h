@@ -35,13 +35,13 @@ enum class KetQuaDoc {
   kDaDoc,        // the whole file is in the buffer
   kKhongMoDuoc,  // missing, unreadable, or not a regular file (folder, device, FIFO, bad link)
   kQuaLon,       // more than the limit; a file known to be larger is not read at all
-  kHetBoNho,     // the memory to open it or hold its bytes could not be had
 };
 
 // Reads the whole regular file at `duongDan` into `noiDung`, refusing one of more than
 // `kichThuocToiDa` bytes. A size the file system does not know (as in /proc) is found by
 // reading, and a file that grows while read is read to its end. Never blocks on a FIFO or
-// device. On any result but kDaDoc, `noiDung` is left empty.
+// device. On any result but kDaDoc, `noiDung` is left empty. Throws std::bad_alloc when the
+// memory to open the file or to hold its bytes cannot be had; the caller discards `noiDung`.
 KetQuaDoc DocCaTep(HeThongTep& heThong, const std::string& duongDan, std::size_t kichThuocToiDa,
                    NoiDungTep* noiDung);
 

@@ -1,7 +1,6 @@
 #include "records/LoiDoc.h"
 
 #include <algorithm>
-#include <new>
 
 #include "records/ByteDung.h"
 #include "records/KiemTraGiaiDau.h"
@@ -245,23 +244,4 @@ LoiDoc LoiDoc::Utf16() {
 LoiDoc LoiDoc::ChiCR() {
   return LoiDoc{1,
                 "cac dong cua file chi ket thuc bang CR, can luu lai voi xuong dong LF hoac CR LF"};
-}
-
-// Memory may still be short when these are made: if the reason cannot be made whole, a short one
-// that a string holds in place, without memory of its own, says the same. Whether the data in use
-// stays is said by the load's message line, which knows whether there is any.
-LoiDoc LoiDoc::HetBoNhoKhiKiemTra() {
-  try {
-    return LoiDoc{1, "khong du bo nho de doc file"};
-  } catch (const std::bad_alloc&) {
-    return LoiDoc{1, "het bo nho"};
-  }
-}
-
-LoiDoc LoiDoc::HetBoNhoKhiLuu() {
-  try {
-    return LoiDoc{1, "khong du bo nho de luu du lieu; du lieu cu da bi xoa"};
-  } catch (const std::bad_alloc&) {
-    return LoiDoc{1, "het bo nho: xoa"};
-  }
 }

@@ -59,11 +59,6 @@ struct LoiDoc {
   static LoiDoc Utf16();
   // Only CRs end the file's lines, at line 1.
   static LoiDoc ChiCR();
-  // Memory ran out while the file was checked: nothing changed. At line 1. Never throws.
-  static LoiDoc HetBoNhoKhiKiemTra();
-  // Memory ran out while the records were stored: the tournament was emptied. At line 1.
-  // Never throws.
-  static LoiDoc HetBoNhoKhiLuu();
 };
 
 #endif  // GIAIDAU_RECORDS_LOIDOC_H_

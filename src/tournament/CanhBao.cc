@@ -4,7 +4,6 @@
 #include <array>
 #include <cstring>
 #include <initializer_list>
-#include <new>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -387,23 +386,18 @@ KetQua KiemTra(std::string_view noiDung, const KeHoachNap& keHoach) {
   ketQua.soDoiBong = keHoach.doiBong.size();
   ketQua.soCauThu = keHoach.cauThu.size();
   ketQua.soTranDau = keHoach.tranDau.size();
-  try {
-    // Text fields are looked at one by one only when the text is not all UTF-8. The check step
-    // has seen whether it is all ASCII, as nearly every file is.
-    const bool toanUtf8 = keHoach.chiAscii || LaUtf8(noiDung.substr(0, keHoach.viTriDocXong));
-    BangTen bangTen;
-    bangTen.reserve(keHoach.doiBong.size());
-    KiemDoiBong(noiDung, keHoach, toanUtf8, &bangTen, &ketQua.canhBao);
-    ketQua.soTranCauLacBo = KiemTranDau(noiDung, keHoach, toanUtf8, bangTen, &ketQua.canhBao);
-    KiemPhanThua(noiDung, keHoach, &ketQua.canhBao);
-    if (ketQua.soTranCauLacBo == 0) {
-      Them(&ketQua.canhBao, 0,
-           "khong co tran dau nao giua hai trong ba doi " + BaCauLacBo() +
-               ": bang diem (chuc nang 5) se toan so 0");
-    }
-  } catch (const std::bad_alloc&) {
-    // The load has succeeded whatever becomes of its advice.
-    ketQua.hetBoNho = true;
+  // Text fields are looked at one by one only when the text is not all UTF-8. The check step
+  // has seen whether it is all ASCII, as nearly every file is.
+  const bool toanUtf8 = keHoach.chiAscii || LaUtf8(noiDung.substr(0, keHoach.viTriDocXong));
+  BangTen bangTen;
+  bangTen.reserve(keHoach.doiBong.size());
+  KiemDoiBong(noiDung, keHoach, toanUtf8, &bangTen, &ketQua.canhBao);
+  ketQua.soTranCauLacBo = KiemTranDau(noiDung, keHoach, toanUtf8, bangTen, &ketQua.canhBao);
+  KiemPhanThua(noiDung, keHoach, &ketQua.canhBao);
+  if (ketQua.soTranCauLacBo == 0) {
+    Them(&ketQua.canhBao, 0,
+         "khong co tran dau nao giua hai trong ba doi " + BaCauLacBo() +
+             ": bang diem (chuc nang 5) se toan so 0");
   }
   return ketQua;
 }
@@ -420,7 +414,6 @@ void GhiCanhBao(const KetQua& ketQua, std::size_t toiDa, std::ostream& ra) {
     ra << "Canh bao: con " << ketQua.canhBao.size() - soGhi
        << " canh bao nua; liet ke tat ca: giaidau --check\n";
   }
-  if (ketQua.hetBoNho) Ghi(ra, "Canh bao: khong du bo nho de kiem tra het file\n");
 }
 
 void GhiTomTat(const KetQua& ketQua, std::string_view tenTep, std::ostream& ra) {

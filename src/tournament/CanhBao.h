@@ -30,16 +30,15 @@ struct KetQua {
   std::size_t soTranDau = 0;
   std::size_t soTranCauLacBo = 0;  // matches between two of the three clubs
   std::vector<CanhBao> canhBao;    // in line order; those of no line last
-  bool hetBoNho = false;           // memory ran out: `canhBao` holds those found before
 
-  bool KhongCanhBao() const { return canhBao.empty() && !hetBoNho; }
+  bool KhongCanhBao() const { return canhBao.empty(); }
 };
 
 // How many warnings a load shows; the rest are counted.
 inline constexpr std::size_t kSoCanhBaoToiDa = 10;
 
-// Checks the text `noiDung` of a file that loaded, by its plan `keHoach`. Never throws: out of
-// memory, the result says so.
+// Checks the text `noiDung` of a file that loaded, by its plan `keHoach`. Throws std::bad_alloc
+// when memory runs out; the load stands.
 KetQua KiemTra(std::string_view noiDung, const KeHoachNap& keHoach);
 
 // Writes the warnings of `ketQua`, one a line ("Canh bao: dong 12: ..."), at most `toiDa`,

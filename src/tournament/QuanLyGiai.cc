@@ -74,7 +74,15 @@ QuanLyGiai::QuanLyGiai(nentang::HeThongTep& heThongTep, std::string tenTepGiaiDa
       tenTepGiaiDau(std::move(tenTepGiaiDau)),
       tenTepBaoCao(std::move(tenTepBaoCao)) {}
 
+std::optional<LoiDoc> QuanLyGiai::LapKeHoach(std::string_view noiDung, KeHoachNap* keHoach) {
+  const SucChua sucChua{kSoDoiBongToiDa, DoiBong::kSoCauThuToiDa, kSoTranDauToiDa};
+  return KiemTraGiaiDau::LapKeHoach(noiDung, sucChua, keHoach);
+}
+
 void QuanLyGiai::ApDungKeHoach(std::string_view noiDung, const KeHoachNap& keHoach) {
+  soDoiBong = 0;
+  soTranDau = 0;
+  coDuLieuDaNap = false;
   const DongCauThu* cauThu = keHoach.cauThu.data();
   for (std::size_t i = 0; i < keHoach.doiBong.size(); ++i) {
     dsDoiBong[i].NhapDoiBongTuFile(noiDung, keHoach.doiBong[i], cauThu);
@@ -85,73 +93,80 @@ void QuanLyGiai::ApDungKeHoach(std::string_view noiDung, const KeHoachNap& keHoa
   }
   soDoiBong = static_cast<std::int32_t>(keHoach.doiBong.size());
   soTranDau = static_cast<std::int32_t>(keHoach.tranDau.size());
+  coDuLieuDaNap = true;
 }
 
-// Running out of memory is met here, in its two steps: while checking, nothing has changed yet;
-// while storing, records are overwritten in place, so none stays in use until all are stored.
 std::optional<LoiDoc> QuanLyGiai::NapNoiDung(std::string_view noiDung, canhbao::KetQua* kiemTra) {
   KeHoachNap keHoach;
-  try {
-    const SucChua sucChua{kSoDoiBongToiDa, DoiBong::kSoCauThuToiDa, kSoTranDauToiDa};
-    if (auto loi = KiemTraGiaiDau::LapKeHoach(noiDung, sucChua, &keHoach)) return loi;
-  } catch (const std::bad_alloc&) {
-    return LoiDoc::HetBoNhoKhiKiemTra();
-  }
-  soDoiBong = 0;
-  soTranDau = 0;
-  coDuLieuDaNap = false;
-  try {
-    ApDungKeHoach(noiDung, keHoach);
-  } catch (const std::bad_alloc&) {
-    return LoiDoc::HetBoNhoKhiLuu();
-  }
-  coDuLieuDaNap = true;
+  if (auto loi = LapKeHoach(noiDung, &keHoach)) return loi;
+  ApDungKeHoach(noiDung, keHoach);
   if (kiemTra) *kiemTra = canhbao::KiemTra(noiDung, keHoach);
   return std::nullopt;
 }
 
+// The one place where a load meets running out of memory: cut off in reading or checking, it has
+// changed nothing; in storing, it leaves the tournament empty.
 QuanLyGiai::KetQuaNap QuanLyGiai::NapTep(const std::string& duongDan) {
   KetQuaNap ketQua;
-  nentang::NoiDungTep noiDung;
-  switch (nentang::DocCaTep(*heThongTep, duongDan, KiemTraGiaiDau::kKichThuocToiDa, &noiDung)) {
-    case nentang::KetQuaDoc::kKhongMoDuoc:
-      ketQua.moDuoc = false;
-      break;
-    case nentang::KetQuaDoc::kQuaLon:
-      ketQua.loi = LoiDoc::QuaLon();
-      break;
-    case nentang::KetQuaDoc::kHetBoNho:
-      ketQua.loi = LoiDoc::HetBoNhoKhiKiemTra();
-      break;
-    case nentang::KetQuaDoc::kDaDoc:
-      ketQua.loi = NapNoiDung(noiDung.Xem(), &ketQua.kiemTra);
-      break;
+  bool dangLuu = false;
+  try {
+    switch (nentang::DocCaTep(*heThongTep, duongDan, KiemTraGiaiDau::kKichThuocToiDa,
+                              &ketQua.noiDung)) {
+      case nentang::KetQuaDoc::kKhongMoDuoc:
+        ketQua.moDuoc = false;
+        break;
+      case nentang::KetQuaDoc::kQuaLon:
+        ketQua.loi = LoiDoc::QuaLon();
+        break;
+      case nentang::KetQuaDoc::kDaDoc:
+        ketQua.loi = LapKeHoach(ketQua.noiDung.Xem(), &ketQua.keHoach);
+        if (ketQua.loi) break;
+        dangLuu = true;
+        ApDungKeHoach(ketQua.noiDung.Xem(), ketQua.keHoach);
+        break;
+    }
+  } catch (const std::bad_alloc&) {
+    ketQua.hetBoNho = dangLuu ? HetBoNho::kKhiLuu : HetBoNho::kKhiKiemTra;
   }
-  ketQua.duLieuCuConNguyen = ketQua.loi && coDuLieuDaNap;
+  ketQua.duLieuCuConNguyen = !ketQua.DaNap() && coDuLieuDaNap;
   return ketQua;
 }
 
 bool QuanLyGiai::GhiLoiNap(const KetQuaNap& ketQua, std::string_view tenTep, std::ostream& ra) {
   if (!ketQua.moDuoc) {
     ra << "Mo file " << tenTep << " khong thanh cong. Vui long kiem tra lai duong dan\n";
-  } else if (ketQua.loi) {
-    ra << "Doc file " << tenTep << " khong thanh cong: dong " << ketQua.loi->dong << ": "
-       << ketQua.loi->lyDo;
-    // A refusal that emptied the tournament has said so; any other left the data as it was.
-    if (ketQua.duLieuCuConNguyen) Ghi(ra, "; du lieu dang dung van giu nguyen");
-    Ghi(ra, "\n");
+    return true;
   }
-  return !ketQua.moDuoc || ketQua.loi;
+  if (ketQua.DaNap()) return false;
+  ra << "Doc file " << tenTep << " khong thanh cong: dong ";
+  switch (ketQua.hetBoNho) {
+    case HetBoNho::kKhong:
+      ra << ketQua.loi->dong << ": " << ketQua.loi->lyDo;
+      break;
+    // Fixed texts: there may be no memory to build one.
+    case HetBoNho::kKhiKiemTra:
+      Ghi(ra, "1: khong du bo nho de doc file");
+      break;
+    case HetBoNho::kKhiLuu:
+      Ghi(ra, "1: khong du bo nho de luu du lieu; du lieu cu da bi xoa");
+      break;
+  }
+  // A refusal that emptied the tournament has said so; any other left the data as it was.
+  if (ketQua.duLieuCuConNguyen) Ghi(ra, "; du lieu dang dung van giu nguyen");
+  Ghi(ra, "\n");
+  return true;
 }
 
 void QuanLyGiai::NhapDanhSachDoiBongVaTranDauTuFile(std::ostream& ra, std::ostream& canhBao) {
   const KetQuaNap ketQua = NapTep(tenTepGiaiDau);
   if (GhiLoiNap(ketQua, "GiaiDau.txt", ra)) return;
   Ghi(ra, "Da thuc hien doc thong tin doi bong va tran dau tu file GiaiDau.txt thanh cong\n");
-  if (ketQua.kiemTra.KhongCanhBao()) return;
+  // Made only now: should memory run out, the load stands and has been said to.
+  const canhbao::KetQua kiemTra = ketQua.KiemTra();
+  if (kiemTra.KhongCanhBao()) return;
   // Two streams to one console: the success line must show first.
   ra.flush();
-  canhbao::GhiCanhBao(ketQua.kiemTra, canhbao::kSoCanhBaoToiDa, canhBao);
+  canhbao::GhiCanhBao(kiemTra, canhbao::kSoCanhBaoToiDa, canhBao);
   canhBao.flush();
 }
 

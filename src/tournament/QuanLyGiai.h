@@ -6,7 +6,7 @@
 // Each menu operation exists in two forms: the one named in the menu, on the console, and one
 // that takes the streams, which the menu and the tests use. Operations report by writing a message
 // and return no error; only running out of memory ends one early, by std::bad_alloc, which the menu
-// reports. A load reports it itself, as a refusal at line 1.
+// reports. A load of a file is the exception: NapTep turns it into a refusal of the file.
 #ifndef GIAIDAU_TOURNAMENT_QUANLYGIAI_H_
 #define GIAIDAU_TOURNAMENT_QUANLYGIAI_H_
 
@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "platform/HeThongTep.h"
+#include "platform/Tep.h"
 #include "records/DoiBong.h"
 #include "records/KeHoachNap.h"
 #include "records/LoiDoc.h"
@@ -37,28 +38,44 @@ class QuanLyGiai {
   std::int32_t getSoTranDau() const { return soTranDau; }
 
   // Choice 1: loads the tournament file, all or nothing, and writes one line: success, the open
-  // failure, or the first format problem with its line number. After a success, the warnings
-  // about the file go to `canhBao`, once `ra` is flushed.
+  // failure, the first format problem with its line number, or running out of memory. After a
+  // success, the warnings about the file go to `canhBao`, once `ra` is flushed; running out of
+  // memory while they are made throws std::bad_alloc, and the load stands.
   void NhapDanhSachDoiBongVaTranDauTuFile();
   void NhapDanhSachDoiBongVaTranDauTuFile(std::ostream& ra, std::ostream& canhBao);
 
+  // Where a load that ran out of memory stopped.
+  enum class HetBoNho {
+    kKhong,       // it did not
+    kKhiKiemTra,  // reading or checking the file: nothing changed
+    kKhiLuu,      // storing the records: the tournament was emptied
+  };
   // What a load of a file came to.
   struct KetQuaNap {
-    bool moDuoc = true;              // false: the file could not be opened; nothing changed
-    std::optional<LoiDoc> loi;       // the problem that refused it
-    bool duLieuCuConNguyen = false;  // refused, and the data of an earlier load is still in use
-    canhbao::KetQua kiemTra;         // after a load: what it holds, and the warnings
+    bool moDuoc = true;                    // false: the file could not be opened; nothing changed
+    std::optional<LoiDoc> loi;             // the format problem that refused it
+    HetBoNho hetBoNho = HetBoNho::kKhong;  // not kKhong: refused at line 1
+    bool duLieuCuConNguyen = false;        // refused, and the data of an earlier load is in use
+    // The text read and its plan, which the warnings after a load are made from.
+    nentang::NoiDungTep noiDung;
+    KeHoachNap keHoach;
+
+    bool DaNap() const { return moDuoc && !loi && hetBoNho == HetBoNho::kKhong; }
+    // After a load: what it holds, and the warnings. Throws std::bad_alloc.
+    canhbao::KetQua KiemTra() const { return canhbao::KiemTra(noiDung.Xem(), keHoach); }
   };
-  // Loads the file at `duongDan` as choice 1 does, writing nothing.
+  // Loads the file at `duongDan` as choice 1 does, writing nothing. Never throws: running out of
+  // memory is a refusal, as the result says.
   KetQuaNap NapTep(const std::string& duongDan);
   // For a load that did not happen, writes the line choice 1 writes, naming the file `tenTep`,
-  // and returns true; else writes nothing and returns false.
+  // and returns true; else writes nothing and returns false. Allocates nothing of its own for a
+  // load that ran out of memory.
   static bool GhiLoiNap(const KetQuaNap& ketQua, std::string_view tenTep, std::ostream& ra);
 
   // Loads the text of a tournament file. On the first format problem nothing changes and the
-  // problem is returned. Running out of memory is a refusal at line 1: while checking, nothing
-  // changes; while storing, the tournament is left empty and the reason says so. After a load,
-  // `kiemTra`, if given, gets the warnings about the text.
+  // problem is returned. After a load, `kiemTra`, if given, gets the warnings about the text.
+  // Running out of memory throws std::bad_alloc: while checking, nothing has changed; while
+  // storing, the tournament is left empty; while making the warnings, the load stands.
   std::optional<LoiDoc> NapNoiDung(std::string_view noiDung, canhbao::KetQua* kiemTra = nullptr);
 
   // Choice 2: the team and match tables on the console and, under the file's own title, in
@@ -92,7 +109,11 @@ class QuanLyGiai {
   void TimKiemTheoTenCauThu(std::istream& vao, std::ostream& ra) const;
 
  private:
-  // The second step of a load: stores a checked plan of `noiDung`; cannot fail on format.
+  // The first step of a load: checks `noiDung` and, with no problem, plans it into `keHoach`.
+  static std::optional<LoiDoc> LapKeHoach(std::string_view noiDung, KeHoachNap* keHoach);
+  // The second step: stores a checked plan of `noiDung`; cannot fail on format. The records are
+  // overwritten in place, so none is in use until all are: cut off, it leaves the tournament
+  // empty.
   void ApDungKeHoach(std::string_view noiDung, const KeHoachNap& keHoach);
 
   // The listing, a block at a time, each block written to the console `manHinh` and to the

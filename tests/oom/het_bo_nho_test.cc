@@ -1,7 +1,8 @@
 // Running out of memory in the middle of a menu choice: the choice ends with the message in
-// place of the rest of its output, and the menu goes on. Each allocation of a session is made to
-// fail in turn, once or from then on, through a replaced global operator new; that is why these
-// tests have an executable of their own.
+// place of the rest of its output, and the menu goes on; a reload says itself how it ended. Each
+// allocation of a session, and of a reload, is made to fail in turn, once or from then on,
+// through a replaced global operator new; that is why these tests have an executable of their
+// own.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -215,66 +216,85 @@ std::string DanhSach(const QuanLyGiai& giai) {
   return ra.str();
 }
 
-// A reload that runs out of memory at each of its allocations in turn, once or from there on, in
-// reading the file, checking it or storing it: refused at line 1, and the data loaded before
-// either stays, as the line ends by saying, or, once storing had begun, is emptied, as the reason
-// says. Never a mix, never an exception. The short reasons are for when not even the reason's
-// text could be made.
+// Runs the menu on the input `chuVao`, the allocations failing from the start as `conLai` and
+// `maiMai` say, and returns what it wrote; the load's warnings are not under test.
+std::string ChayMenu(QuanLyGiai& giai, const std::string& chuVao, long conLai, bool maiMai) {
+  std::istringstream vao(chuVao);
+  RaCoSan raBo;
+  std::ostream ra(&raBo);
+  std::ostream khongGhi(nullptr);
+  gDaHong = false;
+  gConLai = conLai;
+  gMaiMai = maiMai;
+  menu(giai, vao, ra, khongGhi);
+  gConLai = -1;
+  return raBo.Chu();
+}
+
+// A reload (choice 1) that runs out of memory at each of its allocations in turn, once or from
+// there on. In reading the file, checking it or storing it: refused at line 1, and the data
+// loaded before either stays, as the line ends by saying, or, once storing had begun, is
+// emptied, as the reason says. In making the warnings after it: the load stands, and the menu's
+// message follows the success line. Never a mix, and every line whole.
 TEST_F(HetBoNhoTest, ReloadKeepsOrEmptiesTheTournamentAndSaysWhich) {
   const std::string tuChoi = "Doc file GiaiDau.txt khong thanh cong: dong 1: ";
-  const std::string giuNguyen = "; du lieu dang dung van giu nguyen\n";
+  enum class Sau { kGiu, kXoa, kNap };  // the data before, none, or the file's
   const struct {
     std::string dong;
-    bool giu;
-    bool rutGon;
-  } cacDong[] = {
-      {tuChoi + "khong du bo nho de doc file" + giuNguyen, true, false},
-      {tuChoi + "het bo nho" + giuNguyen, true, true},
-      {tuChoi + "khong du bo nho de luu du lieu; du lieu cu da bi xoa\n", false, false},
-      {tuChoi + "het bo nho: xoa\n", false, true},
+    Sau sau;
+  } cacKetQua[] = {
+      {tuChoi + "khong du bo nho de doc file; du lieu dang dung van giu nguyen\n", Sau::kGiu},
+      {tuChoi + "khong du bo nho de luu du lieu; du lieu cu da bi xoa\n", Sau::kXoa},
+      {std::string(kNapThanhCong) + std::string(kKhongDuBoNho), Sau::kNap},
   };
   auto mau = GiaiTrongThuMuc(thuMuc_);
   ASSERT_FALSE(mau->NapNoiDung(kGiaiDau).has_value());
   const std::string sauKhiNap = DanhSach(*mau);
+  // The menu text, from a session that only quits.
+  std::string menuChu = ChayMenu(*mau, "0\n", -1, false);
+  ASSERT_TRUE(menuChu.size() > kTamBiet.size() &&
+              menuChu.compare(menuChu.size() - kTamBiet.size(), kTamBiet.size(), kTamBiet) == 0)
+      << menuChu;
+  menuChu.resize(menuChu.size() - kTamBiet.size());
   for (const bool maiMai : {false, true}) {
-    bool daGiu = false;
-    bool daXoa = false;
+    bool daThay[3] = {};
     for (long k = 0;; ++k) {
       SCOPED_TRACE(testing::Message() << "allocation " << k << (maiMai ? " and on" : " only"));
       // The sample first: its texts are shorter than this folder's, so storing those allocates.
       auto giai = GiaiTrongThuMuc(thuMuc_);
       ASSERT_FALSE(giai->NapNoiDung(kGiaiDauMau).has_value());
       const std::string truoc = DanhSach(*giai);
-      RaCoSan raBo;
-      std::ostream ra(&raBo);
-      gDaHong = false;
-      gConLai = k;
-      gMaiMai = maiMai;
-      std::ostream khongGhi(nullptr);
-      giai->NhapDanhSachDoiBongVaTranDauTuFile(ra, khongGhi);
-      gConLai = -1;
-      const std::string dong = raBo.Chu();
-      // Past the load, only its warnings are left to make: running out there keeps the load.
-      if (dong == kNapThanhCong) {
+      const std::string chu = ChayMenu(*giai, "1\n0\n", k, maiMai);
+      ASSERT_GE(chu.size(), 2 * menuChu.size() + kTamBiet.size()) << chu;
+      ASSERT_EQ(menuChu, chu.substr(0, menuChu.size()));
+      ASSERT_EQ(menuChu + std::string(kTamBiet),
+                chu.substr(chu.size() - menuChu.size() - kTamBiet.size()));
+      const std::string dong =
+          chu.substr(menuChu.size(), chu.size() - 2 * menuChu.size() - kTamBiet.size());
+      if (!gDaHong) {
+        // Past every allocation of the reload: nothing failed.
+        EXPECT_EQ(kNapThanhCong, dong);
         EXPECT_EQ(sauKhiNap, DanhSach(*giai));
-        if (!gDaHong) break;
-        continue;
+        break;
       }
-      const auto* cach = std::find_if(std::begin(cacDong), std::end(cacDong),
+      const auto* cach = std::find_if(std::begin(cacKetQua), std::end(cacKetQua),
                                       [&dong](const auto& c) { return c.dong == dong; });
-      ASSERT_NE(std::end(cacDong), cach) << dong;
-      EXPECT_EQ(maiMai, cach->rutGon) << dong;
-      if (cach->giu) {
-        daGiu = true;
-        EXPECT_EQ(truoc, DanhSach(*giai));
-      } else {
-        daXoa = true;
-        EXPECT_EQ(0, giai->getSoDoiBong());
-        EXPECT_EQ(0, giai->getSoTranDau());
+      ASSERT_NE(std::end(cacKetQua), cach) << dong;
+      daThay[static_cast<int>(cach->sau)] = true;
+      switch (cach->sau) {
+        case Sau::kGiu:
+          EXPECT_EQ(truoc, DanhSach(*giai));
+          break;
+        case Sau::kXoa:
+          EXPECT_EQ(0, giai->getSoDoiBong());
+          EXPECT_EQ(0, giai->getSoTranDau());
+          break;
+        case Sau::kNap:
+          EXPECT_EQ(sauKhiNap, DanhSach(*giai));
+          break;
       }
     }
-    EXPECT_TRUE(daGiu);
-    EXPECT_TRUE(daXoa);
+    EXPECT_TRUE(daThay[0] && daThay[1] && daThay[2]);
   }
 }
 
