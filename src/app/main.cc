@@ -31,7 +31,7 @@ constexpr std::string_view kCachDung =
     "                  file va moi canh bao (ten co dau cach o cuoi, doi khong co trong danh\n"
     "                  sach, ...). Ma thoat: 0 khong co canh bao, 1 co canh bao hoac file\n"
     "                  khong doc duoc, 2 doi so sai.\n"
-    "Huong dan day du: README.md di kem chuong trinh.\n";
+    "Huong dan day du: trang huong dan \"man giaidau\" va README.md di kem chuong trinh.\n";
 
 // --check: loads the file at `duongDan` as choice 1 would and prints what came of it and every
 // warning. 0 with no warning, 1 with warnings, when refused, or when the text could not be

@@ -38,7 +38,7 @@ cp "$out/stdout" "$out/help"
 IFS= read -r first <"$out/help"
 [ "$first" = "Cach dung: giaidau [--help | --version | --check [FILE]]" ] ||
   fail "--help starts with: $first"
-for word in GiaiDau.txt output.TXT README.md "0 thoat" "6 tim cau thu" "--check [FILE]" \
+for word in GiaiDau.txt output.TXT README.md "man giaidau" "0 thoat" "6 tim cau thu" "--check [FILE]" \
   "Ma thoat: 0 khong co canh bao, 1 co canh bao"; do
   grep -qF -- "$word" "$out/help" || fail "--help does not mention $word"
 done
