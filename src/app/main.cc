@@ -5,11 +5,14 @@
 #include <memory>
 #include <new>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/Menu.h"
 #include "platform/BangDieuKhien.h"
 #include "platform/HeThongTep.h"
+#include "platform/ThamSo.h"
 #include "tournament/CanhBao.h"
 #include "tournament/QuanLyGiai.h"
 
@@ -28,12 +31,12 @@ constexpr std::string_view kCachDung =
     "                  file va moi canh bao (ten co dau cach o cuoi, doi khong co trong danh\n"
     "                  sach, ...). Ma thoat: 0 khong co canh bao, 1 co canh bao hoac file\n"
     "                  khong doc duoc, 2 doi so sai.\n"
-    "Huong dan day du: README.md di kem chuong trinh.\n";
+    "Huong dan day du: trang huong dan \"man giaidau\" va README.md di kem chuong trinh.\n";
 
 // --check: loads the file at `duongDan` as choice 1 would and prints what came of it and every
 // warning. 0 with no warning, 1 with warnings, when refused, or when the text could not be
 // written.
-int KiemTraTep(const char* duongDan) {
+int KiemTraTep(const std::string& duongDan) {
   bool khongCanhBao = false;
   try {
     const auto giai =
@@ -54,24 +57,25 @@ int KiemTraTep(const char* duongDan) {
   return khongCanhBao && std::cout ? 0 : 1;
 }
 
-// The exit status of a run given arguments, which does nothing else. Understood, alone:
-// "--version", "--help", or "--check" and at most one file.
-int XuLyThamSo(int argc, char** argv) {
-  const std::string_view thamSo = argv[1];
+// The exit status of a run given arguments (at least one), which does nothing else.
+// Understood, alone: "--version", "--help", or "--check" and at most one file.
+int XuLyThamSo(const std::vector<std::string>& thamSo) {
+  const std::string& dau = thamSo[0];
+  const std::size_t n = thamSo.size();
   // A text that could not be written is a failure, as everywhere else in the program.
-  if (thamSo == "--version" && argc == 2) {
+  if (dau == "--version" && n == 1) {
     std::cout << "giaidau " GIAIDAU_VERSION "\n" << std::flush;
     return std::cout ? 0 : 1;
   }
-  if (thamSo == "--help" && argc == 2) {
+  if (dau == "--help" && n == 1) {
     std::cout << kCachDung << std::flush;
     return std::cout ? 0 : 1;
   }
-  if (thamSo == "--check" && argc <= 3) return KiemTraTep(argc == 3 ? argv[2] : "GiaiDau.txt");
+  if (dau == "--check" && n <= 2) return KiemTraTep(n == 2 ? thamSo[1] : "GiaiDau.txt");
   // The first argument that does not fit where it stands.
-  const bool biet = thamSo == "--version" || thamSo == "--help" || thamSo == "--check";
-  const int khongHieu = !biet ? 1 : thamSo == "--check" ? 3 : 2;
-  std::cerr << "giaidau: khong hieu doi so \"" << argv[khongHieu] << "\"\n" << kCachDung;
+  const bool biet = dau == "--version" || dau == "--help" || dau == "--check";
+  const std::size_t khongHieu = !biet ? 0 : dau == "--check" ? 2 : 1;
+  std::cerr << "giaidau: khong hieu doi so \"" << thamSo[khongHieu] << "\"\n" << kCachDung;
   return 2;
 }
 
@@ -98,7 +102,8 @@ int main(int argc, char** argv) {
     // std::cout, so every prompt is flushed before the program waits.
     std::ios::sync_with_stdio(false);
     bangDieuKhien.emplace(std::cin, std::cout);
-    if (argc > 1) return XuLyThamSo(argc, argv);
+    const std::vector<std::string> thamSo = nentang::ThamSoDongLenh(argc, argv);
+    if (!thamSo.empty()) return XuLyThamSo(thamSo);
     // Several MB of records: on the heap, for the whole run.
     giai = std::make_unique<QuanLyGiai>(nentang::HeThongTep::CuaMay(), "GiaiDau.txt", "output.TXT");
   } catch (const std::bad_alloc&) {

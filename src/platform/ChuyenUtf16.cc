@@ -25,6 +25,10 @@ constexpr char32_t kThayThe = 0xFFFD;
 bool LaDauCap(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
 bool LaCuoiCap(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
 
+char32_t GhepCap(char16_t dau, char16_t cuoi) {
+  return 0x10000 + ((char32_t{dau} - 0xD800) << 10) + (char32_t{cuoi} - 0xDC00);
+}
+
 }  // namespace
 
 bool ChuyenUtf16::Them(const char16_t* p, std::size_t n, std::string* ra) {
@@ -32,7 +36,7 @@ bool ChuyenUtf16::Them(const char16_t* p, std::size_t n, std::string* ra) {
     const char16_t u = p[i];
     if (dauCapCho_ != 0) {
       if (LaCuoiCap(u)) {
-        GhiMa(0x10000 + ((char32_t{dauCapCho_} - 0xD800) << 10) + (char32_t{u} - 0xDC00), ra);
+        GhiMa(GhepCap(dauCapCho_, u), ra);
         dauCapCho_ = 0;
         continue;
       }
@@ -56,4 +60,17 @@ bool ChuyenUtf16::Them(const char16_t* p, std::size_t n, std::string* ra) {
     }
   }
   return !het_;
+}
+
+std::string ChuyenUtf16::ThanhUtf8(std::u16string_view text) {
+  std::string ra;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char16_t u = text[i];
+    if (LaDauCap(u) && i + 1 < text.size() && LaCuoiCap(text[i + 1])) {
+      GhiMa(GhepCap(u, text[++i]), &ra);
+    } else {
+      GhiMa(LaDauCap(u) || LaCuoiCap(u) ? kThayThe : u, &ra);
+    }
+  }
+  return ra;
 }

@@ -41,10 +41,17 @@ class TepGhi {
   virtual bool Dong() = 0;
 };
 
-// Held while it lives; see HeThongTep::KhoaThuMuc.
+// Held while it lives; see HeThongTep::KhoaThuMucCua.
 class KhoaThuMuc {
  public:
   virtual ~KhoaThuMuc() = default;
+};
+
+enum class KetQuaKhoa {
+  kDaKhoa,      // held
+  kBiGiu,       // another program held it for the whole wait
+  kKhongCoKhoa  // none can be had here: a folder this user may not read, a file system without
+                // locks (some network or FUSE mounts)
 };
 
 class HeThongTep {
@@ -76,9 +83,9 @@ class HeThongTep {
   virtual void Xoa(const std::string& duongDan) = 0;
   // Takes the lock of the folder that holds `duongDan` (which need not exist), shared by every
   // program on this machine that takes it, waiting at most `choToiDa` while another holds it.
-  // Null if it was not had. It leaves no file behind.
-  virtual std::unique_ptr<KhoaThuMuc> KhoaThuMucCua(const std::string& duongDan,
-                                                    std::chrono::milliseconds choToiDa) = 0;
+  // Once held, it is in `*khoa` until that goes. It leaves no file behind.
+  virtual KetQuaKhoa KhoaThuMucCua(const std::string& duongDan, std::chrono::milliseconds choToiDa,
+                                   std::unique_ptr<KhoaThuMuc>* khoa) = 0;
 };
 
 }  // namespace nentang

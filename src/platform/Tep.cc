@@ -102,9 +102,10 @@ KetQuaDoc DocCaTep(HeThongTep& heThong, const std::string& duongDan, std::size_t
 bool GhiBaoCao(HeThongTep& heThong, const std::string& duongDan, CheDoGhi cheDo,
                const std::function<void(std::ostream&)>& viet) {
   // Held until the new report is in place and the temporary file gone, so that another copy
-  // of the program reads this one's result, not the report before it.
-  const std::unique_ptr<KhoaThuMuc> khoa = heThong.KhoaThuMucCua(duongDan, kChoKhoaToiDa);
-  if (!khoa) return false;
+  // of the program reads this one's result, not the report before it. Where no lock can be had,
+  // the write needs none of what the lock does, so it goes on as it did before there was one.
+  std::unique_ptr<KhoaThuMuc> khoa;
+  if (heThong.KhoaThuMucCua(duongDan, kChoKhoaToiDa, &khoa) == KetQuaKhoa::kBiGiu) return false;
   const LoaiDuongDan loai = heThong.XemLoai(duongDan);
   if (loai == LoaiDuongDan::kKhac) return false;
   const bool coCu = loai == LoaiDuongDan::kTepThuong;

@@ -61,7 +61,8 @@ inline constexpr std::chrono::milliseconds kChoKhoaToiDa{10000};
 // is not a regular file (folder, FIFO, device, a link to one, a dangling link) is refused at
 // once and left alone. If `viet` throws, nothing changes and the exception goes on.
 // Another program's write to a report in the same folder is waited for, up to kChoKhoaToiDa,
-// so each works on the other's result; past that wait the write fails.
+// so each works on the other's result; past that wait the write fails. Where the folder's lock
+// cannot be had at all (see KetQuaKhoa), the report is written without it.
 bool GhiBaoCao(HeThongTep& heThong, const std::string& duongDan, CheDoGhi cheDo,
                const std::function<void(std::ostream&)>& viet);
 

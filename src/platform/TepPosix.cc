@@ -198,18 +198,23 @@ class HeThongTepPosix : public HeThongTep {
 
   void Xoa(const std::string& duongDan) override { ::unlink(duongDan.c_str()); }
 
-  std::unique_ptr<KhoaThuMuc> KhoaThuMucCua(const std::string& duongDan,
-                                            std::chrono::milliseconds choToiDa) override {
+  KetQuaKhoa KhoaThuMucCua(const std::string& duongDan, std::chrono::milliseconds choToiDa,
+                           std::unique_ptr<KhoaThuMuc>* khoa) override {
     // A folder can be locked, read-only, and is never replaced; the lock goes with the
-    // process, whatever ends it.
+    // process, whatever ends it. A folder that may be written and searched but not read
+    // (mode 0733) cannot be opened so.
     const int fd = ::open(ThuMucCua(duongDan).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return nullptr;
-    auto khoa = std::make_unique<KhoaFlock>(fd);
+    if (fd < 0) return KetQuaKhoa::kKhongCoKhoa;
+    auto moi = std::make_unique<KhoaFlock>(fd);
     const auto hetHan = std::chrono::steady_clock::now() + choToiDa;
     for (;;) {
-      if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return khoa;
-      if (errno != EWOULDBLOCK && errno != EINTR) return nullptr;
-      if (std::chrono::steady_clock::now() >= hetHan) return nullptr;
+      if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        *khoa = std::move(moi);
+        return KetQuaKhoa::kDaKhoa;
+      }
+      // Anything but a holder or a signal (ENOLCK, EOPNOTSUPP on some mounts) will not pass.
+      if (errno != EWOULDBLOCK && errno != EINTR) return KetQuaKhoa::kKhongCoKhoa;
+      if (std::chrono::steady_clock::now() >= hetHan) return KetQuaKhoa::kBiGiu;
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
   }

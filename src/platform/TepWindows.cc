@@ -238,22 +238,24 @@ class HeThongTepWindows : public HeThongTep {
 
   void Xoa(const std::string& duongDan) override { ::DeleteFileW(DuongDanRong(duongDan).c_str()); }
 
-  std::unique_ptr<KhoaThuMuc> KhoaThuMucCua(const std::string& duongDan,
-                                            std::chrono::milliseconds choToiDa) override {
+  KetQuaKhoa KhoaThuMucCua(const std::string& duongDan, std::chrono::milliseconds choToiDa,
+                           std::unique_ptr<KhoaThuMuc>* khoa) override {
+    // A path or folder that cannot be named, or a mutex that cannot be made: no lock here.
     const std::wstring rong = DuongDanRong(duongDan);
-    if (rong.empty()) return nullptr;
+    if (rong.empty()) return KetQuaKhoa::kKhongCoKhoa;
     const std::wstring ten = TenKhoa(ThuMucCua(rong));
-    if (ten.empty()) return nullptr;
+    if (ten.empty()) return KetQuaKhoa::kKhongCoKhoa;
     // The mutex goes when its last handle is closed, and is let go when its holder ends.
     const HANDLE h = ::CreateMutexW(nullptr, FALSE, ten.c_str());
-    if (h == nullptr) return nullptr;
+    if (h == nullptr) return KetQuaKhoa::kKhongCoKhoa;
     const DWORD ketQua = ::WaitForSingleObject(h, static_cast<DWORD>(choToiDa.count()));
     // Abandoned: a holder ended without letting go; the report it wrote is whole or untouched.
     if (ketQua != WAIT_OBJECT_0 && ketQua != WAIT_ABANDONED) {
       ::CloseHandle(h);
-      return nullptr;
+      return ketQua == WAIT_TIMEOUT ? KetQuaKhoa::kBiGiu : KetQuaKhoa::kKhongCoKhoa;
     }
-    return std::make_unique<KhoaMutex>(h);
+    *khoa = std::make_unique<KhoaMutex>(h);
+    return KetQuaKhoa::kDaKhoa;
   }
 };
 

@@ -38,7 +38,7 @@ cp "$out/stdout" "$out/help"
 IFS= read -r first <"$out/help"
 [ "$first" = "Cach dung: giaidau [--help | --version | --check [FILE]]" ] ||
   fail "--help starts with: $first"
-for word in GiaiDau.txt output.TXT README.md "0 thoat" "6 tim cau thu" "--check [FILE]" \
+for word in GiaiDau.txt output.TXT README.md "man giaidau" "0 thoat" "6 tim cau thu" "--check [FILE]" \
   "Ma thoat: 0 khong co canh bao, 1 co canh bao"; do
   grep -qF -- "$word" "$out/help" || fail "--help does not mention $word"
 done
@@ -76,6 +76,7 @@ done <<'END'
 GiaiDau.txt|GiaiDau.txt
 --help x|x
 --check a b|b
+--kiểm|--kiểm
 |
 END
 
@@ -102,6 +103,10 @@ check_gives 1 'Doc file giai/canh-bao.txt thanh cong: 2 doi bong, 0 cau thu, 1 t
 Canh bao: dong 2: doi bong 1: ten "Ha Noi FC " co dau cach o cuoi; co nen xoa khong?
 Canh bao: dong 7: tran dau 1: doi "Ha Noi FC" khong co trong danh sach doi bong (co phai "Ha Noi FC "?)
 ' giai/canh-bao.txt
+# A name with letters outside the code page of an ANSI argv, as Windows would give it.
+cp -- "$out/giai/GiaiDau.txt" "$out/giai/Giải đấu.txt" || exit 2
+check_gives 0 'Doc file giai/Giải đấu.txt thanh cong: 2 doi bong, 0 cau thu, 1 tran dau, trong do 1 tran giua Hoang Anh Gia Lai, Ha Noi FC va Hai Phong FC
+' "giai/Giải đấu.txt"
 printf 'x\n' >"$out/giai/sai.txt"
 check_gives 1 'Doc file giai/sai.txt khong thanh cong: dong 1: so doi bong: khong phai so nguyen: "x"
 ' giai/sai.txt

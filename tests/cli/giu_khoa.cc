@@ -3,15 +3,16 @@
 // tests play that other copy with it where they cannot take the lock themselves.
 #include <chrono>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "platform/HeThongTep.h"
 
 int main() {
-  const auto khoa =
-      nentang::HeThongTep::CuaMay().KhoaThuMucCua("output.TXT", std::chrono::milliseconds(0));
-  if (!khoa) {
-    std::cerr << "giu_khoa: the lock is held by another\n";
+  std::unique_ptr<nentang::KhoaThuMuc> khoa;
+  if (nentang::HeThongTep::CuaMay().KhoaThuMucCua("output.TXT", std::chrono::milliseconds(0),
+                                                  &khoa) != nentang::KetQuaKhoa::kDaKhoa) {
+    std::cerr << "giu_khoa: the lock could not be taken\n";
     return 1;
   }
   std::cout << "held" << std::endl;

@@ -136,7 +136,11 @@ def main():
 
         if mode == "released":
             time.sleep(2)
-            check(prog.proc.poll() is None, "the program did not wait for the lock")
+            # Choice 5 has not ended: neither of its closing lines nor the next prompt.
+            shown = prog.shown()
+            check(DA_GHI_DIEM not in shown and LOI_GHI not in shown and
+                  shown.count(LOI_NHAC) == 2,
+                  "the write did not wait for the lock:\n" + shown.decode())
             check(names(folder) == ["GiaiDau.txt"], "files made while waiting: %r" % names(folder))
             # The other copy's own write, then it lets go.
             with open(report + ".kia", "wb") as f:

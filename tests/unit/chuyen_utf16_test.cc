@@ -56,3 +56,27 @@ TEST(ChuyenUtf16, CtrlZEndsTheInput) {
                             &conTiep));
   EXPECT_FALSE(conTiep);
 }
+
+TEST(ChuyenUtf16, OtherTextKeepsEveryUnit) {
+  const struct {
+    std::u16string text;
+    const char* utf8;
+  } cases[] = {
+      {u"", ""},
+      // "Giải đấu.txt", a file name given as an argument.
+      {u"Gi\u1EA3i \u0111\u1EA5u.txt", "Gi\xE1\xBA\xA3i \xC4\x91\xE1\xBA\xA5u.txt"},
+      // No line-end or Ctrl+Z rule: a CR at the end, a CR LF, a Ctrl+Z all stay.
+      {u"a\r", "a\r"},
+      {u"a\r\n\x1A"
+       u"b",
+       "a\r\n\x1A"
+       "b"},
+      {u"\xD83D\xDE00", "\xF0\x9F\x98\x80"},
+      // Surrogates without a partner, the last one at the very end.
+      {u"\xDE00\xD83Dx\xD83D", "\xEF\xBF\xBD\xEF\xBF\xBDx\xEF\xBF\xBD"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.utf8);
+    EXPECT_EQ(c.utf8, ChuyenUtf16::ThanhUtf8(c.text));
+  }
+}

@@ -1,6 +1,6 @@
 // A file system held in memory for the unit tests: files and other things by path, no links,
 // and faults a test can turn on (a write that fails, a full disk, a report that cannot be
-// replaced, a lock another program holds).
+// replaced, a lock another program holds, a folder where no lock can be had).
 #ifndef GIAIDAU_TESTS_UNIT_HE_THONG_TEP_BO_NHO_H_
 #define GIAIDAU_TESTS_UNIT_HE_THONG_TEP_BO_NHO_H_
 
@@ -35,6 +35,7 @@ class HeThongTepBoNho : public nentang::HeThongTep {
   bool hongDayXuongDia = false;         // the bytes do not reach the disk
   bool hongDoiTen = false;              // no file can be renamed over another
   bool khoaBiGiu = false;               // another program holds the folder's lock
+  bool khongCoKhoa = false;             // the folder's lock cannot be had at all
 
   // What the lock saw.
   bool dangKhoa = false;
@@ -79,12 +80,14 @@ class HeThongTepBoNho : public nentang::HeThongTep {
 
   void Xoa(const std::string& duongDan) override { muc.erase(duongDan); }
 
-  std::unique_ptr<nentang::KhoaThuMuc> KhoaThuMucCua(const std::string&,
-                                                     std::chrono::milliseconds) override {
+  nentang::KetQuaKhoa KhoaThuMucCua(const std::string&, std::chrono::milliseconds,
+                                    std::unique_ptr<nentang::KhoaThuMuc>* khoa) override {
+    if (khongCoKhoa) return nentang::KetQuaKhoa::kKhongCoKhoa;
     // Nothing else runs meanwhile, so a lock held by another is held to the end of the wait.
-    if (khoaBiGiu || dangKhoa) return nullptr;
+    if (khoaBiGiu || dangKhoa) return nentang::KetQuaKhoa::kBiGiu;
     dangKhoa = true;
-    return std::make_unique<Khoa>(&dangKhoa);
+    *khoa = std::make_unique<Khoa>(&dangKhoa);
+    return nentang::KetQuaKhoa::kDaKhoa;
   }
 
  private:

@@ -155,6 +155,17 @@ TEST_F(TepGiaiDauTest, ChoiceFiveAppendsToTheReportOrStartsOne) {
   EXPECT_FALSE(heThong_.doiTenKhiKhongKhoa);
 }
 
+TEST_F(TepGiaiDauTest, WhereNoLockCanBeHadTheReportIsWrittenWithoutOne) {
+  NapMotTran();
+  heThong_.khongCoKhoa = true;
+  heThong_.muc[kTepBaoCao].noiDung = "bao cao cu\n";
+  EXPECT_EQ(kDaGhiDanhSach, GhiDanhSach());
+  EXPECT_EQ(std::string(kBangDiem) + kDaGhiDiem, TinhDiem());
+  EXPECT_EQ(std::string(kDanhSachTep) + kBangDiem, heThong_.muc[kTepBaoCao].noiDung);
+  EXPECT_EQ((DanhSach{kTepBaoCao, kTepGiaiDau}), Ten());
+  EXPECT_TRUE(heThong_.doiTenKhiKhongKhoa);
+}
+
 // Every way a write fails: the message, and the old report exactly as it was.
 TEST_F(TepGiaiDauTest, AReportThatCannotBeWrittenStaysAsItWas) {
   struct {

@@ -317,6 +317,17 @@ TEST_F(TepTest, FolderThatTakesNoNewFileKeepsTheReportItHolds) {
   EXPECT_EQ("cu\n", Doc(baoCao_));
 }
 
+TEST_F(TepTest, FolderThatCannotBeReadTakesTheReportWithoutTheLock) {
+  // Writing and searching the folder is all a report needs; its lock needs to read it too.
+  Viet(baoCao_, "cu\n");
+  ASSERT_EQ(0, ::chmod(baoCao_.c_str(), 0666));
+  ASSERT_EQ(0, ::chmod(thuMuc_.c_str(), 0333));
+  EXPECT_TRUE(NhuNguoiThuong([this] { return Ghi("moi\n") && Ghi("them\n", CheDoGhi::kNoiThem); }));
+  ::chmod(thuMuc_.c_str(), 0755);
+  EXPECT_EQ("moi\nthem\n", Doc(baoCao_));
+  EXPECT_EQ(DanhSach{"output.TXT"}, Ten());
+}
+
 TEST_F(TepTest, LinkToARegularFileHasThatFileReplacedAndStays) {
   fs::create_directory(thuMuc_ / "noi-khac");
   const std::string dich = DuongDan("noi-khac/bao-cao.txt");
