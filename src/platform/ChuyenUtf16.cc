@@ -22,22 +22,22 @@ void GhiMa(char32_t c, std::string* ra) {
 
 constexpr char32_t kThayThe = 0xFFFD;
 
-bool LaDauCap(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
-bool LaCuoiCap(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
+bool LaNuaCao(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
+bool LaNuaThap(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
 
 }  // namespace
 
 bool ChuyenUtf16::Them(const char16_t* p, std::size_t n, std::string* ra) {
   for (std::size_t i = 0; i < n && !het_; ++i) {
     const char16_t u = p[i];
-    if (dauCapCho_ != 0) {
-      if (LaCuoiCap(u)) {
-        GhiMa(0x10000 + ((char32_t{dauCapCho_} - 0xD800) << 10) + (char32_t{u} - 0xDC00), ra);
-        dauCapCho_ = 0;
+    if (nuaCaoCho_ != 0) {
+      if (LaNuaThap(u)) {
+        GhiMa(0x10000 + ((char32_t{nuaCaoCho_} - 0xD800) << 10) + (char32_t{u} - 0xDC00), ra);
+        nuaCaoCho_ = 0;
         continue;
       }
       GhiMa(kThayThe, ra);
-      dauCapCho_ = 0;
+      nuaCaoCho_ = 0;
     }
     if (crCho_) {
       crCho_ = false;
@@ -47,9 +47,9 @@ bool ChuyenUtf16::Them(const char16_t* p, std::size_t n, std::string* ra) {
       het_ = true;
     } else if (u == u'\r') {
       crCho_ = true;
-    } else if (LaDauCap(u)) {
-      dauCapCho_ = u;
-    } else if (LaCuoiCap(u)) {
+    } else if (LaNuaCao(u)) {
+      nuaCaoCho_ = u;
+    } else if (LaNuaThap(u)) {
       GhiMa(kThayThe, ra);
     } else {
       GhiMa(u, ra);

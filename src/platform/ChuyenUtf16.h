@@ -17,7 +17,7 @@ class ChuyenUtf16 {
   bool Them(const char16_t* p, std::size_t n, std::string* ra);
 
  private:
-  char16_t dauCapCho_ = 0;  // a high surrogate waiting for its low half
+  char16_t nuaCaoCho_ = 0;  // a high surrogate waiting for its low half
   bool crCho_ = false;      // a CR waiting to see whether LF follows
   bool het_ = false;
 };

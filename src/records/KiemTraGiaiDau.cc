@@ -24,14 +24,14 @@ constexpr std::string_view kBom = "\xEF\xBB\xBF";
 // Saved as UTF-16: it starts with a byte order mark of UTF-16 (FF FE or FE FF), or every other
 // byte of its first line is NUL, as "2" CR LF is 32 00 0D 00 0A 00.
 bool LaUtf16(std::string_view noiDung, std::size_t xuongDong) {
-  const std::string_view dau2 = noiDung.substr(0, 2);
-  if (dau2 == "\xFF\xFE" || dau2 == "\xFE\xFF") return true;
-  const std::string_view dongDau = noiDung.substr(0, xuongDong);
-  if (dongDau.size() < 2) return false;
+  const std::string_view haiByteDauTien = noiDung.substr(0, 2);
+  if (haiByteDauTien == "\xFF\xFE" || haiByteDauTien == "\xFE\xFF") return true;
+  const std::string_view dongDauTien = noiDung.substr(0, xuongDong);
+  if (dongDauTien.size() < 2) return false;
   for (std::size_t le = 0; le < 2; ++le) {
     std::size_t i = le;
-    while (i < dongDau.size() && dongDau[i] == '\0') i += 2;
-    if (i >= dongDau.size()) return true;
+    while (i < dongDauTien.size() && dongDauTien[i] == '\0') i += 2;
+    if (i >= dongDauTien.size()) return true;
   }
   return false;
 }
@@ -185,9 +185,10 @@ std::optional<LoiDoc> KiemTraGiaiDau::DocSoLuong(MongDoi::Loai loai, std::int32_
     loi = *loiSo;
     // A count has its own limits, which say more than the 32-bit range.
     if (loi == LoiDoc::LoiSo::kNgoaiKhoang) {
-      const std::size_t dauSo = dong->chu.find_first_not_of(" \t");
-      loi = dauSo != std::string_view::npos && dong->chu[dauSo] == '-' ? LoiDoc::LoiSo::kAm
-                                                                       : LoiDoc::LoiSo::kVuotQua;
+      const std::size_t batDauSo = dong->chu.find_first_not_of(" \t");
+      loi = batDauSo != std::string_view::npos && dong->chu[batDauSo] == '-'
+                ? LoiDoc::LoiSo::kAm
+                : LoiDoc::LoiSo::kVuotQua;
     }
   } else if (giaTri < 0) {
     loi = LoiDoc::LoiSo::kAm;

@@ -26,10 +26,10 @@ std::string BoDau(std::string_view s);
 std::string DangPhanTach(std::string_view s);
 
 // One typed name compared with many stored ones, decomposed once: Khop(x) is CungTen(ten, x).
-class TenCanTim {
+class TenTimKiem {
  public:
   // `ten` must outlive this object.
-  explicit TenCanTim(std::string_view ten);
+  explicit TenTimKiem(std::string_view ten);
 
   // A search calls this once for each stored name, so what settles most pairs is here.
   bool Khop(std::string_view daLuu) {
