@@ -284,7 +284,8 @@ void QuanLyGiai::TinhDiemChoCacDoiBong() const { TinhDiemChoCacDoiBong(std::cout
 void QuanLyGiai::TimKiemTheoTenCauThu(std::istream& vao, std::ostream& ra) const {
   int daTimThay = 0;
   const std::string ten = DocTen(vao, ra, "Nhap ten cau thu can tim: ");
-  for (std::int32_t i = 0; i < soDoiBong; ++i) dsDoiBong[i].TimTheoTenCauThu(ten, daTimThay, ra);
+  sosanh::TenTimKiem tenTim(ten);
+  for (std::int32_t i = 0; i < soDoiBong; ++i) dsDoiBong[i].TimTheoTenCauThu(tenTim, daTimThay, ra);
   if (daTimThay == 0) {
     ra << "\n==>Khong co cau thu nao co ten " << ten << " can tim trong danh sach\n";
   }
