@@ -70,6 +70,10 @@ bool LaAscii(std::string_view s) {
 
 }  // namespace
 
+// A stored name no longer than chiByte_ matches only byte for byte: any, when ten_ is not valid
+// UTF-8; when it is ASCII, one no longer than it. An ASCII name is its own decomposition, and a
+// stored one decomposes to ASCII only if each of its characters does, to one character (U+212A
+// KELVIN SIGN is K): that takes more bytes unless it is ASCII too.
 TenTimKiem::TenTimKiem(std::string_view ten) : ten_(ten), laAscii_(LaAscii(ten)) {
   if (laAscii_) {
     chiByte_ = ten.size();
