@@ -47,7 +47,7 @@ constexpr std::string_view kHo[] = {"Nguyen", "Tran", "Le",    "Pham", "Hoang", 
 constexpr std::string_view kDem[] = {"Van",  "Duc",   "Minh", "Quang", "Thanh",
                                      "Huu",  "Xuan",  "Tien", "Hoang", "Ngoc",
                                      "Dinh", "Trong", "Anh",  "Bao",   "Hong"};
-// No "Phuong": kTenCauThuCanTim cannot come out of the draw.
+// No "Phuong": kTenCauThuTimKiem cannot come out of the draw.
 constexpr std::string_view kTen[] = {"Anh",   "Binh",  "Cuong", "Dung",  "Hai",    "Hieu", "Hung",
                                      "Khoa",  "Long",  "Nam",   "Phuc",  "Quan",   "Son",  "Tai",
                                      "Thang", "Toan",  "Trung", "Tuan",  "Vinh",   "Duy",  "Khanh",
@@ -128,7 +128,7 @@ std::string TaoNoiDungGiaiDau() {
   constexpr int kCauLacBo[3] = {0, 41, 87};
   std::vector<std::string> tenDoi(kSoDoi);
   for (int k = 0; k < 3; ++k) tenDoi[kCauLacBo[k]] = diem::kCauLacBo[k];
-  tenDoi[64] = kTenDoiCanTim;
+  tenDoi[64] = kTenDoiTimKiem;
   std::set<std::string> daDung(tenDoi.begin(), tenDoi.end());
   for (std::string& ten : tenDoi) {
     while (ten.empty()) {
@@ -151,8 +151,8 @@ std::string TaoNoiDungGiaiDau() {
     ra += std::to_string(kSoCauThu) + "\n";
     for (int c = 0; c < kSoCauThu; ++c) {
       // The searched player sits late in the file, so the search walks nearly everything first.
-      const bool canTim = d == 97 && c == 187;
-      std::string ten = canTim ? std::string(kTenCauThuCanTim) : TenNguoi(nn);
+      const bool laNguoiTim = d == 97 && c == 187;
+      std::string ten = laNguoiTim ? std::string(kTenCauThuTimKiem) : TenNguoi(nn);
       ThemCauThu(&ra, ten, nn);
     }
   }

@@ -11,8 +11,8 @@ namespace bench {
 
 // A team of the file that is none of the three clubs, and a player who appears exactly once:
 // the session's two searches both find something.
-inline constexpr std::string_view kTenDoiCanTim = "Song Lam Nghe An";
-inline constexpr std::string_view kTenCauThuCanTim = "Nguyen Cong Phuong";
+inline constexpr std::string_view kTenDoiTimKiem = "Song Lam Nghe An";
+inline constexpr std::string_view kTenCauThuTimKiem = "Nguyen Cong Phuong";
 
 // The whole text of GiaiDau.txt, LF line ends, about 1.2 MB.
 std::string TaoNoiDungGiaiDau();

@@ -222,12 +222,12 @@ void DoTimKiem(benchmark::State& st, std::string_view noiDung, char lenh, const 
 }
 
 void BM_TimDoiBong(benchmark::State& st) {
-  const std::string ten(bench::kTenDoiCanTim);
+  const std::string ten(bench::kTenDoiTimKiem);
   DoTimKiem(st, NoiDung(), '4', ten, "THONG TIN DOI BONG CO TEN " + ten);
 }
 
 void BM_TimCauThu(benchmark::State& st) {
-  const std::string ten(bench::kTenCauThuCanTim);
+  const std::string ten(bench::kTenCauThuTimKiem);
   DoTimKiem(st, NoiDung(), '6', ten, "Ho ten: " + ten);
 }
 

@@ -19,6 +19,6 @@ int main(int argc, char** argv) {
     std::cerr << "cannot write " << duongDan << '\n';
     return 1;
   }
-  std::cout << bench::kTenDoiCanTim << '\n' << bench::kTenCauThuCanTim << '\n';
+  std::cout << bench::kTenDoiTimKiem << '\n' << bench::kTenCauThuTimKiem << '\n';
   return 0;
 }

@@ -22,11 +22,11 @@ void GhiMa(char32_t c, std::string* ra) {
 
 constexpr char32_t kThayThe = 0xFFFD;
 
-bool LaDauCap(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
-bool LaCuoiCap(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
+bool LaNuaCao(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
+bool LaNuaThap(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
 
-char32_t GhepCap(char16_t dau, char16_t cuoi) {
-  return 0x10000 + ((char32_t{dau} - 0xD800) << 10) + (char32_t{cuoi} - 0xDC00);
+char32_t GhepCap(char16_t nuaCao, char16_t nuaThap) {
+  return 0x10000 + ((char32_t{nuaCao} - 0xD800) << 10) + (char32_t{nuaThap} - 0xDC00);
 }
 
 }  // namespace
@@ -34,14 +34,14 @@ char32_t GhepCap(char16_t dau, char16_t cuoi) {
 bool ChuyenUtf16::Them(const char16_t* p, std::size_t n, std::string* ra) {
   for (std::size_t i = 0; i < n && !het_; ++i) {
     const char16_t u = p[i];
-    if (dauCapCho_ != 0) {
-      if (LaCuoiCap(u)) {
-        GhiMa(GhepCap(dauCapCho_, u), ra);
-        dauCapCho_ = 0;
+    if (nuaCaoCho_ != 0) {
+      if (LaNuaThap(u)) {
+        GhiMa(GhepCap(nuaCaoCho_, u), ra);
+        nuaCaoCho_ = 0;
         continue;
       }
       GhiMa(kThayThe, ra);
-      dauCapCho_ = 0;
+      nuaCaoCho_ = 0;
     }
     if (crCho_) {
       crCho_ = false;
@@ -51,9 +51,9 @@ bool ChuyenUtf16::Them(const char16_t* p, std::size_t n, std::string* ra) {
       het_ = true;
     } else if (u == u'\r') {
       crCho_ = true;
-    } else if (LaDauCap(u)) {
-      dauCapCho_ = u;
-    } else if (LaCuoiCap(u)) {
+    } else if (LaNuaCao(u)) {
+      nuaCaoCho_ = u;
+    } else if (LaNuaThap(u)) {
       GhiMa(kThayThe, ra);
     } else {
       GhiMa(u, ra);
@@ -66,10 +66,10 @@ std::string ChuyenUtf16::ThanhUtf8(std::u16string_view text) {
   std::string ra;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char16_t u = text[i];
-    if (LaDauCap(u) && i + 1 < text.size() && LaCuoiCap(text[i + 1])) {
+    if (LaNuaCao(u) && i + 1 < text.size() && LaNuaThap(text[i + 1])) {
       GhiMa(GhepCap(u, text[++i]), &ra);
     } else {
-      GhiMa(LaDauCap(u) || LaCuoiCap(u) ? kThayThe : u, &ra);
+      GhiMa(LaNuaCao(u) || LaNuaThap(u) ? kThayThe : u, &ra);
     }
   }
   return ra;

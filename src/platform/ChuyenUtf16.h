@@ -23,7 +23,7 @@ class ChuyenUtf16 {
   static std::string ThanhUtf8(std::u16string_view text);
 
  private:
-  char16_t dauCapCho_ = 0;  // a high surrogate waiting for its low half
+  char16_t nuaCaoCho_ = 0;  // a high surrogate waiting for its low half
   bool crCho_ = false;      // a CR waiting to see whether LF follows
   bool het_ = false;
 };

@@ -14,7 +14,7 @@ BoCuc::BoCuc(const Cot* cot, std::size_t soCot) : vach_("+") {
   tieuDe_ = hang.Xem();
 }
 
-void BoCuc::ThemDauBang(KhoiBang& khoi) const {
+void BoCuc::ThemDinhBang(KhoiBang& khoi) const {
   khoi.Them(vach_);
   khoi.Them(tieuDe_);
   khoi.Them(vach_);

@@ -32,7 +32,7 @@ class BoCuc {
 
   // Appends the head of the table under its title: the separator line, the header row, the
   // separator line.
-  void ThemDauBang(KhoiBang& khoi) const;
+  void ThemDinhBang(KhoiBang& khoi) const;
 
  private:
   std::string vach_;

@@ -18,7 +18,7 @@ class CauThu {
 
   // Whether the player is named `ten`: the search's comparison without getHoVaTen()'s copy,
   // which a full tournament's search would make 20,000 times.
-  bool CoTen(sosanh::TenCanTim& ten) const { return ten.Khop(hoVaTen); }
+  bool CoTen(sosanh::TenTimKiem& ten) const { return ten.Khop(hoVaTen); }
 
   // Stores the player line `dong` of the checked text `noiDung`.
   void NhapCauThuTuFile(std::string_view noiDung, const DongCauThu& dong);

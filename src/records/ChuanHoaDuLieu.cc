@@ -11,18 +11,18 @@ namespace {
 
 struct PhanTach {
   char32_t ma;
-  std::uint16_t dau;
+  std::uint16_t batDau;
   std::uint8_t soLuong;
 };
 
 struct KhoangLop {
-  char32_t dau;
+  char32_t batDau;
   char32_t cuoi;
   std::uint8_t lop;
 };
 
 struct Khoang {
-  char32_t dau;
+  char32_t batDau;
   char32_t cuoi;
 };
 
@@ -941,7 +941,7 @@ constexpr Khoang kDauKetHop[] = {
 template <class Dong, std::size_t N>
 const Dong* TimKhoang(char32_t kyTu, const Dong (&bang)[N]) {
   const Dong* sau = std::upper_bound(std::begin(bang), std::end(bang), kyTu,
-                                     [](char32_t c, const Dong& d) { return c < d.dau; });
+                                     [](char32_t c, const Dong& d) { return c < d.batDau; });
   if (sau == std::begin(bang) || kyTu > std::prev(sau)->cuoi) return nullptr;
   return std::prev(sau);
 }
@@ -953,17 +953,17 @@ std::u32string_view PhanTachChinhTac(char32_t kyTu) {
   const PhanTach* it = std::lower_bound(std::begin(kPhanTach), std::end(kPhanTach), kyTu,
                                         [](const PhanTach& p, char32_t c) { return p.ma < c; });
   if (it == std::end(kPhanTach) || it->ma != kyTu) return {};
-  return std::u32string_view(kThanhPhan + it->dau, it->soLuong);
+  return std::u32string_view(kThanhPhan + it->batDau, it->soLuong);
 }
 
 int LopKetHop(char32_t kyTu) {
-  if (kyTu < kLopKetHop[0].dau) return 0;
+  if (kyTu < kLopKetHop[0].batDau) return 0;
   const auto* dong = TimKhoang(kyTu, kLopKetHop);
   return dong ? dong->lop : 0;
 }
 
 bool LaDauKetHop(char32_t kyTu) {
-  return kyTu >= kDauKetHop[0].dau && TimKhoang(kyTu, kDauKetHop) != nullptr;
+  return kyTu >= kDauKetHop[0].batDau && TimKhoang(kyTu, kDauKetHop) != nullptr;
 }
 
 }  // namespace sosanh

@@ -19,7 +19,7 @@ namespace bang {
 namespace {
 
 struct Khoang {
-  char32_t dau;
+  char32_t batDau;
   char32_t cuoi;
 };
 
@@ -138,7 +138,7 @@ constexpr Khoang kKyTuRong[] = {
 template <std::size_t N>
 bool ThuocBang(char32_t kyTu, const Khoang (&bang)[N]) {
   const Khoang* sau = std::upper_bound(std::begin(bang), std::end(bang), kyTu,
-                                       [](char32_t c, const Khoang& k) { return c < k.dau; });
+                                       [](char32_t c, const Khoang& k) { return c < k.batDau; });
   return sau != std::begin(bang) && kyTu <= std::prev(sau)->cuoi;
 }
 

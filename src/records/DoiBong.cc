@@ -81,9 +81,13 @@ void DoiBong::XuatDoiBongVaoFile(KhoiBang& khoi, std::optional<std::int32_t> soT
 }
 
 void DoiBong::TimTheoTenCauThu(const std::string& ten, int& daTimThay, std::ostream& ra) const {
-  sosanh::TenCanTim canTim(ten);
+  sosanh::TenTimKiem tenTim(ten);
+  TimTheoTenCauThu(tenTim, daTimThay, ra);
+}
+
+void DoiBong::TimTheoTenCauThu(sosanh::TenTimKiem& ten, int& daTimThay, std::ostream& ra) const {
   for (std::int32_t i = 0; i < soCauThu; ++i) {
-    if (!dsCauThu[i].CoTen(canTim)) continue;
+    if (!dsCauThu[i].CoTen(ten)) continue;
     if (daTimThay == 0) ra << '\n';
     ra << "=== Thong tin cau thu can tim ===\n";
     dsCauThu[i].XuatCauThu(ra);

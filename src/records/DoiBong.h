@@ -14,6 +14,7 @@
 #include "records/CauThu.h"
 #include "records/KeHoachNap.h"
 #include "records/KhoiBang.h"
+#include "records/SoSanhTen.h"
 
 class DoiBong {
  public:
@@ -45,6 +46,8 @@ class DoiBong {
   // Prints the heading and details of every player named exactly `ten`. `daTimThay` is read
   // to decide on the empty line before the first player found, and set to 1 on a match.
   void TimTheoTenCauThu(const std::string& ten, int& daTimThay, std::ostream& ra) const;
+  // The same for a name prepared once for a search of every team.
+  void TimTheoTenCauThu(sosanh::TenTimKiem& ten, int& daTimThay, std::ostream& ra) const;
 
  private:
   std::string tenDoiBong;

@@ -23,26 +23,15 @@ class KhoiBang {
 
   // Appends "|" and `giaTri` left-aligned in a cell `rong` display columns wide. A wider value
   // is written whole: nothing is ever cut.
-  void ThemO(std::string_view giaTri, std::size_t rong) {
-    DamBaoCho(1 + giaTri.size() + rong);
-    con_ = DienO(con_, giaTri, rong);
-  }
-
+  void ThemO(std::string_view giaTri, std::size_t rong);
   // The same for an integer in plain decimal, a minus sign and digits of one column each.
-  void ThemO(std::int32_t so, std::size_t rong) {
-    DamBaoCho(1 + kSoChuToiDa + rong);
-    con_ = DienO(con_, so, rong);
-  }
+  void ThemO(std::int32_t so, std::size_t rong);
 
   // The closing "|" of a row and its line end.
   void KetThucDong() { Them(kCuoiHang); }
 
   // Ready-made text: a title, a separator line, a header row.
-  void Them(std::string_view chu) {
-    DamBaoCho(chu.size());
-    if (!chu.empty()) std::memcpy(con_, chu.data(), chu.size());
-    con_ += chu.size();
-  }
+  void Them(std::string_view chu);
 
   std::string_view Xem() const {
     return std::string_view(luuTru_.data(), static_cast<std::size_t>(con_ - luuTru_.data()));
@@ -64,76 +53,103 @@ class KhoiBang {
   static constexpr std::size_t kSoChuToiDa = 11;  // "-2147483648"
 
   // Makes sure `n` bytes (and kDuPhong spare ones) can be written at con_.
-  void DamBaoCho(std::size_t n) {
-    if (static_cast<std::size_t>(het_ - con_) < n + kDuPhong) MoRong(n + kDuPhong);
-  }
+  void DamBaoCho(std::size_t n);
   void MoRong(std::size_t n);
 
-  // The one cell writer. Writes "|", `giaTri` and its padding at `p`, which has room for them
-  // and kDuPhong spare bytes, and returns the end of the cell. The padding counts display
-  // columns (bang::DoRong); a value of ASCII bytes only has one column a byte, which the copy
-  // finds out on the way.
-  static char* DienO(char* p, std::string_view giaTri, std::size_t rong) {
-    *p++ = '|';
-    const bool ascii = ChepVaKiemAscii(p, giaTri);
-    p += giaTri.size();
-    return ThemDem(p, ascii ? giaTri.size() : bang::DoRong(giaTri), rong);
-  }
-  // The same for a number, whose digits and sign are one column each.
-  static char* DienO(char* p, std::int32_t so, std::size_t rong) {
-    *p++ = '|';
-    char* const het = std::to_chars(p, p + kSoChuToiDa, so).ptr;
-    return ThemDem(het, static_cast<std::size_t>(het - p), rong);
-  }
-
+  // The one cell writer: "|", `giaTri` and its padding at `p`, which has room for them and
+  // kDuPhong spare bytes. Returns the end of the cell.
+  static char* DienO(char* p, std::string_view giaTri, std::size_t rong);
+  // The same for a number.
+  static char* DienO(char* p, std::int32_t so, std::size_t rong);
   // Spaces at `p` after a value `doRong` columns wide, up to `rong` columns; returns their end.
-  static char* ThemDem(char* p, std::size_t doRong, std::size_t rong) {
-    const std::size_t dem = doRong < rong ? rong - doRong : 0;
-    // Cells are narrower than kDuPhong: copying a whole run is a couple of stores.
-    if (dem <= kDuPhong) {
-      std::memcpy(p, kTrang, kDuPhong);
-    } else {
-      std::memset(p, ' ', dem);
-    }
-    return p + dem;
-  }
-
-  // Copies `giaTri` to `dich` and says whether all its bytes are ASCII. One pass does both, a
-  // word at a time, the last word overlapping the one before.
-  static bool ChepVaKiemAscii(char* dich, std::string_view giaTri) {
-    const char* nguon = giaTri.data();
-    const std::size_t n = giaTri.size();
-    std::uint64_t gop = 0;
-    if (n >= 8) {
-      std::uint64_t tu;
-      for (std::size_t i = 0; i + 8 < n; i += 8) {
-        std::memcpy(&tu, nguon + i, 8);
-        std::memcpy(dich + i, &tu, 8);
-        gop |= tu;
-      }
-      std::memcpy(&tu, nguon + n - 8, 8);
-      std::memcpy(dich + n - 8, &tu, 8);
-      gop |= tu;
-    } else if (n >= 4) {
-      std::uint32_t truoc;
-      std::uint32_t sau;
-      std::memcpy(&truoc, nguon, 4);
-      std::memcpy(&sau, nguon + n - 4, 4);
-      std::memcpy(dich, &truoc, 4);
-      std::memcpy(dich + n - 4, &sau, 4);
-      gop = truoc | sau;
-    } else {
-      for (std::size_t i = 0; i < n; ++i) {
-        dich[i] = nguon[i];
-        gop |= static_cast<unsigned char>(nguon[i]);
-      }
-    }
-    return (gop & 0x8080808080808080u) == 0;
-  }
+  static char* ThemDem(char* p, std::size_t doRong, std::size_t rong);
+  // Copies `giaTri` to `dich` and says whether all its bytes are ASCII.
+  static bool ChepVaKiemAscii(char* dich, std::string_view giaTri);
 
   std::string luuTru_;
   char* con_;  // where the next byte goes
   char* het_;  // the end of luuTru_
 };
+
+// Every cell of every table passes through the functions below: inline, as out of line they add
+// a tenth to a full session's instructions.
+
+inline void KhoiBang::ThemO(std::string_view giaTri, std::size_t rong) {
+  DamBaoCho(1 + giaTri.size() + rong);
+  con_ = DienO(con_, giaTri, rong);
+}
+
+inline void KhoiBang::ThemO(std::int32_t so, std::size_t rong) {
+  DamBaoCho(1 + kSoChuToiDa + rong);
+  con_ = DienO(con_, so, rong);
+}
+
+inline void KhoiBang::Them(std::string_view chu) {
+  DamBaoCho(chu.size());
+  if (!chu.empty()) std::memcpy(con_, chu.data(), chu.size());
+  con_ += chu.size();
+}
+
+inline void KhoiBang::DamBaoCho(std::size_t n) {
+  if (static_cast<std::size_t>(het_ - con_) < n + kDuPhong) MoRong(n + kDuPhong);
+}
+
+// The padding counts display columns (bang::DoRong); a value of ASCII bytes only has one column
+// a byte, which the copy finds out on the way.
+inline char* KhoiBang::DienO(char* p, std::string_view giaTri, std::size_t rong) {
+  *p++ = '|';
+  const bool ascii = ChepVaKiemAscii(p, giaTri);
+  p += giaTri.size();
+  return ThemDem(p, ascii ? giaTri.size() : bang::DoRong(giaTri), rong);
+}
+
+inline char* KhoiBang::DienO(char* p, std::int32_t so, std::size_t rong) {
+  *p++ = '|';
+  char* const het = std::to_chars(p, p + kSoChuToiDa, so).ptr;
+  return ThemDem(het, static_cast<std::size_t>(het - p), rong);
+}
+
+inline char* KhoiBang::ThemDem(char* p, std::size_t doRong, std::size_t rong) {
+  const std::size_t dem = doRong < rong ? rong - doRong : 0;
+  // Cells are narrower than kDuPhong: copying a whole run is a couple of stores.
+  if (dem <= kDuPhong) {
+    std::memcpy(p, kTrang, kDuPhong);
+  } else {
+    std::memset(p, ' ', dem);
+  }
+  return p + dem;
+}
+
+// One pass copies and looks, a word at a time, the last word overlapping the one before.
+inline bool KhoiBang::ChepVaKiemAscii(char* dich, std::string_view giaTri) {
+  const char* nguon = giaTri.data();
+  const std::size_t n = giaTri.size();
+  std::uint64_t gop = 0;
+  if (n >= 8) {
+    std::uint64_t tu;
+    for (std::size_t i = 0; i + 8 < n; i += 8) {
+      std::memcpy(&tu, nguon + i, 8);
+      std::memcpy(dich + i, &tu, 8);
+      gop |= tu;
+    }
+    std::memcpy(&tu, nguon + n - 8, 8);
+    std::memcpy(dich + n - 8, &tu, 8);
+    gop |= tu;
+  } else if (n >= 4) {
+    std::uint32_t truoc;
+    std::uint32_t sau;
+    std::memcpy(&truoc, nguon, 4);
+    std::memcpy(&sau, nguon + n - 4, 4);
+    std::memcpy(dich, &truoc, 4);
+    std::memcpy(dich + n - 4, &sau, 4);
+    gop = truoc | sau;
+  } else {
+    for (std::size_t i = 0; i < n; ++i) {
+      dich[i] = nguon[i];
+      gop |= static_cast<unsigned char>(nguon[i]);
+    }
+  }
+  return (gop & 0x8080808080808080u) == 0;
+}
 
 #endif  // GIAIDAU_RECORDS_KHOIBANG_H_

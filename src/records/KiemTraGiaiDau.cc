@@ -24,25 +24,27 @@ constexpr std::string_view kBom = "\xEF\xBB\xBF";
 // Saved as UTF-16: it starts with a byte order mark of UTF-16 (FF FE or FE FF), or every other
 // byte of its first line is NUL, as "2" CR LF is 32 00 0D 00 0A 00.
 bool LaUtf16(std::string_view noiDung, std::size_t xuongDong) {
-  const std::string_view dau2 = noiDung.substr(0, 2);
-  if (dau2 == "\xFF\xFE" || dau2 == "\xFE\xFF") return true;
-  const std::string_view dongDau = noiDung.substr(0, xuongDong);
-  if (dongDau.size() < 2) return false;
+  const std::string_view haiByteDauTien = noiDung.substr(0, 2);
+  if (haiByteDauTien == "\xFF\xFE" || haiByteDauTien == "\xFE\xFF") return true;
+  const std::string_view dongDauTien = noiDung.substr(0, xuongDong);
+  if (dongDauTien.size() < 2) return false;
   for (std::size_t le = 0; le < 2; ++le) {
     std::size_t i = le;
-    while (i < dongDau.size() && dongDau[i] == '\0') i += 2;
-    if (i >= dongDau.size()) return true;
+    while (i < dongDauTien.size() && dongDauTien[i] == '\0') i += 2;
+    if (i >= dongDauTien.size()) return true;
   }
   return false;
 }
 
 }  // namespace
 
-KiemTraGiaiDau::KiemTraGiaiDau(std::string_view noiDung, KeHoachNap* keHoach)
-    : noiDung_(noiDung), viTri_(noiDung.data()), keHoach_(keHoach) {
-  // A byte order mark, as some editors write, is no part of the first line.
+KiemTraGiaiDau::BoDocDong::BoDocDong(std::string_view noiDung)
+    : goc_(noiDung.data()), het_(noiDung.data() + noiDung.size()), viTri_(noiDung.data()) {
   if (noiDung.substr(0, 3) == kBom) viTri_ += 3;
 }
+
+KiemTraGiaiDau::KiemTraGiaiDau(std::string_view noiDung, KeHoachNap* keHoach)
+    : noiDung_(noiDung), doc_(noiDung), keHoach_(keHoach) {}
 
 std::optional<LoiDoc> KiemTraGiaiDau::LapKeHoach(std::string_view noiDung, const SucChua& sucChua,
                                                  KeHoachNap* keHoach) {
@@ -54,8 +56,7 @@ std::optional<LoiDoc> KiemTraGiaiDau::LapKeHoach(std::string_view noiDung, const
   }
   *keHoach = KeHoachNap();
   KiemTraGiaiDau kiemTra(noiDung, keHoach);
-  if (!kiemTra.DocTatCa(sucChua)) return kiemTra.loi_;
-  return std::nullopt;
+  return kiemTra.DocTatCa(sucChua);
 }
 
 std::optional<LoiDoc::LoiSo> KiemTraGiaiDau::DocSo(std::string_view chu, std::int32_t* so,
@@ -84,26 +85,24 @@ std::optional<LoiDoc::LoiSo> KiemTraGiaiDau::DocSo(std::string_view chu, std::in
   return std::nullopt;
 }
 
-bool KiemTraGiaiDau::Loi(LoiDoc loi) {
-  loi_ = std::move(loi);
-  return false;
-}
-
-std::string_view KiemTraGiaiDau::SauPhanCach(std::uint32_t phanCach) const {
+std::string_view KiemTraGiaiDau::SauPhanCach(const Dong& dong, std::uint32_t phanCach) const {
   const char* const tu = noiDung_.data() + phanCach + 1;
-  return std::string_view(tu, static_cast<std::size_t>(dong_.chu.data() + dong_.chu.size() - tu));
+  return std::string_view(tu, static_cast<std::size_t>(dong.chu.data() + dong.chu.size() - tu));
 }
 
-inline bool KiemTraGiaiDau::DongTiep(Dong* dong) {
-  const char* const het = noiDung_.data() + noiDung_.size();
+std::optional<KiemTraGiaiDau::Dong> KiemTraGiaiDau::BoDocDong::Tiep() {
+  // Every path returns this one object, so it is built where the caller keeps it.
+  std::optional<Dong> ket;
+  const char* const goc = goc_;
+  const char* const het = het_;
   for (;;) {
-    if (viTri_ == het) return false;
+    if (viTri_ == het) return ket;
     ++soDong_;
     const char* p = viTri_;
     while (p != het && LaKhoangTrang(*p)) ++p;
     if (p == het) {
       viTri_ = het;
-      return false;
+      return ket;
     }
     if (*p == '\r' && p + 1 != het && p[1] == '\n') ++p;
     if (*p != '\n') break;
@@ -116,6 +115,7 @@ inline bool KiemTraGiaiDau::DongTiep(Dong* dong) {
     if (*q == '\r') return q + 1 == het || q[1] != '\n';
     return true;
   };
+  Dong& dong = ket.emplace();
   const char* const batDau = viTri_;
   const char* p = batDau;
   std::uint32_t cao = 0;  // not 0 once a byte 0x80-0xFF stood before `p`
@@ -124,7 +124,8 @@ inline bool KiemTraGiaiDau::DongTiep(Dong* dong) {
   const auto ghiPhanCach = [&](const char* khoi, std::uint32_t bit) {
     for (; bit != 0; bit &= bit - 1, ++soPhanCach) {
       if (soPhanCach < kPhanCachToiDa) {
-        dong->phanCach[soPhanCach] = Moc(khoi) + static_cast<std::uint32_t>(quet::BitThapNhat(bit));
+        dong.phanCach[soPhanCach] = static_cast<std::uint32_t>(khoi - goc) +
+                                    static_cast<std::uint32_t>(quet::BitThapNhat(bit));
       }
     }
   };
@@ -148,148 +149,160 @@ inline bool KiemTraGiaiDau::DongTiep(Dong* dong) {
       break;
     }
   }
-  dong->soPhanCach = soPhanCach;
-  dong->dieuKhien = {};
+  dong.soPhanCach = soPhanCach;
   const char* cuoi = p;
   if (p != het && *p != '\n') {
-    dong->dieuKhien = std::string_view(p, 1);
+    dong.dieuKhien = std::string_view(p, 1);
     const void* xuongDong = std::memchr(p, '\n', static_cast<std::size_t>(het - p));
     cuoi = xuongDong ? static_cast<const char*>(xuongDong) : het;
   }
   viTri_ = cuoi == het ? het : cuoi + 1;
   // A CR LF file reads exactly like an LF one.
   if (cuoi != het && cuoi > batDau && cuoi[-1] == '\r') --cuoi;
-  dong->so = soDong_;
-  dong->chu = std::string_view(batDau, static_cast<std::size_t>(cuoi - batDau));
-  dong->ascii = cao == 0;
-  if (cao != 0 || !dong->dieuKhien.empty()) {
-    const std::string_view unicode = quet::DieuKhienUnicode(dong->chu);
-    if (!unicode.empty() && (dong->dieuKhien.empty() || unicode.data() < dong->dieuKhien.data())) {
-      dong->dieuKhien = unicode;
+  dong.so = soDong_;
+  dong.chu = std::string_view(batDau, static_cast<std::size_t>(cuoi - batDau));
+  dong.ascii = cao == 0;
+  if (cao != 0 || !dong.dieuKhien.empty()) {
+    const std::string_view unicode = quet::DieuKhienUnicode(dong.chu);
+    if (!unicode.empty() && (dong.dieuKhien.empty() || unicode.data() < dong.dieuKhien.data())) {
+      dong.dieuKhien = unicode;
     }
   }
-  return true;
+  return ket;
 }
 
-inline bool KiemTraGiaiDau::DocDong(MongDoi mongDoi) {
-  if (!DongTiep(&dong_)) return Loi(LoiDoc::HetFile(soDong_ + 1, daDoc_, mongDoi));
-  if (!dong_.dieuKhien.empty()) {
-    return Loi(LoiDoc::KyTuDieuKhien(dong_.so, daDoc_, mongDoi, dong_.dieuKhien, dong_.chu));
-  }
-  keHoach_->chiAscii = keHoach_->chiAscii && dong_.ascii;
-  return true;
-}
-
-bool KiemTraGiaiDau::DocSoLuong(MongDoi::Loai loai, std::int32_t toiDa, std::int32_t* so) {
+std::optional<LoiDoc> KiemTraGiaiDau::DocSoLuong(MongDoi::Loai loai, std::int32_t toiDa,
+                                                 SoLuong* soLuong) {
   const MongDoi mongDoi{loai};
-  if (!DocDong(mongDoi)) return false;
-  const std::string_view dong = dong_.chu;
+  const std::optional<Dong> dong = doc_.Tiep();
+  if (auto loi = KiemDong(dong, mongDoi, 0, 0)) return loi;
   // A record line where a count belongs: "05/03/23#..." must not read as 5.
-  if (dong_.soPhanCach > 0) {
-    return Loi(LoiDoc::DongBanGhi(dong_.so, daDoc_, mongDoi, dong));
-  }
+  if (dong->soPhanCach > 0) return LoiDoc::DongBanGhi(dong->so, daDoc_, mongDoi, dong->chu);
   std::int32_t giaTri = 0;
   std::string_view boQua;
   LoiDoc::LoiSo loi;
-  if (auto loiSo = DocSo(dong, &giaTri, &boQua)) {
+  if (auto loiSo = DocSo(dong->chu, &giaTri, &boQua)) {
     loi = *loiSo;
     // A count has its own limits, which say more than the 32-bit range.
     if (loi == LoiDoc::LoiSo::kNgoaiKhoang) {
-      const std::size_t dauSo = dong.find_first_not_of(" \t");
-      loi = dauSo != std::string_view::npos && dong[dauSo] == '-' ? LoiDoc::LoiSo::kAm
-                                                                  : LoiDoc::LoiSo::kVuotQua;
+      const std::size_t batDauSo = dong->chu.find_first_not_of(" \t");
+      loi = batDauSo != std::string_view::npos && dong->chu[batDauSo] == '-'
+                ? LoiDoc::LoiSo::kAm
+                : LoiDoc::LoiSo::kVuotQua;
     }
   } else if (giaTri < 0) {
     loi = LoiDoc::LoiSo::kAm;
   } else if (giaTri > toiDa) {
     loi = LoiDoc::LoiSo::kVuotQua;
   } else {
-    *so = giaTri;
-    return true;
+    *soLuong = {giaTri, dong->so};
+    return std::nullopt;
   }
-  return Loi(LoiDoc::SoSai(dong_.so, daDoc_, mongDoi, LoiDoc::So::kSoLuong, loi, toiDa, dong));
+  return LoiDoc::SoSai(dong->so, daDoc_, mongDoi, LoiDoc::So::kSoLuong, loi, toiDa, dong->chu);
 }
 
-inline bool KiemTraGiaiDau::DocBanGhi(MongDoi mongDoi, int soTruong, int soYeuCau,
-                                      std::uint32_t* batDau, std::uint32_t* phanCach) {
-  if (!DocDong(mongDoi)) return false;
-  if (dong_.soPhanCach < soTruong) {
-    return Loi(
-        LoiDoc::ThieuPhanCach(dong_.so, daDoc_, mongDoi, dong_.soPhanCach, soYeuCau, dong_.chu));
+// Every record line passes here: small and inline, with its messages made out of line in
+// LoiDong, it costs a reader no call.
+inline std::optional<LoiDoc> KiemTraGiaiDau::KiemDong(const std::optional<Dong>& dong,
+                                                      MongDoi mongDoi, int soTruong, int soYeuCau) {
+  if (!dong || !dong->dieuKhien.empty() || dong->soPhanCach < soTruong) {
+    return LoiDong(dong, mongDoi, soYeuCau);
   }
-  *batDau = Moc(dong_.chu.data());
-  std::copy(dong_.phanCach, dong_.phanCach + soTruong, phanCach);
-  return true;
+  keHoach_->chiAscii = keHoach_->chiAscii && dong->ascii;
+  return std::nullopt;
 }
 
-bool KiemTraGiaiDau::DocTatCa(const SucChua& sucChua) {
-  std::int32_t soDoi = 0;
-  if (!DocSoLuong(Loai::kSoDoiBong, sucChua.soDoiBong, &soDoi)) return false;
-  daDoc_.dongSoDoiBong = dong_.so;
-  keHoach_->doiBong.reserve(static_cast<std::size_t>(soDoi));
+LoiDoc KiemTraGiaiDau::LoiDong(const std::optional<Dong>& dong, MongDoi mongDoi,
+                               int soYeuCau) const {
+  if (!dong) return LoiDoc::HetFile(doc_.SoDong() + 1, daDoc_, mongDoi);
+  if (!dong->dieuKhien.empty()) {
+    return LoiDoc::KyTuDieuKhien(dong->so, daDoc_, mongDoi, dong->dieuKhien, dong->chu);
+  }
+  return LoiDoc::ThieuPhanCach(dong->so, daDoc_, mongDoi, dong->soPhanCach, soYeuCau, dong->chu);
+}
+
+void KiemTraGiaiDau::TachTruong(const Dong& dong, int soTruong, std::uint32_t* batDau,
+                                std::uint32_t* phanCach) const {
+  *batDau = Moc(dong.chu.data());
+  std::copy(dong.phanCach, dong.phanCach + soTruong, phanCach);
+}
+
+std::optional<LoiDoc> KiemTraGiaiDau::DocTatCa(const SucChua& sucChua) {
+  SoLuong soDoi;
+  if (auto loi = DocSoLuong(Loai::kSoDoiBong, sucChua.soDoiBong, &soDoi)) return loi;
+  daDoc_.dongSoDoiBong = soDoi.dong;
+  keHoach_->doiBong.reserve(static_cast<std::size_t>(soDoi.so));
   // Room for all the players at once, so the plan is never copied as it grows: no more than the
   // teams can hold, nor than the text can (a player line takes at least 8 bytes).
   keHoach_->cauThu.reserve(
-      std::min(static_cast<std::size_t>(soDoi) * sucChua.soCauThu, noiDung_.size() / 8));
-  for (std::int32_t thu = 1; thu <= soDoi; ++thu) {
-    if (!DocDoiBong({Loai::kDoiBong, thu, soDoi}, sucChua.soCauThu)) return false;
+      std::min(static_cast<std::size_t>(soDoi.so) * sucChua.soCauThu, noiDung_.size() / 8));
+  for (std::int32_t thu = 1; thu <= soDoi.so; ++thu) {
+    if (auto loi = DocDoiBong({Loai::kDoiBong, thu, soDoi.so}, sucChua.soCauThu)) return loi;
   }
-  std::int32_t soTran = 0;
-  if (!DocSoLuong(Loai::kSoTranDau, sucChua.soTranDau, &soTran)) return false;
-  daDoc_.dongSoTranDau = keHoach_->dongSoTranDau = dong_.so;
-  keHoach_->tranDau.reserve(static_cast<std::size_t>(soTran));
-  for (std::int32_t thu = 1; thu <= soTran; ++thu) {
-    if (!DocTranDau({Loai::kTranDau, thu, soTran})) return false;
+  SoLuong soTran;
+  if (auto loi = DocSoLuong(Loai::kSoTranDau, sucChua.soTranDau, &soTran)) return loi;
+  daDoc_.dongSoTranDau = keHoach_->dongSoTranDau = soTran.dong;
+  keHoach_->tranDau.reserve(static_cast<std::size_t>(soTran.so));
+  for (std::int32_t thu = 1; thu <= soTran.so; ++thu) {
+    if (auto loi = DocTranDau({Loai::kTranDau, thu, soTran.so})) return loi;
   }
-  keHoach_->viTriDocXong = Moc(viTri_);
-  return true;
+  keHoach_->viTriDocXong = Moc(doc_.ViTri());
+  return std::nullopt;
 }
 
-bool KiemTraGiaiDau::DocDoiBong(MongDoi mongDoi, std::int32_t soCauThuToiDa) {
+std::optional<LoiDoc> KiemTraGiaiDau::DocDoiBong(MongDoi mongDoi, std::int32_t soCauThuToiDa) {
+  const std::optional<Dong> dong = doc_.Tiep();
+  if (auto loi = KiemDong(dong, mongDoi, 2, 2)) return loi;
   DongDoiBong doi;
-  if (!DocBanGhi(mongDoi, 2, 2, &doi.truong.batDau, doi.truong.phanCach)) return false;
-  doi.cuoi = Moc(dong_.chu.data() + dong_.chu.size());
-  doi.dong = dong_.so;
+  TachTruong(*dong, 2, &doi.truong.batDau, doi.truong.phanCach);
+  doi.cuoi = Moc(dong->chu.data() + dong->chu.size());
+  doi.dong = dong->so;
   daDoc_.tenDoi = doi.truong.Truong(noiDung_, 0);
-  daDoc_.dongDoi = dong_.so;
-  if (!DocSoLuong(Loai::kSoCauThu, soCauThuToiDa, &doi.soCauThu)) return false;
-  daDoc_.dongSoCauThu = dong_.so;
+  daDoc_.dongDoi = dong->so;
+  SoLuong soCauThu;
+  if (auto loi = DocSoLuong(Loai::kSoCauThu, soCauThuToiDa, &soCauThu)) return loi;
+  daDoc_.dongSoCauThu = soCauThu.dong;
+  doi.soCauThu = soCauThu.so;
   keHoach_->doiBong.push_back(doi);
   for (std::int32_t thu = 1; thu <= doi.soCauThu; ++thu) {
-    if (!DocCauThu({Loai::kCauThu, thu, doi.soCauThu})) return false;
+    if (auto loi = DocCauThu({Loai::kCauThu, thu, doi.soCauThu})) return loi;
   }
-  return true;
+  return std::nullopt;
 }
 
-bool KiemTraGiaiDau::DocCauThu(MongDoi mongDoi) {
+std::optional<LoiDoc> KiemTraGiaiDau::DocCauThu(MongDoi mongDoi) {
+  const std::optional<Dong> dong = doc_.Tiep();
+  if (auto loi = KiemDong(dong, mongDoi, 6, 6)) return loi;
   DongCauThu cauThu;
-  if (!DocBanGhi(mongDoi, 6, 6, &cauThu.truong.batDau, cauThu.truong.phanCach)) return false;
-  cauThu.dong = dong_.so;
+  TachTruong(*dong, 6, &cauThu.truong.batDau, cauThu.truong.phanCach);
+  cauThu.dong = dong->so;
   std::string_view boQua;
-  if (auto loi = DocSo(SauPhanCach(cauThu.truong.phanCach[5]), &cauThu.canNang, &boQua)) {
-    return Loi(LoiDoc::SoSai(dong_.so, daDoc_, mongDoi, LoiDoc::So::kCanNang, *loi, 0, dong_.chu));
+  if (auto loi = DocSo(SauPhanCach(*dong, cauThu.truong.phanCach[5]), &cauThu.canNang, &boQua)) {
+    return LoiDoc::SoSai(dong->so, daDoc_, mongDoi, LoiDoc::So::kCanNang, *loi, 0, dong->chu);
   }
   keHoach_->cauThu.push_back(cauThu);
-  return true;
+  return std::nullopt;
 }
 
-bool KiemTraGiaiDau::DocTranDau(MongDoi mongDoi) {
+std::optional<LoiDoc> KiemTraGiaiDau::DocTranDau(MongDoi mongDoi) {
+  const std::optional<Dong> dong = doc_.Tiep();
+  if (auto loi = KiemDong(dong, mongDoi, 4, 5)) return loi;
   DongTranDau tran;
-  if (!DocBanGhi(mongDoi, 4, 5, &tran.truong.batDau, tran.truong.phanCach)) return false;
-  tran.dong = dong_.so;
+  TachTruong(*dong, 4, &tran.truong.batDau, tran.truong.phanCach);
+  tran.dong = dong->so;
   auto soSai = [&](LoiDoc::So so, LoiDoc::LoiSo loi) {
-    return Loi(LoiDoc::SoSai(dong_.so, daDoc_, mongDoi, so, loi, 0, dong_.chu));
+    return LoiDoc::SoSai(dong->so, daDoc_, mongDoi, so, loi, 0, dong->chu);
   };
-  std::string_view conLai = SauPhanCach(tran.truong.phanCach[3]);
+  std::string_view conLai = SauPhanCach(*dong, tran.truong.phanCach[3]);
   if (auto loi = DocSo(conLai, &tran.tiSoDoi1, &conLai)) return soSai(LoiDoc::So::kTiSoDoi1, *loi);
   // Whatever stands between the first goal count and the next '#' is ignored.
   const std::size_t phanCach = conLai.find('#');
   if (phanCach == std::string_view::npos) {
-    return Loi(LoiDoc::ThieuPhanCach(dong_.so, daDoc_, mongDoi, dong_.soPhanCach, 5, dong_.chu));
+    return LoiDoc::ThieuPhanCach(dong->so, daDoc_, mongDoi, dong->soPhanCach, 5, dong->chu);
   }
   if (auto loi = DocSo(conLai.substr(phanCach + 1), &tran.tiSoDoi2, &conLai)) {
     return soSai(LoiDoc::So::kTiSoDoi2, *loi);
   }
   keHoach_->tranDau.push_back(tran);
-  return true;
+  return std::nullopt;
 }

@@ -43,9 +43,10 @@ class KiemTraGiaiDau {
   // The most '#' a record line needs the places of: a player line's six.
   static constexpr int kPhanCachToiDa = 6;
 
-  // A line read: its number (from 1), its text without the line end, the bytes of the first
-  // control character in it (empty when it holds none), whether its bytes are all ASCII, and
-  // its '#': the places in the text of the first kPhanCachToiDa, and how many it holds in all.
+  // A line that is not blank: its number (from 1), its text without the line end, and what the
+  // reader's look at its bytes found: the bytes of its first control character (empty when it
+  // holds none), whether its bytes are all ASCII, and its '#': the places in the text of the
+  // first kPhanCachToiDa, and how many it holds in all.
   struct Dong {
     std::uint32_t so = 0;
     std::string_view chu;
@@ -55,37 +56,61 @@ class KiemTraGiaiDau {
     int soPhanCach = 0;
   };
 
+  // Hands back the lines of a text one after another, from one position in it.
+  class BoDocDong {
+   public:
+    // Starts after a byte order mark, which is no part of the first line.
+    explicit BoDocDong(std::string_view noiDung);
+    // The next line that is not blank; nothing at the end of the text.
+    std::optional<Dong> Tiep();
+    // The lines passed so far, blank ones included.
+    std::uint32_t SoDong() const { return soDong_; }
+    // Where the text not yet read begins.
+    const char* ViTri() const { return viTri_; }
+
+   private:
+    const char* goc_;  // the text's first byte, from which a line's places count
+    const char* het_;
+    const char* viTri_;
+    std::uint32_t soDong_ = 0;
+  };
+
+  // A count read: its value and its line.
+  struct SoLuong {
+    std::int32_t so;
+    std::uint32_t dong;
+  };
+
   KiemTraGiaiDau(std::string_view noiDung, KeHoachNap* keHoach);
 
-  bool DocTatCa(const SucChua& sucChua);
-  bool DocDoiBong(MongDoi mongDoi, std::int32_t soCauThuToiDa);
-  bool DocCauThu(MongDoi mongDoi);
-  bool DocTranDau(MongDoi mongDoi);
-  // A count line: a number from 0 to `toiDa`, the rest of the line ignored.
-  bool DocSoLuong(MongDoi::Loai loai, std::int32_t toiDa, std::int32_t* so);
-  // A record line whose first `soTruong` '#' (at most kPhanCachToiDa) end its text fields,
-  // split into `batDau` and `phanCach`. `soYeuCau` is how many the line needs in all, for the
-  // message.
-  inline bool DocBanGhi(MongDoi mongDoi, int soTruong, int soYeuCau, std::uint32_t* batDau,
-                        std::uint32_t* phanCach);
-  // The next line that is not blank into `dong_`; false, with the problem, at the end of the
-  // text or on a control character.
-  inline bool DocDong(MongDoi mongDoi);
-  // The line reader: the next line that is not blank; false at the end of the text.
-  inline bool DongTiep(Dong* dong);
+  // Each reader reads its part of the text into the plan and returns its first problem, if any.
+  std::optional<LoiDoc> DocTatCa(const SucChua& sucChua);
+  std::optional<LoiDoc> DocDoiBong(MongDoi mongDoi, std::int32_t soCauThuToiDa);
+  std::optional<LoiDoc> DocCauThu(MongDoi mongDoi);
+  std::optional<LoiDoc> DocTranDau(MongDoi mongDoi);
+  // A count line into `soLuong`: a number from 0 to `toiDa`, the rest of the line ignored.
+  std::optional<LoiDoc> DocSoLuong(MongDoi::Loai loai, std::int32_t toiDa, SoLuong* soLuong);
+  // The problem of `dong`, the line read where `mongDoi` was expected, if any: the end of the
+  // text, a control character, or fewer than `soTruong` '#' (at most kPhanCachToiDa) to end its
+  // text fields, `soYeuCau` being how many the line needs in all (for the message). Notes in the
+  // plan whether the line is ASCII.
+  std::optional<LoiDoc> KiemDong(const std::optional<Dong>& dong, MongDoi mongDoi, int soTruong,
+                                 int soYeuCau);
+  // KiemDong's problem, for a line that has one.
+  LoiDoc LoiDong(const std::optional<Dong>& dong, MongDoi mongDoi, int soYeuCau) const;
+  // The place of the text of `dong` into `batDau`, and those of its first `soTruong` '#' into
+  // `phanCach`.
+  void TachTruong(const Dong& dong, int soTruong, std::uint32_t* batDau,
+                  std::uint32_t* phanCach) const;
 
-  bool Loi(LoiDoc loi);
-  // The text of the line read last after the '#' at `phanCach`.
-  std::string_view SauPhanCach(std::uint32_t phanCach) const;
+  // The text of `dong` after its '#' at `phanCach`.
+  std::string_view SauPhanCach(const Dong& dong, std::uint32_t phanCach) const;
   std::uint32_t Moc(const char* p) const { return static_cast<std::uint32_t>(p - noiDung_.data()); }
 
   std::string_view noiDung_;
-  const char* viTri_;         // where the next line starts
-  std::uint32_t soDong_ = 0;  // lines passed so far
-  Dong dong_;                 // the line read last
+  BoDocDong doc_;
   DaDoc daDoc_;
   KeHoachNap* keHoach_;
-  std::optional<LoiDoc> loi_;
 };
 
 #endif  // GIAIDAU_RECORDS_KIEMTRAGIAIDAU_H_

@@ -11,19 +11,19 @@ namespace sosanh {
 namespace {
 
 // Hangul syllables decompose by arithmetic into two or three conjoining jamo (Unicode 3.12).
-constexpr char32_t kHangulDau = 0xAC00;
+constexpr char32_t kHangulDauTien = 0xAC00;
 constexpr char32_t kSoHangul = 11172;
-constexpr char32_t kPhuAmDau = 0x1100;
-constexpr char32_t kNguyenAmDau = 0x1161;
+constexpr char32_t kPhuAmDauTien = 0x1100;
+constexpr char32_t kNguyenAmDauTien = 0x1161;
 constexpr char32_t kPhuAmCuoi = 0x11A7;
 constexpr char32_t kSoNguyenAm = 21;
 constexpr char32_t kSoPhuAmCuoi = 28;
 
 void ThemPhanTach(char32_t kyTu, std::u32string* ra) {
-  if (kyTu - kHangulDau < kSoHangul) {
-    const char32_t thu = kyTu - kHangulDau;
-    ra->push_back(kPhuAmDau + thu / (kSoNguyenAm * kSoPhuAmCuoi));
-    ra->push_back(kNguyenAmDau + thu % (kSoNguyenAm * kSoPhuAmCuoi) / kSoPhuAmCuoi);
+  if (kyTu - kHangulDauTien < kSoHangul) {
+    const char32_t thu = kyTu - kHangulDauTien;
+    ra->push_back(kPhuAmDauTien + thu / (kSoNguyenAm * kSoPhuAmCuoi));
+    ra->push_back(kNguyenAmDauTien + thu % (kSoNguyenAm * kSoPhuAmCuoi) / kSoPhuAmCuoi);
     if (thu % kSoPhuAmCuoi != 0) ra->push_back(kPhuAmCuoi + thu % kSoPhuAmCuoi);
     return;
   }
@@ -73,7 +73,11 @@ bool LaAscii(std::string_view s) {
 
 }  // namespace
 
-TenCanTim::TenCanTim(std::string_view ten) : ten_(ten), laAscii_(LaAscii(ten)) {
+// A stored name no longer than chiByte_ matches only byte for byte: any, when ten_ is not valid
+// UTF-8; when it is ASCII, one no longer than it. An ASCII name is its own decomposition, and a
+// stored one decomposes to ASCII only if each of its characters does, to one character (U+212A
+// KELVIN SIGN is K): that takes more bytes unless it is ASCII too.
+TenTimKiem::TenTimKiem(std::string_view ten) : ten_(ten), laAscii_(LaAscii(ten)) {
   if (laAscii_) {
     chiByte_ = ten.size();
   } else {
@@ -81,14 +85,14 @@ TenCanTim::TenCanTim(std::string_view ten) : ten_(ten), laAscii_(LaAscii(ten)) {
   }
 }
 
-bool TenCanTim::KhopPhanTach(std::string_view daLuu) {
+bool TenTimKiem::KhopPhanTach(std::string_view daLuu) {
   // Most names already differ in their first letter, and a starter stays where it is: settle
   // those on it before decomposing the whole name.
   if (!laAscii_ && !daLuu.empty() && !phanTach_.empty()) {
-    char32_t dau;
-    if (utf8::GiaiMa(daLuu, 0, &dau) == 0) return false;
+    char32_t dauTien;
+    if (utf8::GiaiMa(daLuu, 0, &dauTien) == 0) return false;
     nhap_.clear();
-    ThemPhanTach(dau, &nhap_);
+    ThemPhanTach(dauTien, &nhap_);
     if (LopKetHop(nhap_[0]) == 0 && nhap_[0] != phanTach_[0]) return false;
   }
   if (!PhanTach(daLuu, &nhap_)) return false;
@@ -97,7 +101,7 @@ bool TenCanTim::KhopPhanTach(std::string_view daLuu) {
                     [](char32_t a, char b) { return a == static_cast<unsigned char>(b); });
 }
 
-bool CungTen(std::string_view a, std::string_view b) { return TenCanTim(a).Khop(b); }
+bool CungTen(std::string_view a, std::string_view b) { return TenTimKiem(a).Khop(b); }
 
 std::string DangPhanTach(std::string_view s) {
   std::u32string phanTach;

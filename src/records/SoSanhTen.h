@@ -26,23 +26,13 @@ std::string BoDau(std::string_view s);
 std::string DangPhanTach(std::string_view s);
 
 // One typed name compared with many stored ones, decomposed once: Khop(x) is CungTen(ten, x).
-class TenCanTim {
+class TenTimKiem {
  public:
   // `ten` must outlive this object.
-  explicit TenCanTim(std::string_view ten);
+  explicit TenTimKiem(std::string_view ten);
 
-  // A search calls this once for each stored name, so what settles most pairs is here.
-  bool Khop(std::string_view daLuu) {
-    if (daLuu.size() <= chiByte_) return daLuu == ten_;
-    if (daLuu == ten_) return true;
-    if (laAscii_) {
-      // An ASCII character is a starter, which marks never move across: where the names first
-      // differ at an ASCII byte of the stored one, they differ.
-      const auto khac = std::mismatch(daLuu.begin(), daLuu.end(), ten_.begin(), ten_.end()).first;
-      if (static_cast<unsigned char>(*khac) < 0x80) return false;
-    }
-    return KhopPhanTach(daLuu);
-  }
+  // Whether `daLuu` is the typed name, as CungTen says.
+  bool Khop(std::string_view daLuu);
 
  private:
   // The plain way: both names decomposed, then compared.
@@ -50,14 +40,24 @@ class TenCanTim {
 
   std::string_view ten_;
   bool laAscii_;
-  // A stored name of at most this many bytes matches only byte for byte: any, when ten_ is not
-  // valid UTF-8; when it is ASCII, one no longer than it. An ASCII name is its own
-  // decomposition, and a stored one decomposes to ASCII only if each of its characters does, to
-  // one character (U+212A KELVIN SIGN is K): that takes more bytes unless it is ASCII too.
-  std::size_t chiByte_ = 0;
+  std::size_t chiByte_ = 0;  // a stored name this long or shorter matches only byte for byte
   std::u32string phanTach_;  // ten_ decomposed, when it is valid and not ASCII
   std::u32string nhap_;      // the stored name being compared, decomposed
 };
+
+// Inline, as a search calls it for every stored name; out of line it doubles a player search's
+// instructions. What settles most pairs comes before the plain way.
+inline bool TenTimKiem::Khop(std::string_view daLuu) {
+  if (daLuu.size() <= chiByte_) return daLuu == ten_;
+  if (daLuu == ten_) return true;
+  if (laAscii_) {
+    // An ASCII character is a starter, which marks never move across: where the names first
+    // differ at an ASCII byte of the stored one, they differ.
+    const auto khac = std::mismatch(daLuu.begin(), daLuu.end(), ten_.begin(), ten_.end()).first;
+    if (static_cast<unsigned char>(*khac) < 0x80) return false;
+  }
+  return KhopPhanTach(daLuu);
+}
 
 }  // namespace sosanh
 

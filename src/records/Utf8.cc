@@ -4,30 +4,30 @@ namespace utf8 {
 
 std::size_t GiaiMa(std::string_view chu, std::size_t i, char32_t* kyTu) {
   const auto byteTai = [&chu](std::size_t k) { return static_cast<unsigned char>(chu[k]); };
-  const unsigned char dau = byteTai(i);
+  const unsigned char dauTien = byteTai(i);
   std::size_t soByte;
   char32_t giaTriMa;
   // The bounds of the second byte are what rule out overlong forms, surrogates and > U+10FFFF.
   unsigned char thap = 0x80;
   unsigned char cao = 0xBF;
-  if (dau < 0x80) {
-    *kyTu = dau;
+  if (dauTien < 0x80) {
+    *kyTu = dauTien;
     return 1;
-  } else if (dau < 0xC2) {
+  } else if (dauTien < 0xC2) {
     return 0;
-  } else if (dau < 0xE0) {
+  } else if (dauTien < 0xE0) {
     soByte = 2;
-    giaTriMa = dau & 0x1F;
-  } else if (dau < 0xF0) {
+    giaTriMa = dauTien & 0x1F;
+  } else if (dauTien < 0xF0) {
     soByte = 3;
-    giaTriMa = dau & 0x0F;
-    if (dau == 0xE0) thap = 0xA0;
-    if (dau == 0xED) cao = 0x9F;
-  } else if (dau < 0xF5) {
+    giaTriMa = dauTien & 0x0F;
+    if (dauTien == 0xE0) thap = 0xA0;
+    if (dauTien == 0xED) cao = 0x9F;
+  } else if (dauTien < 0xF5) {
     soByte = 4;
-    giaTriMa = dau & 0x07;
-    if (dau == 0xF0) thap = 0x90;
-    if (dau == 0xF4) cao = 0x8F;
+    giaTriMa = dauTien & 0x07;
+    if (dauTien == 0xF0) thap = 0x90;
+    if (dauTien == 0xF4) cao = 0x8F;
   } else {
     return 0;
   }

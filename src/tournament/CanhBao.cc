@@ -124,8 +124,8 @@ std::string ChuThuong(std::string_view chu) {
 
 // The text from `tu` to the end of its line, without a CR before the line feed.
 std::string_view DenCuoiDong(std::string_view noiDung, const char* tu) {
-  const auto dau = static_cast<std::size_t>(tu - noiDung.data());
-  std::string_view dong = noiDung.substr(dau, noiDung.find('\n', dau) - dau);
+  const auto batDau = static_cast<std::size_t>(tu - noiDung.data());
+  std::string_view dong = noiDung.substr(batDau, noiDung.find('\n', batDau) - batDau);
   if (!dong.empty() && dong.back() == '\r') dong.remove_suffix(1);
   return dong;
 }
@@ -170,15 +170,15 @@ int ViTriCauLacBo(std::string_view ten) {
 // A hash of an identity number for a table of one team's: its first and last eight bytes (or
 // all of it) and its length, mixed. Cheap, as it runs for every player.
 std::uint64_t BamSo(std::string_view so) {
-  std::uint64_t dau = 0;
+  std::uint64_t dauTien = 0;
   std::uint64_t cuoi = 0;
-  if (so.size() >= sizeof dau) {
-    std::memcpy(&dau, so.data(), sizeof dau);
+  if (so.size() >= sizeof dauTien) {
+    std::memcpy(&dauTien, so.data(), sizeof dauTien);
     std::memcpy(&cuoi, so.data() + so.size() - sizeof cuoi, sizeof cuoi);
   } else {
-    for (const char c : so) dau = dau << 8 | static_cast<unsigned char>(c);
+    for (const char c : so) dauTien = dauTien << 8 | static_cast<unsigned char>(c);
   }
-  return ((dau * 0x9E3779B97F4A7C15u) ^ cuoi ^ so.size()) * 0xFF51AFD7ED558CCDu;
+  return ((dauTien * 0x9E3779B97F4A7C15u) ^ cuoi ^ so.size()) * 0xFF51AFD7ED558CCDu;
 }
 
 // The players `cauThu` of the team `doi`. `oSo` is room for a table of their
@@ -188,9 +188,9 @@ void KiemCauThu(std::string_view noiDung, const DongDoiBong& doi, const DongCauT
   // Open addressing over the players' places, at most half full.
   int soBit = 0;
   while ((std::size_t{1} << soBit) < 2 * static_cast<std::size_t>(doi.soCauThu)) ++soBit;
-  const std::size_t coBang = std::size_t{1} << soBit;
-  if (oSo->size() < coBang) oSo->resize(coBang);
-  std::fill(oSo->begin(), oSo->begin() + static_cast<std::ptrdiff_t>(coBang), -1);
+  const std::size_t kichThuocBang = std::size_t{1} << soBit;
+  if (oSo->size() < kichThuocBang) oSo->resize(kichThuocBang);
+  std::fill(oSo->begin(), oSo->begin() + static_cast<std::ptrdiff_t>(kichThuocBang), -1);
   const auto soChungMinh = [&](std::int32_t j) { return cauThu[j].truong.Truong(noiDung, 1); };
   const auto moTa = [&](std::int32_t j) {
     return "cau thu " + So(j + 1) + " cua doi " + HienThi(doi.truong.Truong(noiDung, 0)) +
@@ -204,7 +204,7 @@ void KiemCauThu(std::string_view noiDung, const DongDoiBong& doi, const DongCauT
     if (!so.empty() && (!LaKhoangTrang(so[0]) || !BoKhoangTrangBien(so).empty())) {
       // The high bits of the hash are the well mixed ones.
       std::size_t o = soBit == 0 ? 0 : static_cast<std::size_t>(BamSo(so) >> (64 - soBit));
-      for (; (*oSo)[o] >= 0; o = (o + 1) & (coBang - 1)) {
+      for (; (*oSo)[o] >= 0; o = (o + 1) & (kichThuocBang - 1)) {
         const std::int32_t truoc = (*oSo)[o];
         if (soChungMinh(truoc) != so) continue;
         Them(ds, ct.dong,
@@ -337,8 +337,8 @@ std::size_t KiemTranDau(std::string_view noiDung, const KeHoachNap& keHoach, boo
     }
     if (tran.tiSoDoi1 < 0 || tran.tiSoDoi2 < 0) {
       const std::string_view sauDoi2 = DenCuoiDong(noiDung, SauTruong(doi[1]));
-      const std::size_t thang = sauDoi2.find('#');
-      const std::string_view tiSo[2] = {sauDoi2.substr(0, thang), sauDoi2.substr(thang + 1)};
+      const std::size_t phanCach = sauDoi2.find('#');
+      const std::string_view tiSo[2] = {sauDoi2.substr(0, phanCach), sauDoi2.substr(phanCach + 1)};
       const std::int32_t ban[2] = {tran.tiSoDoi1, tran.tiSoDoi2};
       for (int d = 0; d < 2; ++d) {
         if (ban[d] >= 0) continue;

@@ -186,7 +186,7 @@ void QuanLyGiai::InDanhSach(std::ostream* manHinh, std::ostream* tep) const {
     khoi.Xoa();
   };
   const bang::BoCuc& bangDoiBong = DoiBong::BoCucBang();
-  bangDoiBong.ThemDauBang(khoi);
+  bangDoiBong.ThemDinhBang(khoi);
   for (std::int32_t i = 0; i < soDoiBong; ++i) {
     dsDoiBong[i].ThemVaoBang(khoi, i + 1);
     khoi.Them(bangDoiBong.Vach());
@@ -195,7 +195,7 @@ void QuanLyGiai::InDanhSach(std::ostream* manHinh, std::ostream* tep) const {
   khoi.Them("\n");
   khoi.Them(kTieuDeTranDau);
   const bang::BoCuc& bangTranDau = TranDau::BoCucBang();
-  bangTranDau.ThemDauBang(khoi);
+  bangTranDau.ThemDinhBang(khoi);
   for (std::int32_t i = 0; i < soTranDau; ++i) {
     dsTranDau[i].ThemVaoBang(khoi, i + 1);
     khoi.Them(bangTranDau.Vach());
@@ -257,13 +257,13 @@ void QuanLyGiai::TiemKiemTheoTenDoiBong(std::istream& vao, std::ostream& ra) con
   int daTimThay = 0;
   KhoiBang khoi;
   const bang::BoCuc& bangDoiBong = DoiBong::BoCucBang();
-  sosanh::TenCanTim canTim(ten);
+  sosanh::TenTimKiem tenTim(ten);
   for (std::int32_t i = 0; i < soDoiBong; ++i) {
-    if (!canTim.Khop(dsDoiBong[i].getTenDoiBong())) continue;
+    if (!tenTim.Khop(dsDoiBong[i].getTenDoiBong())) continue;
     khoi.Them("\n\t\t\t\t\t\tTHONG TIN DOI BONG CO TEN ");
     khoi.Them(ten);
     khoi.Them(" CAN TIM\n");
-    bangDoiBong.ThemDauBang(khoi);
+    bangDoiBong.ThemDinhBang(khoi);
     // No number: the team's place in the list means nothing here.
     dsDoiBong[i].ThemVaoBang(khoi, std::nullopt);
     khoi.Them(bangDoiBong.Vach());
@@ -299,7 +299,8 @@ void QuanLyGiai::TinhDiemChoCacDoiBong() const { TinhDiemChoCacDoiBong(std::cout
 void QuanLyGiai::TimKiemTheoTenCauThu(std::istream& vao, std::ostream& ra) const {
   int daTimThay = 0;
   const std::string ten = DocTen(vao, ra, "Nhap ten cau thu can tim: ");
-  for (std::int32_t i = 0; i < soDoiBong; ++i) dsDoiBong[i].TimTheoTenCauThu(ten, daTimThay, ra);
+  sosanh::TenTimKiem tenTim(ten);
+  for (std::int32_t i = 0; i < soDoiBong; ++i) dsDoiBong[i].TimTheoTenCauThu(tenTim, daTimThay, ra);
   if (daTimThay == 0) {
     ra << "\n==>Khong co cau thu nao co ten " << ten << " can tim trong danh sach\n";
   }

@@ -45,7 +45,7 @@ void GhiBangDiem(const BangDiem& diem, std::ostream& ra) {
   static const bang::BoCuc boCuc(kBangDiem, std::size(kBangDiem));
   KhoiBang khoi;
   khoi.Them("\n======= THONG TIN DIEM CAC DOI BONG =======\n");
-  boCuc.ThemDauBang(khoi);
+  boCuc.ThemDinhBang(khoi);
   for (std::size_t i = 0; i < kCauLacBo.size(); ++i) {
     HangBang(khoi, kBangDiem).O(kSoHang[i]).O(kCauLacBo[i]).O(diem[i]).KetThuc();
     khoi.Them(boCuc.Vach());

@@ -54,7 +54,7 @@ TEST(Bang, RowCellsTakeTheWidthsOfTheLayoutInOrder) {
   constexpr bang::Cot kCot[] = {{"TEN", 5}, {"SO", 4}, {"GHI CHU", 2}};
   const bang::BoCuc boCuc(kCot, 3);
   KhoiBang khoi;
-  boCuc.ThemDauBang(khoi);
+  boCuc.ThemDinhBang(khoi);
   HangBang(khoi, kCot).O("Ha").O(-7).O("").KetThuc();
   HangBang(khoi, kCot + 1).O(12345).O("x").KetThuc();
   khoi.Them(boCuc.Vach());

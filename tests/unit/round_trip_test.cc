@@ -44,9 +44,9 @@ class Sinh {
   bool Co(std::uint32_t phanTram) { return Duoi(100) < phanTram; }
 
   // A text field: bytes 0x20-0xFF but 0x7F (a control byte refuses the file), '#' only where
-  // `coThang` (the coach runs to the line end);
+  // `coPhanCach` (the coach runs to the line end);
   // empty, short, long, spaces at the edges, or nothing but spaces.
-  std::string Chu(bool coThang = false) {
+  std::string Chu(bool coPhanCach = false) {
     const std::uint32_t k = Duoi(100);
     const std::size_t dai = k < 15   ? 0
                             : k < 85 ? 1 + Duoi(20)
@@ -55,7 +55,7 @@ class Sinh {
     std::string chu;
     while (chu.size() < dai) {
       const char c = static_cast<char>(0x20 + Duoi(0xE0));
-      if (c != '#' || coThang) chu.push_back(c);
+      if (c != '#' || coPhanCach) chu.push_back(c);
       if (c == '\x7f') chu.pop_back();  // a control byte: the file would be refused
     }
     if (Co(20)) chu.insert(0, 1 + Duoi(3), ' ');

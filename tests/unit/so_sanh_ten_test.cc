@@ -139,7 +139,7 @@ TEST(SoSanhTen, TextThatIsNotUtf8CountsItsBytes) {
 
 TEST(SoSanhTen, OneTypedNameAgainstManyStoredOnes) {
   const std::string goDoiBong = "So\u0302ng Lam Nghe\u0302\u0323 An";
-  sosanh::TenCanTim canTim(goDoiBong);
+  sosanh::TenTimKiem tenTim(goDoiBong);
   struct {
     const char* daLuu;
     bool khop;
@@ -155,9 +155,9 @@ TEST(SoSanhTen, OneTypedNameAgainstManyStoredOnes) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.daLuu);
-    EXPECT_EQ(c.khop, canTim.Khop(c.daLuu));
+    EXPECT_EQ(c.khop, tenTim.Khop(c.daLuu));
   }
-  sosanh::TenCanTim ascii("Kien");
+  sosanh::TenTimKiem ascii("Kien");
   EXPECT_FALSE(ascii.Khop("Kie"));
   EXPECT_TRUE(ascii.Khop("\u212Aien"));
   EXPECT_FALSE(ascii.Khop("\u212Aiem"));
