@@ -25,6 +25,10 @@ class DoiBong {
 
   std::string getTenDoiBong() const { return tenDoiBong; }
 
+  // Whether the team is named `ten`: the team search's comparison without getTenDoiBong()'s
+  // copy.
+  bool CoTen(sosanh::TenTimKiem& ten) const { return ten.Khop(tenDoiBong); }
+
   // Players in use; never negative.
   int TongCauThu() const;
   // Players in use who weigh strictly more than 70 kg.

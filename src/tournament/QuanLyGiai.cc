@@ -259,7 +259,7 @@ void QuanLyGiai::TiemKiemTheoTenDoiBong(std::istream& vao, std::ostream& ra) con
   const bang::BoCuc& bangDoiBong = DoiBong::BoCucBang();
   sosanh::TenTimKiem tenTim(ten);
   for (std::int32_t i = 0; i < soDoiBong; ++i) {
-    if (!tenTim.Khop(dsDoiBong[i].getTenDoiBong())) continue;
+    if (!dsDoiBong[i].CoTen(tenTim)) continue;
     khoi.Them("\n\t\t\t\t\t\tTHONG TIN DOI BONG CO TEN ");
     khoi.Them(ten);
     khoi.Them(" CAN TIM\n");
