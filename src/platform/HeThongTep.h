@@ -74,8 +74,9 @@ class HeThongTep {
   // Whether this user may change the existing file at `duongDan`.
   virtual bool DuocGhi(const std::string& duongDan) = 0;
   // Creates a file of a name no other has in the folder of `dich`, putting its path in `*ten`.
-  // Null on failure. While the file object lives, the signals that end a program from a
-  // terminal are held back, so that it is always renamed or removed first.
+  // Null on failure. While the file object lives and the file keeps that name, a signal that
+  // ends a program from a terminal, or a console gone away, removes it before the program ends,
+  // the old report untouched. One at a time.
   virtual std::unique_ptr<TepGhi> TaoTepTam(const std::string& dich, std::string* ten) = 0;
   // Renames `tu` to `den` in one step, replacing any file there.
   virtual bool DoiTen(const std::string& tu, const std::string& den) = 0;

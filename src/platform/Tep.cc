@@ -70,6 +70,16 @@ KetQuaDoc DocHet(TepDoc* tep, std::uint64_t kichThuocBiet, std::size_t kichThuoc
   }
 }
 
+// What is at the report's path and the file that a write replaces: the path itself when there is
+// none yet, a link's target. False when nothing can be written there.
+bool TimDich(HeThongTep& heThong, const std::string& duongDan, LoaiDuongDan* loai,
+             std::string* dich) {
+  *loai = heThong.XemLoai(duongDan);
+  if (*loai == LoaiDuongDan::kKhac) return false;
+  *dich = *loai == LoaiDuongDan::kTepThuong ? heThong.DuongDanThuc(duongDan) : duongDan;
+  return !dich->empty();
+}
+
 }  // namespace
 
 bool NoiDungTep::MoRongKhiDay(std::uint64_t kichThuocBiet, std::size_t kichThuocToiDa) {
@@ -101,21 +111,29 @@ KetQuaDoc DocCaTep(HeThongTep& heThong, const std::string& duongDan, std::size_t
 
 bool GhiBaoCao(HeThongTep& heThong, const std::string& duongDan, CheDoGhi cheDo,
                const std::function<void(std::ostream&)>& viet) {
-  // Held until the new report is in place and the temporary file gone, so that another copy
-  // of the program reads this one's result, not the report before it. Where no lock can be had,
-  // the write needs none of what the lock does, so it goes on as it did before there was one.
+  // The lock is the folder's of the file replaced (a link's target, so that the link stays):
+  // folders whose reports link to one file then share it. Held until the new report is in place
+  // and the temporary file gone, so that another copy of the program reads this one's result, not
+  // the report before it. Where no lock can be had, the write needs none of what the lock does,
+  // so it goes on as it did before there was one.
   std::unique_ptr<KhoaThuMuc> khoa;
-  if (heThong.KhoaThuMucCua(duongDan, kChoKhoaToiDa, &khoa) == KetQuaKhoa::kBiGiu) return false;
-  const LoaiDuongDan loai = heThong.XemLoai(duongDan);
-  if (loai == LoaiDuongDan::kKhac) return false;
+  LoaiDuongDan loai = LoaiDuongDan::kKhac;
+  std::string dich;
+  for (int lan = 0;; ++lan) {
+    std::string truoc;
+    if (!TimDich(heThong, duongDan, &loai, &truoc)) return false;
+    if (heThong.KhoaThuMucCua(truoc, kChoKhoaToiDa, &khoa) == KetQuaKhoa::kBiGiu) return false;
+    // The link may have been changed meanwhile; a link that keeps changing is not waited for.
+    if (!TimDich(heThong, duongDan, &loai, &dich)) return false;
+    if (dich == truoc) break;
+    if (lan == 2) return false;
+    khoa.reset();
+  }
   const bool coCu = loai == LoaiDuongDan::kTepThuong;
-  // The file replaced: a link's target, so that the link stays.
-  std::string dich = duongDan;
   std::unique_ptr<TepDoc> tepCu;
   if (coCu) {
-    dich = heThong.DuongDanThuc(duongDan);
     // The folder may let a file be replaced that its user may not write: that one stays.
-    if (dich.empty() || !heThong.DuocGhi(dich)) return false;
+    if (!heThong.DuocGhi(dich)) return false;
     if (cheDo == CheDoGhi::kNoiThem) {
       std::uint64_t kichThuoc = 0;
       tepCu = heThong.MoDeDoc(dich, &kichThuoc);

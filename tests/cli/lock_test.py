@@ -7,7 +7,10 @@ The test plays the other copy: on Linux it takes the folder's flock itself; unde
 helper program takes the same named mutex the program does. Under Wine this shows the program's
 Windows code path, not real Windows.
 
-Usage: lock_test.py released|never-released PROGRAM [WINE HELPER]
+shared-link: folders whose output.TXT links to one shared file, several copies in each appending
+at once; every table arrives (POSIX only).
+
+Usage: lock_test.py released|never-released|shared-link PROGRAM [WINE HELPER]
 """
 
 import fcntl
@@ -114,8 +117,43 @@ def names(folder):
     return sorted(os.listdir(folder))
 
 
+def shared_link(program):
+    folders, copies, tables = 2, 3, 8
+    with tempfile.TemporaryDirectory(prefix="giaidau-lock.") as root:
+        shared = os.path.join(root, "chung")
+        os.mkdir(shared)
+        procs = []
+        for i in range(folders):
+            folder = os.path.join(root, "thu-muc-%d" % i)
+            os.mkdir(folder)
+            with open(os.path.join(folder, "GiaiDau.txt"), "wb") as f:
+                f.write(GIAI_DAU)
+            os.symlink(os.path.join("..", "chung", "output.TXT"),
+                       os.path.join(folder, "output.TXT"))
+            if i == 0:
+                # The target must exist for a link to be written through.
+                with open(os.path.join(shared, "output.TXT"), "wb"):
+                    pass
+            procs += [subprocess.Popen([program], cwd=folder, stdin=subprocess.PIPE,
+                                       stdout=subprocess.DEVNULL,
+                                       stderr=subprocess.DEVNULL) for _ in range(copies)]
+        for proc in procs:
+            proc.stdin.write(b"1\n" + b"5\n" * tables + b"0\n")
+            proc.stdin.close()
+        for proc in procs:
+            check(proc.wait(WAIT_SECONDS * 4) == 0, "exit status")
+        written = read(os.path.join(shared, "output.TXT")).count(BANG_DIEM)
+        check(written == folders * copies * tables,
+              "%d of %d tables in the shared report" % (written, folders * copies * tables))
+        check(names(shared) == ["output.TXT"], "files left behind: %r" % names(shared))
+    print("lock shared-link: ok")
+
+
 def main():
     mode, program = sys.argv[1:3]
+    if mode == "shared-link":
+        shared_link(os.path.abspath(program))
+        return
     wine, helper = (sys.argv[3:5] + [None, None])[:2]
     command = [wine, program] if wine else [program]
     with tempfile.TemporaryDirectory(prefix="giaidau-lock.") as folder:

@@ -217,23 +217,49 @@ TEST_F(TepTest, FileSizeLimitIsAFailedWriteThatChangesNothing) {
   EXPECT_EQ(DanhSach{"output.TXT"}, Ten());
 }
 
-TEST_F(TepTest, SignalDuringTheWriteEndsTheProgramOnlyOnceTheReportIsInPlace) {
-  Viet(baoCao_, "cu\n");
+// The report written in a child that gets `tinHieu` halfway, as `xuLy` says to take it; its
+// wait status.
+int GhiBiNgatGiuaChung(const std::string& baoCao, int tinHieu, void (*xuLy)(int)) {
   const pid_t con = ::fork();
   if (con == 0) {
-    // Ctrl+C in the middle of the report: the rest is still written and renamed first.
-    nentang::GhiBaoCao(gMay, baoCao_.c_str(), CheDoGhi::kThayMoi, [](std::ostream& ra) {
-      ra << "dau\n";
-      ::kill(::getpid(), SIGINT);
-      ra << std::string(300000, 'x') << "\ncuoi\n";
-    });
-    ::_exit(0);
+    const rlimit khongCore{0, 0};
+    ::setrlimit(RLIMIT_CORE, &khongCore);
+    ::signal(tinHieu, xuLy);
+    const bool daGhi =
+        nentang::GhiBaoCao(gMay, baoCao, CheDoGhi::kThayMoi, [tinHieu](std::ostream& ra) {
+          ra << "dau\n" << std::string(300000, 'x') << std::flush;
+          ::kill(::getpid(), tinHieu);
+          ra << std::string(300000, 'x') << "\ncuoi\n";
+        });
+    ::_exit(daGhi ? 0 : 1);
   }
   int trangThai = 0;
-  ASSERT_EQ(con, ::waitpid(con, &trangThai, 0));
-  EXPECT_TRUE(WIFSIGNALED(trangThai) && WTERMSIG(trangThai) == SIGINT) << trangThai;
-  EXPECT_EQ("dau\n" + std::string(300000, 'x') + "\ncuoi\n", Doc(baoCao_));
-  EXPECT_EQ(DanhSach{"output.TXT"}, Ten());
+  return ::waitpid(con, &trangThai, 0) == con ? trangThai : -1;
+}
+
+TEST_F(TepTest, SignalDuringTheWriteEndsTheProgramAtOnceLeavingTheOldReport) {
+  // Ctrl+C, kill, a closed terminal, Ctrl+\, a console gone away: no half report, no
+  // temporary file left behind.
+  for (const int tinHieu : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE}) {
+    SCOPED_TRACE(tinHieu);
+    Viet(baoCao_, "cu\n");
+    const int trangThai = GhiBiNgatGiuaChung(baoCao_, tinHieu, SIG_DFL);
+    EXPECT_TRUE(WIFSIGNALED(trangThai) && WTERMSIG(trangThai) == tinHieu) << trangThai;
+    EXPECT_EQ("cu\n", Doc(baoCao_));
+    EXPECT_EQ(DanhSach{"output.TXT"}, Ten());
+  }
+}
+
+TEST_F(TepTest, SignalIgnoredWhenTheProgramStartedStaysIgnoredDuringTheWrite) {
+  // Started under nohup, or in the background: the write goes on to the end.
+  for (const int tinHieu : {SIGHUP, SIGINT}) {
+    SCOPED_TRACE(tinHieu);
+    Viet(baoCao_, "cu\n");
+    const int trangThai = GhiBiNgatGiuaChung(baoCao_, tinHieu, SIG_IGN);
+    EXPECT_TRUE(WIFEXITED(trangThai) && WEXITSTATUS(trangThai) == 0) << trangThai;
+    EXPECT_EQ("dau\n" + std::string(600000, 'x') + "\ncuoi\n", Doc(baoCao_));
+    EXPECT_EQ(DanhSach{"output.TXT"}, Ten());
+  }
 }
 
 mode_t Bit(const std::string& duongDan) {
