@@ -15,7 +15,7 @@ import re
 import sys
 import unicodedata
 
-from gen_do_rong import ranges
+from gen_do_rong import ranges, rows
 
 SOURCE = pathlib.Path(__file__).resolve().parent.parent / "src" / "records" / "ChuanHoaDuLieu.cc"
 VERSION = "14.0.0"
@@ -24,20 +24,6 @@ HANGUL_FIRST, HANGUL_LAST = 0xAC00, 0xD7A3
 
 def code_points():
     return (cp for cp in range(0x110000) if not 0xD800 <= cp <= 0xDFFF)
-
-
-def rows(name, comment, items):
-    lines = [f"// {comment}", f"constexpr {name} = {{"]
-    row = "   "
-    for item in items:
-        item = " " + item + ","
-        if len(row) + len(item) > 100:
-            lines.append(row)
-            row = "   "
-        row += item
-    lines.append(row)
-    lines.append("};")
-    return "\n".join(lines)
 
 
 def decompositions():

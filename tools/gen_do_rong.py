@@ -38,11 +38,12 @@ def ranges(predicate):
     return out
 
 
-def table(name, comment, rs):
-    lines = [f"// {comment}", f"constexpr Khoang {name}[] = {{"]
+def rows(name, comment, items):
+    """A C++ array `name` of `items`, wrapped at 100 columns, under `comment`."""
+    lines = [f"// {comment}", f"constexpr {name} = {{"]
     row = "   "
-    for lo, hi in rs:
-        item = f" {{0x{lo:04X}, 0x{hi:04X}}},"
+    for item in items:
+        item = " " + item + ","
         if len(row) + len(item) > 100:
             lines.append(row)
             row = "   "
@@ -50,6 +51,10 @@ def table(name, comment, rs):
     lines.append(row)
     lines.append("};")
     return "\n".join(lines)
+
+
+def table(name, comment, rs):
+    return rows(f"Khoang {name}[]", comment, (f"{{0x{lo:04X}, 0x{hi:04X}}}" for lo, hi in rs))
 
 
 def main():
