@@ -21,19 +21,23 @@ bool LaKhoangTrang(char c) { return c == ' ' || c == '\t'; }
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
-// Saved as UTF-16: it starts with a byte order mark of UTF-16 (FF FE or FE FF), or every other
-// byte of its first line is NUL, as "2" CR LF is 32 00 0D 00 0A 00.
+// Saved as UTF-16: it starts with a byte order mark of UTF-16 (FF FE or FE FF), or in its first
+// line every other byte is NUL and the others are not all NUL, as "2" CR LF is 32 00 0D 00 0A 00.
+// The first line is taken with its line feed and the byte after, so that an empty first line,
+// 0A 00 or 00 0A 00, shows its NUL too; a file of NUL bytes only is no text at all.
 bool LaUtf16(std::string_view noiDung, std::size_t xuongDong) {
   const std::string_view haiByteDauTien = noiDung.substr(0, 2);
   if (haiByteDauTien == "\xFF\xFE" || haiByteDauTien == "\xFE\xFF") return true;
-  const std::string_view dongDauTien = noiDung.substr(0, xuongDong);
+  const std::string_view dongDauTien =
+      xuongDong == std::string_view::npos ? noiDung : noiDung.substr(0, xuongDong + 2);
   if (dongDauTien.size() < 2) return false;
-  for (std::size_t le = 0; le < 2; ++le) {
-    std::size_t i = le;
-    while (i < dongDauTien.size() && dongDauTien[i] == '\0') i += 2;
-    if (i >= dongDauTien.size()) return true;
-  }
-  return false;
+  const auto chiNul = [&dongDauTien](std::size_t le) {
+    for (std::size_t i = le; i < dongDauTien.size(); i += 2) {
+      if (dongDauTien[i] != '\0') return false;
+    }
+    return true;
+  };
+  return chiNul(0) != chiNul(1);
 }
 
 }  // namespace

@@ -375,6 +375,19 @@ TEST(LapKeHoach, EachRefusalNamesItsLineAndSaysWhatToFix) {
                    "0",
                    8),
        "dong 1: " + utf16},
+      // An empty first line shows its NUL after the line feed (little-endian) or before it.
+      {std::string("\n\0"
+                   "0\0\n\0",
+                   6),
+       "dong 1: " + utf16},
+      {std::string("\0\n\0"
+                   "0\0\n",
+                   6),
+       "dong 1: " + utf16},
+      // NUL bytes only: no text in any form, refused for its control bytes.
+      {std::string(8, '\0'),
+       "dong 1: so doi bong: co ky tu dieu khien \\x00: "
+       "\"\\x00\\x00\\x00\\x00\\x00\\x00\\x00\\x00\""},
       {"1\rA#B#C\r0\r0\r",
        "dong 1: cac dong cua file chi ket thuc bang CR, can luu lai voi xuong dong LF hoac CR LF"},
       // Each place a file can end early or hold a wrong line, in the smallest file that shows
