@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "records/Utf8.h"
+
 #if defined(__SSE2__) || defined(_M_X64)
 #include <emmintrin.h>
 #define GIAIDAU_BYTEDUNG_SSE2 1
@@ -72,46 +74,13 @@ inline int BitThapNhat(std::uint32_t bit) {
 // U+2066-U+2069). Empty when there is none, and for text that is not valid UTF-8, which is
 // read as legacy text whose bytes 0x80-0x9F are letters.
 inline std::string_view DieuKhienUnicode(std::string_view chu) {
-  auto tiep = [](unsigned char b) { return (b & 0xC0) == 0x80; };
   std::string_view dieuKhien;
-  std::size_t i = 0;
-  while (i < chu.size()) {
-    const auto b = static_cast<unsigned char>(chu[i]);
-    if (b < 0x80) {
-      ++i;
-      continue;
-    }
-    // The length of the character and the range of its second byte, which rules out overlong
-    // forms, surrogates and code points past U+10FFFF.
-    std::size_t dai = 0;
-    unsigned char thap = 0x80, cao = 0xBF;
-    if (b >= 0xC2 && b <= 0xDF) {
-      dai = 2;
-    } else if (b >= 0xE0 && b <= 0xEF) {
-      dai = 3;
-      if (b == 0xE0) thap = 0xA0;
-      if (b == 0xED) cao = 0x9F;
-    } else if (b >= 0xF0 && b <= 0xF4) {
-      dai = 4;
-      if (b == 0xF0) thap = 0x90;
-      if (b == 0xF4) cao = 0x8F;
-    } else {
-      return {};
-    }
-    if (chu.size() - i < dai) return {};
-    const auto b1 = static_cast<unsigned char>(chu[i + 1]);
-    if (b1 < thap || b1 > cao) return {};
-    for (std::size_t k = 2; k < dai; ++k) {
-      if (!tiep(static_cast<unsigned char>(chu[i + k]))) return {};
-    }
-    if (dieuKhien.empty()) {
-      const bool c1 = b == 0xC2 && b1 <= 0x9F;
-      const auto b2 = dai == 3 ? static_cast<unsigned char>(chu[i + 2]) : 0;
-      const bool haiChieu = b == 0xE2 && ((b1 == 0x80 && b2 >= 0xAA && b2 <= 0xAE) ||
-                                          (b1 == 0x81 && b2 >= 0xA6 && b2 <= 0xA9));
-      if (c1 || haiChieu) dieuKhien = chu.substr(i, dai);
-    }
-    i += dai;
+  for (std::size_t i = 0; i < chu.size();) {
+    char32_t kyTu = static_cast<unsigned char>(chu[i]);
+    const std::size_t soByte = kyTu < 0x80 ? 1 : utf8::GiaiMa(chu, i, &kyTu);
+    if (soByte == 0) return {};
+    if (dieuKhien.empty() && utf8::LaDieuKhien(kyTu)) dieuKhien = chu.substr(i, soByte);
+    i += soByte;
   }
   return dieuKhien;
 }

@@ -13,6 +13,14 @@ namespace utf8 {
 // an overlong form, a surrogate, a value past U+10FFFF, a truncated sequence or a stray byte.
 std::size_t GiaiMa(std::string_view chu, std::size_t i, char32_t* kyTu);
 
+// Whether `kyTu` is a C1 control (U+0080-U+009F) or a bidirectional embedding, override or
+// isolate control (U+202A-U+202E, U+2066-U+2069): code points a terminal acts on or that
+// reorder what is shown.
+inline bool LaDieuKhien(char32_t kyTu) {
+  return (kyTu >= 0x80 && kyTu <= 0x9F) || (kyTu >= 0x202A && kyTu <= 0x202E) ||
+         (kyTu >= 0x2066 && kyTu <= 0x2069);
+}
+
 // Appends the UTF-8 form of the scalar value `kyTu` to `ra`.
 void MaHoa(char32_t kyTu, std::string* ra);
 

@@ -53,12 +53,6 @@ bool LaUtf8(std::string_view chu) {
   return true;
 }
 
-// A C1 control or a bidirectional embedding, override or isolate control.
-bool LaDieuKhienUnicode(char32_t kyTu) {
-  return (kyTu >= 0x80 && kyTu <= 0x9F) || (kyTu >= 0x202A && kyTu <= 0x202E) ||
-         (kyTu >= 0x2066 && kyTu <= 0x2069);
-}
-
 // `chu` as one plain line: cut after kDoanToiDa bytes (never inside a character) with "...",
 // control bytes, Unicode controls and bytes that are not UTF-8 as \xNN.
 std::string HienThi(std::string_view chu) {
@@ -75,7 +69,7 @@ std::string HienThi(std::string_view chu) {
     if (b < 0x20 || b == 0x7F || soByte == 0) {
       ra += {'\\', 'x', kHex[b >> 4], kHex[b & 15]};
       ++i;
-    } else if (LaDieuKhienUnicode(kyTu)) {
+    } else if (utf8::LaDieuKhien(kyTu)) {
       // A warning goes to a terminal whatever the line's encoding: no C1 or bidi control raw.
       for (std::size_t k = 0; k < soByte; ++k) {
         const auto c = static_cast<unsigned char>(chu[i + k]);
