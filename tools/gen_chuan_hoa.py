@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Regenerates the normalisation tables of src/records/ChuanHoaDuLieu.cc from Python's unicodedata.
+"""Regenerates the normalisation tables of src/text/ChuanHoaDuLieu.cc from Python's unicodedata.
 
 Three tables: the full canonical decomposition of every code point that has one (Hangul
 syllables excepted: the code decomposes them by arithmetic), the canonical combining class of
@@ -17,7 +17,7 @@ import unicodedata
 
 from gen_do_rong import ranges, rows
 
-SOURCE = pathlib.Path(__file__).resolve().parent.parent / "src" / "records" / "ChuanHoaDuLieu.cc"
+SOURCE = pathlib.Path(__file__).resolve().parent.parent / "src" / "text" / "ChuanHoaDuLieu.cc"
 VERSION = "14.0.0"
 HANGUL_FIRST, HANGUL_LAST = 0xAC00, 0xD7A3
 

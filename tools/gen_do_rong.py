@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Regenerates the code point tables of src/records/DoRong.cc from Python's unicodedata.
+"""Regenerates the code point tables of src/text/DoRong.cc from Python's unicodedata.
 
 A combining mark (general category Mn or Me) takes 0 columns and wins over its East Asian
 width; an East Asian Wide or Fullwidth code point takes 2. The tables are written between the
@@ -11,7 +11,7 @@ import re
 import sys
 import unicodedata
 
-SOURCE = pathlib.Path(__file__).resolve().parent.parent / "src" / "records" / "DoRong.cc"
+SOURCE = pathlib.Path(__file__).resolve().parent.parent / "src" / "text" / "DoRong.cc"
 
 # unicodedata reports "F" for every unassigned code point; UAX #11 gives them "N", except in
 # these blocks and planes, which are reserved for ideographs and default to "W".

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "records/Utf8.h"
+#include "text/Utf8.h"
 
 #if defined(__SSE2__) || defined(_M_X64)
 #include <emmintrin.h>

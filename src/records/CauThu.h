@@ -9,7 +9,7 @@
 
 #include "records/KeHoachNap.h"
 #include "records/KhoiBang.h"
-#include "records/SoSanhTen.h"
+#include "text/SoSanhTen.h"
 
 class CauThu {
  public:

@@ -7,7 +7,7 @@
 #include "records/BangDoiBong.h"
 #include "records/GanTruong.h"
 #include "records/HangBang.h"
-#include "records/SoSanhTen.h"
+#include "text/SoSanhTen.h"
 
 int DoiBong::TongCauThu() const {
   int tong = 0;

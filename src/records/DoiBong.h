@@ -14,7 +14,7 @@
 #include "records/CauThu.h"
 #include "records/KeHoachNap.h"
 #include "records/KhoiBang.h"
-#include "records/SoSanhTen.h"
+#include "text/SoSanhTen.h"
 
 class DoiBong {
  public:

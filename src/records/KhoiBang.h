@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "records/DoRong.h"
+#include "text/DoRong.h"
 
 class KhoiBang {
  public:

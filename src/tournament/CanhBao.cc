@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "records/Ghi.h"
-#include "records/SoSanhTen.h"
-#include "records/Utf8.h"
+#include "text/SoSanhTen.h"
+#include "text/Utf8.h"
 #include "tournament/TinhDiem.h"
 
 // A warning reads "<which record>: <what looks wrong, with the value in quotes>; <what to

@@ -13,7 +13,7 @@
 #include "records/Ghi.h"
 #include "records/KhoiBang.h"
 #include "records/KiemTraGiaiDau.h"
-#include "records/SoSanhTen.h"
+#include "text/SoSanhTen.h"
 #include "tournament/TiLe.h"
 #include "tournament/TinhDiem.h"
 

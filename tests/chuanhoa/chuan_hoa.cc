@@ -11,7 +11,7 @@
 #include <sstream>
 #include <string>
 
-#include "records/SoSanhTen.h"
+#include "text/SoSanhTen.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "records/DoRong.h"
+#include "text/DoRong.h"
 
 using namespace std::string_view_literals;
 

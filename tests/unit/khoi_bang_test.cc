@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "records/DoRong.h"
 #include "records/KhoiBang.h"
+#include "text/DoRong.h"
 
 using namespace std::string_view_literals;
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "records/SoSanhTen.h"
+#include "text/SoSanhTen.h"
 
 namespace {
 

@@ -6,14 +6,14 @@
 // Anything else (a single-byte code page, stray bytes) counts one column per byte, as ASCII does.
 // The tables are generated rather than asked of wcwidth: it needs the thread's locale switched
 // to UTF-8, and it disagrees with this rule on format characters, conjoining jamo and controls.
-#include "records/DoRong.h"
+#include "text/DoRong.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
 #include <string_view>
 
-#include "records/Utf8.h"
+#include "text/Utf8.h"
 
 namespace bang {
 namespace {

@@ -1,4 +1,4 @@
-#include "records/Utf8.h"
+#include "text/Utf8.h"
 
 namespace utf8 {
 

@@ -1,11 +1,11 @@
-#include "records/SoSanhTen.h"
+#include "text/SoSanhTen.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <limits>
 
-#include "records/ChuanHoaDuLieu.h"
-#include "records/Utf8.h"
+#include "text/ChuanHoaDuLieu.h"
+#include "text/Utf8.h"
 
 namespace sosanh {
 namespace {

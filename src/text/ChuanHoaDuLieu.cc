@@ -1,6 +1,6 @@
 // The tables are searched by binary search; each one's first entry bounds a quick exit, so ASCII
 // and most Latin text never search at all.
-#include "records/ChuanHoaDuLieu.h"
+#include "text/ChuanHoaDuLieu.h"
 
 #include <algorithm>
 #include <cstdint>
