@@ -89,12 +89,43 @@ int ViTriCauLacBo(std::string_view ten) {
   return -1;
 }
 
-// The players `cauThu` of the team `doi`. `soDaCo` is room for the identity numbers of a
-// team, reused from team to team.
+// A blank field: empty, or spaces and tabs only.
+bool LaTrong(std::string_view chu) {
+  for (const char c : chu) {
+    if (c != ' ' && c != '\t') return false;
+  }
+  return true;
+}
+
+// A hash of an identity number for the table of one team's: its first and last eight bytes (or
+// all of it) and its length, mixed. Cheap, as it runs for every player.
+std::uint64_t BamSo(std::string_view so) {
+  std::uint64_t dauTien = 0;
+  std::uint64_t cuoi = 0;
+  if (so.size() >= sizeof dauTien) {
+    std::memcpy(&dauTien, so.data(), sizeof dauTien);
+    std::memcpy(&cuoi, so.data() + so.size() - sizeof cuoi, sizeof cuoi);
+  } else {
+    for (const char c : so) dauTien = dauTien << 8 | static_cast<unsigned char>(c);
+  }
+  return ((dauTien * 0x9E3779B97F4A7C15u) ^ cuoi ^ so.size()) * 0xFF51AFD7ED558CCDu;
+}
+
+// The players `cauThu` of the team `doi`. `oSo` is room for the table of their identity
+// numbers, reused from team to team.
+//
+// The table is open addressing over the players' places rather than std::unordered_map: with a
+// node allocated per player, the map took about 7 M more instructions on a full tournament's
+// load (the benchmark's session went from 32.2 M to 40.5 M).
 void XetCauThu(std::string_view noiDung, const DongDoiBong& doi, const DongCauThu* cauThu,
-               bool toanUtf8, std::unordered_map<std::string_view, std::int32_t>* soDaCo,
-               DanhSach* ds) {
-  soDaCo->clear();
+               bool toanUtf8, std::vector<std::int32_t>* oSo, DanhSach* ds) {
+  // At most half full.
+  int soBit = 0;
+  while ((std::size_t{1} << soBit) < 2 * static_cast<std::size_t>(doi.soCauThu)) ++soBit;
+  const std::size_t soO = std::size_t{1} << soBit;
+  if (oSo->size() < soO) oSo->resize(soO);
+  std::fill(oSo->begin(), oSo->begin() + static_cast<std::ptrdiff_t>(soO), -1);
+  const auto soChungMinh = [&](std::int32_t j) { return cauThu[j].truong.Truong(noiDung, 1); };
   const auto moTa = [&](std::int32_t j) {
     return "cau thu " + ChuSo(j + 1) + " cua doi " +
            hienthi::GiaTri(doi.truong.Truong(noiDung, 0)) + " (dong " + ChuSo(doi.dong) + ")";
@@ -105,17 +136,21 @@ void XetCauThu(std::string_view noiDung, const DongDoiBong& doi, const DongCauTh
     if (KhacBietTen::CoKhoangTrangBien(ten)) {
       ThemKhoangTrangBien(ds, ct.dong, moTa(j) + ": ten", ten);
     }
-    const std::string_view so = ct.truong.Truong(noiDung, 1);
+    const std::string_view so = soChungMinh(j);
     // A number left blank is no number, and two blanks are no duplicate.
-    if (!KhacBietTen::BoKhoangTrangBien(so).empty()) {
-      const auto [noi, moi] = soDaCo->emplace(so, j);
-      if (!moi) {
-        const std::int32_t truoc = noi->second;
+    if (!LaTrong(so)) {
+      // The high bits of the hash are the well mixed ones.
+      std::size_t o = soBit == 0 ? 0 : static_cast<std::size_t>(BamSo(so) >> (64 - soBit));
+      for (; (*oSo)[o] >= 0; o = (o + 1) & (soO - 1)) {
+        const std::int32_t truoc = (*oSo)[o];
+        if (soChungMinh(truoc) != so) continue;
         ThemCanhBao(ds, ct.dong,
                     moTa(j) + ": so chung minh " + TrongNgoac(so) + " trung voi cau thu " +
                         ChuSo(truoc + 1) + " o dong " + ChuSo(cauThu[truoc].dong) +
                         "; co go nham khong?");
+        break;
       }
+      if ((*oSo)[o] < 0) (*oSo)[o] = j;
     }
     if (ct.canNang.giaTri < kCanNangThap || ct.canNang.giaTri > kCanNangCao) {
       ThemCanhBao(ds, ct.dong,
@@ -139,7 +174,7 @@ void XetCauThu(std::string_view noiDung, const DongDoiBong& doi, const DongCauTh
 
 void XetDoiBong(std::string_view noiDung, const KeHoachNap& keHoach, bool toanUtf8,
                 ThuTuTheoTen* thuTuTheoTen, DanhSach* ds) {
-  std::unordered_map<std::string_view, std::int32_t> soDaCo;
+  std::vector<std::int32_t> oSo;
   const DongCauThu* cauThu = keHoach.cauThu.data();
   for (std::size_t i = 0; i < keHoach.doiBong.size(); ++i) {
     const DongDoiBong& doi = keHoach.doiBong[i];
@@ -161,7 +196,7 @@ void XetDoiBong(std::string_view noiDung, const KeHoachNap& keHoach, bool toanUt
                         {"dia phuong", doi.truong.Truong(noiDung, 1)},
                         {"huan luyen vien", doi.HuanLuyenVien(noiDung)}});
     }
-    XetCauThu(noiDung, doi, cauThu, toanUtf8, &soDaCo, ds);
+    XetCauThu(noiDung, doi, cauThu, toanUtf8, &oSo, ds);
     cauThu += doi.soCauThu;
   }
 }
