@@ -51,10 +51,6 @@ std::string KhacBietTen::MoTa(Muc muc) const {
   return ra;
 }
 
-bool KhacBietTen::CoKhoangTrangBien(std::string_view ten) {
-  return !ten.empty() && (LaKhoangTrang(ten.front()) || LaKhoangTrang(ten.back()));
-}
-
 std::string KhacBietTen::MoTaKhoangTrangBien(std::string_view ten) {
   const auto tenKhoang = [](char c) { return std::string(c == ' ' ? "dau cach" : "dau tab"); };
   std::string ra;

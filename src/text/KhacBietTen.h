@@ -48,8 +48,12 @@ class KhacBietTen {
   // there is nothing to say.
   std::string MoTa(Muc muc) const;
 
-  // Whether `ten` starts or ends with a space or a tab.
-  static bool CoKhoangTrangBien(std::string_view ten);
+  // Whether `ten` starts or ends with a space or a tab. Inline: the warnings ask it of every
+  // name of a file.
+  static bool CoKhoangTrangBien(std::string_view ten) {
+    return !ten.empty() &&
+           (ten.front() == ' ' || ten.front() == '\t' || ten.back() == ' ' || ten.back() == '\t');
+  }
   // The spaces and tabs at the ends of `ten` in words: "co dau cach o cuoi", "co dau tab o dau
   // va dau cach o cuoi"; "" when there are none.
   static std::string MoTaKhoangTrangBien(std::string_view ten);

@@ -15,9 +15,10 @@
 #include "tournament/TinhDiem.h"
 
 // A warning reads "<which record>: <what looks wrong, with the value in quotes>; <what to
-// check>", as the load's errors do. Nothing here runs per byte or allocates per player unless a
-// warning is made, since it runs after every load; the numbers and where they stand come from
-// the plan, and the ways names differ from text/KhacBietTen.
+// check>", as the load's errors do. It runs after every load, so nothing here allocates per
+// player unless a warning is made, and its one look at every byte, whether the text read is
+// UTF-8, takes 64 ASCII bytes at a time. The numbers and the text they were read from come from
+// the plan; how names differ, from text/KhacBietTen.
 
 namespace canhbao {
 namespace {
@@ -34,11 +35,13 @@ std::string ChuSo(std::uint64_t so) { return std::to_string(so); }
 
 bool LaUtf8(std::string_view chu) {
   for (std::size_t i = 0; i < chu.size();) {
-    // ASCII, nearly all of a file, 32 bytes at a time.
-    std::uint64_t tam[4];
+    // ASCII, nearly all of a file, 64 bytes at a time.
+    std::uint64_t tam[8];
     if (chu.size() - i >= sizeof tam) {
       std::memcpy(tam, chu.data() + i, sizeof tam);
-      if (((tam[0] | tam[1] | tam[2] | tam[3]) & 0x8080808080808080u) == 0) {
+      const std::uint64_t hoac =
+          tam[0] | tam[1] | tam[2] | tam[3] | tam[4] | tam[5] | tam[6] | tam[7];
+      if ((hoac & 0x8080808080808080u) == 0) {
         i += sizeof tam;
         continue;
       }
