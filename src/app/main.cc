@@ -13,6 +13,7 @@
 #include "platform/BangDieuKhien.h"
 #include "platform/HeThongTep.h"
 #include "platform/ThamSo.h"
+#include "text/HienThi.h"
 #include "tournament/CanhBao.h"
 #include "tournament/QuanLyGiai.h"
 
@@ -41,12 +42,14 @@ int KiemTraTep(const std::string& duongDan) {
   try {
     const auto giai =
         std::make_unique<QuanLyGiai>(nentang::HeThongTep::CuaMay(), duongDan, "output.TXT");
+    // Made before the load, so that a load that runs out of memory can still be named.
+    const std::string tenTep = hienthi::GiaTri(duongDan);
     const QuanLyGiai::KetQuaNap ketQua = giai->NapTep(duongDan);
-    if (!QuanLyGiai::GhiLoiNap(ketQua, duongDan, std::cout)) {
-      const canhbao::KetQua kiemTra = ketQua.KiemTra();
-      canhbao::GhiTomTat(kiemTra, duongDan, std::cout);
-      canhbao::GhiCanhBao(kiemTra, SIZE_MAX, std::cout);
-      khongCanhBao = kiemTra.KhongCanhBao();
+    if (!QuanLyGiai::GhiLoiNap(ketQua, tenTep, std::cout)) {
+      const canhbao::KetQua canhBao = ketQua.TimCanhBao();
+      canhbao::GhiTomTat(canhBao, tenTep, std::cout);
+      canhbao::GhiCanhBao(canhBao, SIZE_MAX, std::cout);
+      khongCanhBao = canhBao.KhongCanhBao();
     }
   } catch (const std::bad_alloc&) {
     // The load refuses by itself; this is the rest of the check, its warnings above all.
@@ -75,7 +78,8 @@ int XuLyThamSo(const std::vector<std::string>& thamSo) {
   // The first argument that does not fit where it stands.
   const bool biet = dau == "--version" || dau == "--help" || dau == "--check";
   const std::size_t khongHieu = !biet ? 0 : dau == "--check" ? 2 : 1;
-  std::cerr << "giaidau: khong hieu doi so \"" << thamSo[khongHieu] << "\"\n" << kCachDung;
+  std::cerr << "giaidau: khong hieu doi so \"" << hienthi::GiaTri(thamSo[khongHieu]) << "\"\n"
+            << kCachDung;
   return 2;
 }
 

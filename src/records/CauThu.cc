@@ -13,7 +13,7 @@ void CauThu::NhapCauThuTuFile(std::string_view noiDung, const DongCauThu& dong) 
   GanTruong(&ngaySinh, dong.truong.Truong(noiDung, 3));
   GanTruong(&chieuCao, dong.truong.Truong(noiDung, 4));
   GanTruong(&viTriThiDau, dong.truong.Truong(noiDung, 5));
-  canNang = dong.canNang;
+  canNang = dong.canNang.giaTri;
 }
 
 void CauThu::ThemVaoBang(KhoiBang& khoi, std::int32_t soThuTu) const {

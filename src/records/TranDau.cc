@@ -13,8 +13,8 @@ void TranDau::NhapTranDauTuFile(std::string_view noiDung, const DongTranDau& don
   GanTruong(&sanThiDau, dong.truong.Truong(noiDung, 1));
   GanTruong(&tenDoiBong1, dong.truong.Truong(noiDung, 2));
   GanTruong(&tenDoiBong2, dong.truong.Truong(noiDung, 3));
-  tiSoDoi1 = dong.tiSoDoi1;
-  tiSoDoi2 = dong.tiSoDoi2;
+  tiSoDoi1 = dong.tiSoDoi1.giaTri;
+  tiSoDoi2 = dong.tiSoDoi2.giaTri;
 }
 
 namespace {

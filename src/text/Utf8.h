@@ -13,6 +13,13 @@ namespace utf8 {
 // an overlong form, a surrogate, a value past U+10FFFF, a truncated sequence or a stray byte.
 std::size_t GiaiMa(std::string_view chu, std::size_t i, char32_t* kyTu);
 
+// Whether the byte `c` is a C0 control (0x00-0x1F: the line feed, the CR and the tab among
+// them) or DEL (0x7F).
+inline bool LaByteDieuKhien(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  return b < 0x20 || b == 0x7F;
+}
+
 // Whether `kyTu` is a C1 control (U+0080-U+009F) or a bidirectional embedding, override or
 // isolate control (U+202A-U+202E, U+2066-U+2069): code points a terminal acts on or that
 // reorder what is shown.

@@ -96,11 +96,11 @@ void QuanLyGiai::ApDungKeHoach(std::string_view noiDung, const KeHoachNap& keHoa
   coDuLieuDaNap = true;
 }
 
-std::optional<LoiDoc> QuanLyGiai::NapNoiDung(std::string_view noiDung, canhbao::KetQua* kiemTra) {
+std::optional<LoiDoc> QuanLyGiai::NapNoiDung(std::string_view noiDung, canhbao::KetQua* canhBao) {
   KeHoachNap keHoach;
   if (auto loi = LapKeHoach(noiDung, &keHoach)) return loi;
   ApDungKeHoach(noiDung, keHoach);
-  if (kiemTra) *kiemTra = canhbao::KiemTra(noiDung, keHoach);
+  if (canhBao) *canhBao = canhbao::TimCanhBao(noiDung, keHoach);
   return std::nullopt;
 }
 
@@ -162,11 +162,11 @@ void QuanLyGiai::NhapDanhSachDoiBongVaTranDauTuFile(std::ostream& ra, std::ostre
   if (GhiLoiNap(ketQua, "GiaiDau.txt", ra)) return;
   Ghi(ra, "Da thuc hien doc thong tin doi bong va tran dau tu file GiaiDau.txt thanh cong\n");
   // Made only now: should memory run out, the load stands and has been said to.
-  const canhbao::KetQua kiemTra = ketQua.KiemTra();
-  if (kiemTra.KhongCanhBao()) return;
+  const canhbao::KetQua xet = ketQua.TimCanhBao();
+  if (xet.KhongCanhBao()) return;
   // Two streams to one console: the success line must show first.
   ra.flush();
-  canhbao::GhiCanhBao(kiemTra, canhbao::kSoCanhBaoToiDa, canhBao);
+  canhbao::GhiCanhBao(xet, canhbao::kSoCanhBaoToiDa, canhBao);
   canhBao.flush();
 }
 
