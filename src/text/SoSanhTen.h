@@ -4,8 +4,8 @@
 // canonical decomposition, NFD, of both). Nothing else is forgiven: case, spaces, punctuation
 // and compatibility forms (full-width letters, ligatures) still count, and text that is not
 // valid UTF-8 is compared byte for byte. The character data is Unicode 14.0.
-#ifndef GIAIDAU_RECORDS_SOSANHTEN_H_
-#define GIAIDAU_RECORDS_SOSANHTEN_H_
+#ifndef GIAIDAU_TEXT_SOSANHTEN_H_
+#define GIAIDAU_TEXT_SOSANHTEN_H_
 
 #include <algorithm>
 #include <cstddef>
@@ -61,4 +61,4 @@ inline bool TenTimKiem::Khop(std::string_view daLuu) {
 
 }  // namespace sosanh
 
-#endif  // GIAIDAU_RECORDS_SOSANHTEN_H_
+#endif  // GIAIDAU_TEXT_SOSANHTEN_H_
