@@ -45,8 +45,8 @@ class TenTimKiem {
   std::u32string nhap_;      // the stored name being compared, decomposed
 };
 
-// Inline, as a search calls it for every stored name; out of line it doubles a player search's
-// instructions. What settles most pairs comes before the plain way.
+// A search calls this for every stored name, so it is inline (out of line, a player search takes
+// twice the instructions) and settles most pairs before the plain way, KhopPhanTach.
 inline bool TenTimKiem::Khop(std::string_view daLuu) {
   if (daLuu.size() <= chiByte_) return daLuu == ten_;
   if (daLuu == ten_) return true;
