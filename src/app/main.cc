@@ -63,21 +63,21 @@ int KiemTraTep(const std::string& duongDan) {
 // The exit status of a run given arguments (at least one), which does nothing else.
 // Understood, alone: "--version", "--help", or "--check" and at most one file.
 int XuLyThamSo(const std::vector<std::string>& thamSo) {
-  const std::string& dau = thamSo[0];
+  const std::string& tuyChon = thamSo[0];
   const std::size_t n = thamSo.size();
   // A text that could not be written is a failure, as everywhere else in the program.
-  if (dau == "--version" && n == 1) {
+  if (tuyChon == "--version" && n == 1) {
     std::cout << "giaidau " GIAIDAU_VERSION "\n" << std::flush;
     return std::cout ? 0 : 1;
   }
-  if (dau == "--help" && n == 1) {
+  if (tuyChon == "--help" && n == 1) {
     std::cout << kCachDung << std::flush;
     return std::cout ? 0 : 1;
   }
-  if (dau == "--check" && n <= 2) return KiemTraTep(n == 2 ? thamSo[1] : "GiaiDau.txt");
+  if (tuyChon == "--check" && n <= 2) return KiemTraTep(n == 2 ? thamSo[1] : "GiaiDau.txt");
   // The first argument that does not fit where it stands.
-  const bool biet = dau == "--version" || dau == "--help" || dau == "--check";
-  const std::size_t khongHieu = !biet ? 0 : dau == "--check" ? 2 : 1;
+  const bool biet = tuyChon == "--version" || tuyChon == "--help" || tuyChon == "--check";
+  const std::size_t khongHieu = !biet ? 0 : tuyChon == "--check" ? 2 : 1;
   std::cerr << "giaidau: khong hieu doi so \"" << hienthi::GiaTri(thamSo[khongHieu]) << "\"\n"
             << kCachDung;
   return 2;

@@ -18,14 +18,14 @@ void CauThu::NhapCauThuTuFile(std::string_view noiDung, const DongCauThu& dong) 
 
 void CauThu::ThemVaoBang(KhoiBang& khoi, std::int32_t soThuTu) const {
   HangBang(khoi, kBangDoiBong + kSoCotDoiBong)
-      .O(soThuTu)
-      .O(hoVaTen)
-      .O(soChungMinh)
-      .O(quocTich)
-      .O(ngaySinh)
-      .O(chieuCao)
-      .O(viTriThiDau)
-      .O(canNang)
+      .ThemO(soThuTu)
+      .ThemO(hoVaTen)
+      .ThemO(soChungMinh)
+      .ThemO(quocTich)
+      .ThemO(ngaySinh)
+      .ThemO(chieuCao)
+      .ThemO(viTriThiDau)
+      .ThemO(canNang)
       .KetThuc();
 }
 

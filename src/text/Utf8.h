@@ -1,7 +1,7 @@
 // Reading and writing UTF-8 one code point at a time, for the code that measures and compares
 // texts that may or may not be UTF-8.
-#ifndef GIAIDAU_RECORDS_UTF8_H_
-#define GIAIDAU_RECORDS_UTF8_H_
+#ifndef GIAIDAU_TEXT_UTF8_H_
+#define GIAIDAU_TEXT_UTF8_H_
 
 #include <cstddef>
 #include <string>
@@ -33,4 +33,4 @@ void MaHoa(char32_t kyTu, std::string* ra);
 
 }  // namespace utf8
 
-#endif  // GIAIDAU_RECORDS_UTF8_H_
+#endif  // GIAIDAU_TEXT_UTF8_H_

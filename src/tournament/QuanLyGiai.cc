@@ -189,16 +189,16 @@ void QuanLyGiai::InDanhSach(std::ostream* manHinh, std::ostream* tep) const {
   bangDoiBong.ThemDinhBang(khoi);
   for (std::int32_t i = 0; i < soDoiBong; ++i) {
     dsDoiBong[i].ThemVaoBang(khoi, i + 1);
-    khoi.Them(bangDoiBong.Vach());
+    khoi.ThemNguyenVan(bangDoiBong.Vach());
     guiKhoi();
   }
-  khoi.Them("\n");
-  khoi.Them(kTieuDeTranDau);
+  khoi.ThemNguyenVan("\n");
+  khoi.ThemNguyenVan(kTieuDeTranDau);
   const bang::BoCuc& bangTranDau = TranDau::BoCucBang();
   bangTranDau.ThemDinhBang(khoi);
   for (std::int32_t i = 0; i < soTranDau; ++i) {
     dsTranDau[i].ThemVaoBang(khoi, i + 1);
-    khoi.Them(bangTranDau.Vach());
+    khoi.ThemNguyenVan(bangTranDau.Vach());
     guiKhoi();
   }
   guiKhoi();
@@ -260,13 +260,13 @@ void QuanLyGiai::TiemKiemTheoTenDoiBong(std::istream& vao, std::ostream& ra) con
   sosanh::TenTimKiem tenTim(ten);
   for (std::int32_t i = 0; i < soDoiBong; ++i) {
     if (!dsDoiBong[i].CoTen(tenTim)) continue;
-    khoi.Them("\n\t\t\t\t\t\tTHONG TIN DOI BONG CO TEN ");
-    khoi.Them(ten);
-    khoi.Them(" CAN TIM\n");
+    khoi.ThemNguyenVan("\n\t\t\t\t\t\tTHONG TIN DOI BONG CO TEN ");
+    khoi.ThemNguyenVan(ten);
+    khoi.ThemNguyenVan(" CAN TIM\n");
     bangDoiBong.ThemDinhBang(khoi);
     // No number: the team's place in the list means nothing here.
     dsDoiBong[i].ThemVaoBang(khoi, std::nullopt);
-    khoi.Them(bangDoiBong.Vach());
+    khoi.ThemNguyenVan(bangDoiBong.Vach());
     khoi.GhiRa(ra);
     khoi.Xoa();
     daTimThay = 1;
