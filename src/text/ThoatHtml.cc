@@ -1,7 +1,7 @@
 #include "text/ThoatHtml.h"
 
 #include <array>
-#include <cstddef>
+#include <cstring>
 
 #include "text/Utf8.h"
 
@@ -42,31 +42,44 @@ std::string_view ThamChieu(char c) {
   return kThay;
 }
 
+char* Chep(std::string_view chu, char* dich) {
+  std::memcpy(dich, chu.data(), chu.size());
+  return dich + chu.size();
+}
+
 }  // namespace
 
-void ThemVanBan(std::string_view giaTri, std::string* ra) {
+char* GhiVanBan(std::string_view giaTri, char* dich) {
   std::size_t i = 0;
   while (i < giaTri.size()) {
-    // The run that goes as it is, nearly always the whole value.
-    std::size_t j = i;
-    while (j < giaTri.size() && kLoai[static_cast<unsigned char>(giaTri[j])] == 0) ++j;
-    ra->append(giaTri.data() + i, j - i);
-    if (j == giaTri.size()) return;
-    if (kLoai[static_cast<unsigned char>(giaTri[j])] == 1) {
-      ra->append(ThamChieu(giaTri[j]));
-      i = j + 1;
+    // The run copied as it is: nearly always the whole value.
+    const std::size_t dau = i;
+    while (i < giaTri.size() && kLoai[static_cast<unsigned char>(giaTri[i])] == 0) ++i;
+    dich = Chep(giaTri.substr(dau, i - dau), dich);
+    if (i == giaTri.size()) break;
+    if (kLoai[static_cast<unsigned char>(giaTri[i])] == 1) {
+      dich = Chep(ThamChieu(giaTri[i]), dich);
+      ++i;
       continue;
     }
     char32_t kyTu;
-    const std::size_t soByte = utf8::GiaiMa(giaTri, j, &kyTu);
+    const std::size_t soByte = utf8::GiaiMa(giaTri, i, &kyTu);
     if (soByte == 0 || utf8::LaDieuKhien(kyTu)) {
-      ra->append(kThay);
-      i = j + (soByte == 0 ? 1 : soByte);
+      dich = Chep(kThay, dich);
+      i += soByte == 0 ? 1 : soByte;
     } else {
-      ra->append(giaTri.data() + j, soByte);
-      i = j + soByte;
+      dich = Chep(giaTri.substr(i, soByte), dich);
+      i += soByte;
     }
   }
+  return dich;
+}
+
+void ThemVanBan(std::string_view giaTri, std::string* ra) {
+  const std::size_t truoc = ra->size();
+  ra->resize(truoc + kToiDaMoiByte * giaTri.size());
+  char* const het = GhiVanBan(giaTri, ra->data() + truoc);
+  ra->resize(static_cast<std::size_t>(het - ra->data()));
 }
 
 }  // namespace html

@@ -1,8 +1,10 @@
 #include "tournament/TrangHtml.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 
@@ -70,17 +72,25 @@ struct TieuDe {
 
 // The page as it is written: markup and escaped values gather in a buffer that goes to the
 // stream a block at a time, so memory stays that of a block whatever the tournament's size.
+// Every write makes its own room first: a comparison, where a string's append costs a call.
 class Trang {
  public:
-  explicit Trang(std::ostream& ra) : ra_(ra) { du_.reserve(2 * kKhoi); }
+  explicit Trang(std::ostream& ra) : ra_(ra), luu_(2 * kKhoi, '\0'), con_(luu_.data()) {}
 
   // Markup, from the literals of this file only.
-  void Chu(std::string_view maDanh) { du_.append(maDanh); }
+  void Chu(std::string_view maDanh) {
+    DanhCho(maDanh.size());
+    std::memcpy(con_, maDanh.data(), maDanh.size());
+    con_ += maDanh.size();
+  }
   // A value from the file, escaped.
-  void GiaTri(std::string_view giaTri) { html::ThemVanBan(giaTri, &du_); }
+  void GiaTri(std::string_view giaTri) {
+    DanhCho(html::kToiDaMoiByte * giaTri.size());
+    con_ = html::GhiVanBan(giaTri, con_);
+  }
   void So(std::int64_t so) {
-    char chu[24];
-    du_.append(chu, std::to_chars(chu, chu + sizeof chu, so).ptr);
+    DanhCho(kChuSoToiDa);
+    con_ = std::to_chars(con_, con_ + kChuSoToiDa, so).ptr;
   }
 
   void O(std::string_view giaTri) {
@@ -108,18 +118,30 @@ class Trang {
 
   // Hands what has gathered to the stream once it makes a block.
   void GuiNeuDay() {
-    if (du_.size() >= kKhoi) Gui();
+    if (DaDung() >= kKhoi) Gui();
   }
   void Gui() {
-    Ghi(ra_, du_);
-    du_.clear();
+    Ghi(ra_, std::string_view(luu_.data(), DaDung()));
+    con_ = luu_.data();
   }
 
  private:
   static constexpr std::size_t kKhoi = std::size_t{1} << 16;
+  static constexpr std::size_t kChuSoToiDa = 20;  // "-9223372036854775808"
+
+  std::size_t DaDung() const { return static_cast<std::size_t>(con_ - luu_.data()); }
+  void DanhCho(std::size_t n) {
+    if (luu_.size() - DaDung() < n) MoRong(n);
+  }
+  void MoRong(std::size_t n) {
+    const std::size_t daDung = DaDung();
+    luu_.resize(std::max(2 * luu_.size(), daDung + n));
+    con_ = luu_.data() + daDung;
+  }
 
   std::ostream& ra_;
-  std::string du_;
+  std::string luu_;
+  char* con_;  // where the next byte goes
 };
 
 std::string_view MoTa(BangXepHang::LyDo lyDo) {
