@@ -36,10 +36,10 @@ status=$?
 [ -s "$out/stderr" ] && fail "--help wrote on standard error: $(cat "$out/stderr")"
 cp "$out/stdout" "$out/help"
 IFS= read -r first <"$out/help"
-[ "$first" = "Cach dung: giaidau [--help | --version | --check [FILE]]" ] ||
+[ "$first" = "Cach dung: giaidau [--help | --version | --check [FILE] | --standings [FILE] |" ] ||
   fail "--help starts with: $first"
 for word in GiaiDau.txt output.TXT README.md "man giaidau" "0 thoat" "6 tim cau thu" "--check [FILE]" \
-  "Ma thoat: 0 khong co canh bao, 1 co canh bao"; do
+  "Ma thoat: 0 khong co canh bao, 1 co canh bao" "--standings [FILE]" "--html [FILE] [-o PAGE]"; do
   grep -qF -- "$word" "$out/help" || fail "--help does not mention $word"
 done
 grep -q $'\r' "$out/help" && fail "--help has a CR in its line ends"
@@ -76,6 +76,12 @@ done <<'END'
 GiaiDau.txt|GiaiDau.txt
 --help x|x
 --check a b|b
+--standings a b|b
+--html a b|b
+--html -o|-o
+--html a -o|-o
+--html -o x -o y|-o
+--html -o x a b|b
 --kiểm|--kiểm
 |
 END
