@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "records/CauThu.h"
 #include "records/Ghi.h"
 #include "text/ThoatHtml.h"
 #include "tournament/BangXepHang.h"
@@ -267,7 +268,7 @@ void GhiTranDau(std::string_view noiDung, const KeHoachNap& keHoach, Trang& t) {
 void GhiTiLe(const KeHoachNap& keHoach, Trang& t) {
   int tren70kg = 0;
   for (const DongCauThu& cauThu : keHoach.cauThu) {
-    if (cauThu.canNang.giaTri > 70) ++tren70kg;
+    if (CauThu::NangHon70kg(cauThu.canNang.giaTri)) ++tren70kg;
   }
   const int tong = static_cast<int>(keHoach.cauThu.size());
   t.Chu("<h2>Cầu thủ nặng trên 70 kg</h2>\n<p>");
