@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "app/Menu.h"
-#include "platform/BangDieuKhien.h"
 #include "platform/HeThongTep.h"
 #include "platform/ThamSo.h"
+#include "platform/ThietLapManHinh.h"
 #include "tournament/CanhBao.h"
 #include "tournament/QuanLyGiai.h"
 
@@ -39,8 +39,7 @@ constexpr std::string_view kCachDung =
 int KiemTraTep(const std::string& duongDan) {
   bool khongCanhBao = false;
   try {
-    const auto giai =
-        std::make_unique<QuanLyGiai>(nentang::HeThongTep::CuaMay(), duongDan, "output.TXT");
+    const auto giai = std::make_unique<QuanLyGiai>(HeThongTep::CuaMay(), duongDan, "output.TXT");
     const QuanLyGiai::KetQuaNap ketQua = giai->NapTep(duongDan);
     if (!QuanLyGiai::GhiLoiNap(ketQua, duongDan, std::cout)) {
       const canhbao::KetQua kiemTra = ketQua.KiemTra();
@@ -94,18 +93,18 @@ int XuLyThamSo(const std::vector<std::string>& thamSo) {
 
 int main(int argc, char** argv) {
   std::unique_ptr<QuanLyGiai> giai;
-  std::optional<BangDieuKhien> bangDieuKhien;
+  std::optional<ThietLapManHinh> manHinh;
   // Everything the run needs before the menu is made here, so this is the one place where
   // running out of memory at start is met.
   try {
     // Our own stream buffers: rows are written in large blocks, and std::cin stays tied to
     // std::cout, so every prompt is flushed before the program waits.
     std::ios::sync_with_stdio(false);
-    bangDieuKhien.emplace(std::cin, std::cout);
-    const std::vector<std::string> thamSo = nentang::ThamSoDongLenh(argc, argv);
+    manHinh.emplace(std::cin, std::cout);
+    const std::vector<std::string> thamSo = ThamSoDongLenh(argc, argv);
     if (!thamSo.empty()) return XuLyThamSo(thamSo);
     // Several MB of records: on the heap, for the whole run.
-    giai = std::make_unique<QuanLyGiai>(nentang::HeThongTep::CuaMay(), "GiaiDau.txt", "output.TXT");
+    giai = std::make_unique<QuanLyGiai>(HeThongTep::CuaMay(), "GiaiDau.txt", "output.TXT");
   } catch (const std::bad_alloc&) {
     HetBoNhoKhiKhoiDong();
   }
