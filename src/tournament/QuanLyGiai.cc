@@ -1,5 +1,6 @@
 #include "tournament/QuanLyGiai.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -192,8 +193,20 @@ void QuanLyGiai::NhapDanhSachDoiBongVaTranDauTuFile() {
 }
 
 void QuanLyGiai::LapDanhSach(KhoiBang* khoi) const {
-  khoi->Them(kTieuDeDoiBongTep);
   const bang::BoCuc& bangDoiBong = DoiBong::BoCucBang();
+  const bang::BoCuc& bangTranDau = TranDau::BoCucBang();
+  // Room for it at once, megabytes at full capacity: a line a player, a team's separator, a
+  // match and its separator, the titles and headers, and a quarter more for letters of several
+  // bytes. Room not written is never touched, so it costs no memory in use.
+  std::size_t soDong = 8;
+  for (std::int32_t i = 0; i < soDoiBong; ++i) {
+    soDong += static_cast<std::size_t>(std::max(dsDoiBong[i].TongCauThu(), 1)) + 1;
+  }
+  const std::size_t uocTinh =
+      soDong * bangDoiBong.Vach().size() +
+      (2 * static_cast<std::size_t>(soTranDau) + 4) * bangTranDau.Vach().size();
+  khoi->DuTru(uocTinh + uocTinh / 4);
+  khoi->Them(kTieuDeDoiBongTep);
   bangDoiBong.ThemDinhBang(*khoi);
   for (std::int32_t i = 0; i < soDoiBong; ++i) {
     dsDoiBong[i].ThemVaoBang(*khoi, i + 1);
@@ -201,7 +214,6 @@ void QuanLyGiai::LapDanhSach(KhoiBang* khoi) const {
   }
   khoi->Them("\n");
   khoi->Them(kTieuDeTranDau);
-  const bang::BoCuc& bangTranDau = TranDau::BoCucBang();
   bangTranDau.ThemDinhBang(*khoi);
   for (std::int32_t i = 0; i < soTranDau; ++i) {
     dsTranDau[i].ThemVaoBang(*khoi, i + 1);
