@@ -1,7 +1,7 @@
 // A block of table text under construction, and the one writer of table cells.
 //
-// Listings are built a block at a time (a team with its squad, a match row); each block is then
-// written whole to every destination.
+// A listing, a found team or a points table is built as one block, which is then written whole
+// to every destination.
 #ifndef GIAIDAU_RECORDS_KHOIBANG_H_
 #define GIAIDAU_RECORDS_KHOIBANG_H_
 
