@@ -46,8 +46,7 @@ class BoDemCoDinh : public std::streambuf {
 };
 
 std::unique_ptr<QuanLyGiai> GiaiDaNap() {
-  auto giai =
-      std::make_unique<QuanLyGiai>(nentang::HeThongTep::CuaMay(), "GiaiDau.txt", "output.TXT");
+  auto giai = std::make_unique<QuanLyGiai>(HeThongTep::CuaMay(), "GiaiDau.txt", "output.TXT");
   if (giai->NapNoiDung(NoiDung())) return nullptr;
   return giai;
 }
@@ -91,8 +90,7 @@ void BM_Nap(benchmark::State& st) {
   const std::string& noiDung = NoiDung();
   for (auto _ : st) {
     st.PauseTiming();
-    auto giai =
-        std::make_unique<QuanLyGiai>(nentang::HeThongTep::CuaMay(), "GiaiDau.txt", "output.TXT");
+    auto giai = std::make_unique<QuanLyGiai>(HeThongTep::CuaMay(), "GiaiDau.txt", "output.TXT");
     st.ResumeTiming();
     if (giai->NapNoiDung(noiDung)) {
       st.SkipWithError("the generated file was refused");
@@ -110,8 +108,7 @@ void BM_Nap(benchmark::State& st) {
 // then stores that seldom allocate.
 void BM_NapLai(benchmark::State& st) {
   const std::string& noiDung = NoiDung();
-  auto giai =
-      std::make_unique<QuanLyGiai>(nentang::HeThongTep::CuaMay(), "GiaiDau.txt", "output.TXT");
+  auto giai = std::make_unique<QuanLyGiai>(HeThongTep::CuaMay(), "GiaiDau.txt", "output.TXT");
   for (auto _ : st) {
     if (giai->NapNoiDung(noiDung)) {
       st.SkipWithError("the generated file was refused");
@@ -197,8 +194,7 @@ std::string NoiDungCoDau() {
 // buffer; `canThay` must be in what it prints, or the search found nothing and measured little.
 void DoTimKiem(benchmark::State& st, std::string_view noiDung, char lenh, const std::string& ten,
                const std::string& canThay) {
-  auto giai =
-      std::make_unique<QuanLyGiai>(nentang::HeThongTep::CuaMay(), "GiaiDau.txt", "output.TXT");
+  auto giai = std::make_unique<QuanLyGiai>(HeThongTep::CuaMay(), "GiaiDau.txt", "output.TXT");
   if (giai->NapNoiDung(noiDung)) {
     st.SkipWithError("the file was refused");
     return;

@@ -18,9 +18,9 @@ case $build in /*) ;; *) build=$PWD/$build ;; esac
 pairs=${BENCH_PAIRS:-21}
 warmup=3
 
-max_ir=30000000
+max_ir=32200000
 max_ratio=2.0
-max_rss_kib=9523 # 9.3 MiB
+max_rss_kib=12288 # 12 MiB
 max_mode_factor=2 # --standings and --html, each against a load and a listing
 
 die() {

@@ -67,7 +67,7 @@ void DonThuMuc() {
 }
 
 QuanLyGiai* GiaiMoi() {
-  return new QuanLyGiai(nentang::HeThongTep::CuaMay(), TrongThuMuc("GiaiDau.txt"),
+  return new QuanLyGiai(HeThongTep::CuaMay(), TrongThuMuc("GiaiDau.txt"),
                         TrongThuMuc("output.TXT"));
 }
 
@@ -292,9 +292,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* du, std::size_t co) {
 
   giaiChinh->XuatDanhSachCacDoiBongVaTranDau(rong);
   // Replaces output.TXT before the points table is appended, so the file stays small.
-  giaiChinh->GhiDanhSachCacDoiBongVaTranDauVaoFile(rong);
+  giaiChinh->GhiDanhSachCacDoiBongVaTranDauVaoFile(rong, rong);
   giaiChinh->ThongKeTheoCanNangTren70kg(rong);
-  giaiChinh->TinhDiemChoCacDoiBong(rong);
+  giaiChinh->TinhDiemChoCacDoiBong(rong, rong);
   std::istringstream tenDoi("\n" + TruongDau(noiDung, 2) + "\n");
   giaiChinh->TiemKiemTheoTenDoiBong(tenDoi, rong);
   std::istringstream tenCauThu("\n" + TruongDau(noiDung, 4) + "\n");

@@ -46,7 +46,7 @@ void ChayLuaChon(QuanLyGiai& giai, std::int32_t so, std::istream& vao, std::ostr
       giai.NhapDanhSachDoiBongVaTranDauTuFile(ra, canhBao);
       break;
     case 2:
-      giai.XuatVaGhiDanhSachCacDoiBongVaTranDau(ra);
+      giai.XuatVaGhiDanhSachCacDoiBongVaTranDau(ra, canhBao);
       break;
     case 3:
       giai.ThongKeTheoCanNangTren70kg(ra);
@@ -55,7 +55,7 @@ void ChayLuaChon(QuanLyGiai& giai, std::int32_t so, std::istream& vao, std::ostr
       giai.TiemKiemTheoTenDoiBong(vao, ra);
       break;
     case 5:
-      giai.TinhDiemChoCacDoiBong(ra);
+      giai.TinhDiemChoCacDoiBong(ra, canhBao);
       break;
     case 6:
       giai.TimKiemTheoTenCauThu(vao, ra);

@@ -5,15 +5,16 @@
 #include <memory>
 #include <new>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/Menu.h"
-#include "platform/BangDieuKhien.h"
 #include "platform/HeThongTep.h"
 #include "platform/Tep.h"
 #include "platform/ThamSo.h"
+#include "platform/ThietLapManHinh.h"
 #include "text/HienThi.h"
 #include "tournament/BangXepHang.h"
 #include "tournament/CanhBao.h"
@@ -47,8 +48,7 @@ constexpr std::string_view kCachDung =
 int KiemTraTep(const std::string& duongDan) {
   bool khongCanhBao = false;
   try {
-    const auto giai =
-        std::make_unique<QuanLyGiai>(nentang::HeThongTep::CuaMay(), duongDan, "output.TXT");
+    const auto giai = std::make_unique<QuanLyGiai>(HeThongTep::CuaMay(), duongDan, "output.TXT");
     // Made before the load, so that a load that runs out of memory can still be named.
     const std::string tenTep = hienthi::GiaTri(duongDan);
     const QuanLyGiai::KetQuaNap ketQua = giai->NapTep(duongDan);
@@ -77,8 +77,7 @@ int ThamSoSai(const std::string& thamSo) {
 // words it, and gives nothing; a load's warnings go there as after choice 1. Throws
 // std::bad_alloc.
 std::optional<QuanLyGiai::KetQuaNap> NapChoCheDo(const std::string& duongDan) {
-  const auto giai =
-      std::make_unique<QuanLyGiai>(nentang::HeThongTep::CuaMay(), duongDan, "output.TXT");
+  const auto giai = std::make_unique<QuanLyGiai>(HeThongTep::CuaMay(), duongDan, "output.TXT");
   QuanLyGiai::KetQuaNap ketQua = giai->NapTep(duongDan);
   if (QuanLyGiai::GhiLoiNap(ketQua, duongDan, std::cerr)) return std::nullopt;
   canhbao::GhiCanhBao(ketQua.TimCanhBao(), canhbao::kSoCanhBaoToiDa, std::cerr);
@@ -107,17 +106,18 @@ int XuatTrangHtml(const std::string& duongDan, const std::optional<std::string>&
   try {
     const auto ketQua = NapChoCheDo(duongDan);
     if (!ketQua) return 1;
-    const auto viet = [&ketQua](std::ostream& ra) {
-      trang::GhiTrangHtml(ketQua->noiDung.Xem(), ketQua->keHoach, ra);
-    };
     if (!trang) {
-      viet(std::cout);
-    } else if (nentang::GhiBaoCao(nentang::HeThongTep::CuaMay(), *trang,
-                                  nentang::CheDoGhi::kThayMoi, viet)) {
-      std::cout << "Ghi trang bao cao vao file " << *trang << " thanh cong\n";
+      trang::GhiTrangHtml(ketQua->noiDung.Xem(), ketQua->keHoach, std::cout);
     } else {
-      std::cerr << "Ghi file " << *trang << " khong thanh cong. Vui long kiem tra lai quyen ghi\n";
-      return 1;
+      // The whole page before the file is touched, as the report is.
+      std::ostringstream trangHtml;
+      trang::GhiTrangHtml(ketQua->noiDung.Xem(), ketQua->keHoach, trangHtml);
+      if (!GhiBaoCao(HeThongTep::CuaMay(), *trang, CheDoGhi::kThayMoi, trangHtml.str())) {
+        std::cerr << "Ghi file " << hienthi::GiaTri(*trang)
+                  << " khong thanh cong. Vui long kiem tra lai quyen ghi\n";
+        return 1;
+      }
+      std::cout << "Ghi trang bao cao vao file " << hienthi::GiaTri(*trang) << " thanh cong\n";
     }
   } catch (const std::bad_alloc&) {
     std::cerr << kKhongDuBoNho;
@@ -183,18 +183,18 @@ int XuLyThamSo(const std::vector<std::string>& thamSo) {
 
 int main(int argc, char** argv) {
   std::unique_ptr<QuanLyGiai> giai;
-  std::optional<BangDieuKhien> bangDieuKhien;
+  std::optional<ThietLapManHinh> manHinh;
   // Everything the run needs before the menu is made here, so this is the one place where
   // running out of memory at start is met.
   try {
     // Our own stream buffers: rows are written in large blocks, and std::cin stays tied to
     // std::cout, so every prompt is flushed before the program waits.
     std::ios::sync_with_stdio(false);
-    bangDieuKhien.emplace(std::cin, std::cout);
-    const std::vector<std::string> thamSo = nentang::ThamSoDongLenh(argc, argv);
+    manHinh.emplace(std::cin, std::cout);
+    const std::vector<std::string> thamSo = ThamSoDongLenh(argc, argv);
     if (!thamSo.empty()) return XuLyThamSo(thamSo);
     // Several MB of records: on the heap, for the whole run.
-    giai = std::make_unique<QuanLyGiai>(nentang::HeThongTep::CuaMay(), "GiaiDau.txt", "output.TXT");
+    giai = std::make_unique<QuanLyGiai>(HeThongTep::CuaMay(), "GiaiDau.txt", "output.TXT");
   } catch (const std::bad_alloc&) {
     HetBoNhoKhiKhoiDong();
   }

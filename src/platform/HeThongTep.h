@@ -10,8 +10,6 @@
 #include <memory>
 #include <string>
 
-namespace nentang {
-
 enum class LoaiDuongDan {
   kKhongCo,    // nothing at all is there, not even a link
   kTepThuong,  // a regular file, or a link that leads to one
@@ -47,6 +45,12 @@ class KhoaThuMuc {
   virtual ~KhoaThuMuc() = default;
 };
 
+// Held while it lives; see HeThongTep::HoanLenhDung.
+class HoanDung {
+ public:
+  virtual ~HoanDung() = default;
+};
+
 enum class KetQuaKhoa {
   kDaKhoa,      // held
   kBiGiu,       // another program held it for the whole wait
@@ -74,21 +78,21 @@ class HeThongTep {
   // Whether this user may change the existing file at `duongDan`.
   virtual bool DuocGhi(const std::string& duongDan) = 0;
   // Creates a file of a name no other has in the folder of `dich`, putting its path in `*ten`.
-  // Null on failure. While the file object lives and the file keeps that name, a signal that
-  // ends a program from a terminal, or a console gone away, removes it before the program ends,
-  // the old report untouched. One at a time.
+  // Null on failure.
   virtual std::unique_ptr<TepGhi> TaoTepTam(const std::string& dich, std::string* ten) = 0;
   // Renames `tu` to `den` in one step, replacing any file there.
   virtual bool DoiTen(const std::string& tu, const std::string& den) = 0;
   // Removes the file at `duongDan`, if it can.
   virtual void Xoa(const std::string& duongDan) = 0;
+  // Holds back, while the result lives, what would end the program from outside: on POSIX the
+  // signals HUP, INT, QUIT, TERM, USR1, USR2, ALRM, VTALRM, PROF and XCPU; on Windows Ctrl+C,
+  // Ctrl+Break and closing the console. One that came meanwhile takes effect when it goes.
+  virtual std::unique_ptr<HoanDung> HoanLenhDung() = 0;
   // Takes the lock of the folder that holds `duongDan` (which need not exist), shared by every
   // program on this machine that takes it, waiting at most `choToiDa` while another holds it.
   // Once held, it is in `*khoa` until that goes. It leaves no file behind.
   virtual KetQuaKhoa KhoaThuMucCua(const std::string& duongDan, std::chrono::milliseconds choToiDa,
                                    std::unique_ptr<KhoaThuMuc>* khoa) = 0;
 };
-
-}  // namespace nentang
 
 #endif  // GIAIDAU_PLATFORM_HETHONGTEP_H_

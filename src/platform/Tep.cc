@@ -1,24 +1,10 @@
 #include "platform/Tep.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
-#include "platform/BoDemGhi.h"
-
-namespace nentang {
 namespace {
-
-// The write buffer in front of the temporary file.
-class BoDemTepGhi : public BoDemGhi {
- public:
-  explicit BoDemTepGhi(TepGhi* tep) : tep_(tep) {}
-
- protected:
-  bool GhiHet(const char* du, std::size_t n) override { return tep_->GhiHet(du, n); }
-
- private:
-  TepGhi* tep_;
-};
 
 // The new report until it takes the old one's place: closed, then removed, on every other way
 // out, an exception included.
@@ -38,16 +24,28 @@ struct TepTam {
   bool daThay = false;
 };
 
-// Copies the rest of `tep` into `boDem`.
-bool ChepHet(TepDoc* tep, BoDemGhi* boDem) {
+// Copies the rest of `tu` into `den`.
+bool ChepHet(TepDoc* tu, TepGhi* den) {
   constexpr std::size_t kKichThuoc = std::size_t{1} << 16;
-  // On the heap, as the write buffer is.
+  // On the heap: a stack this size can fail to grow under an address-space limit, and that is a
+  // crash, where a failed allocation is a message.
   const std::unique_ptr<char[]> vung(new char[kKichThuoc]);
   for (;;) {
-    const std::int64_t n = tep->Doc(vung.get(), kKichThuoc);
+    const std::int64_t n = tu->Doc(vung.get(), kKichThuoc);
     if (n == 0) return true;
-    if (n < 0 || boDem->sputn(vung.get(), n) != n) return false;
+    if (n < 0 || !den->GhiHet(vung.get(), static_cast<std::size_t>(n))) return false;
   }
+}
+
+// Takes the lock of the folder of `dich`, telling `khiCho` the first time it has to wait.
+KetQuaKhoa KhoaCho(HeThongTep& heThong, const std::string& dich,
+                   const std::function<void()>& khiCho, bool* daBao,
+                   std::unique_ptr<KhoaThuMuc>* khoa) {
+  const KetQuaKhoa ngay = heThong.KhoaThuMucCua(dich, std::chrono::milliseconds(0), khoa);
+  if (ngay != KetQuaKhoa::kBiGiu) return ngay;
+  if (khiCho && !*daBao) khiCho();
+  *daBao = true;
+  return heThong.KhoaThuMucCua(dich, ChoKhoaToiDa(), khoa);
 }
 
 // The part of DocCaTep that works on the open file.
@@ -82,6 +80,16 @@ bool TimDich(HeThongTep& heThong, const std::string& duongDan, LoaiDuongDan* loa
 
 }  // namespace
 
+std::chrono::milliseconds ChoKhoaToiDa() {
+  constexpr std::chrono::milliseconds kMacDinh{10000};
+  const char* bien = std::getenv("GIAIDAU_CHO_KHOA_MS");
+  if (bien == nullptr || *bien < '0' || *bien > '9') return kMacDinh;
+  char* het = nullptr;
+  const unsigned long ms = std::strtoul(bien, &het, 10);
+  if (*het != '\0' || ms > 3600000) return kMacDinh;
+  return std::chrono::milliseconds(ms);
+}
+
 bool NoiDungTep::MoRongKhiDay(std::uint64_t kichThuocBiet, std::size_t kichThuocToiDa) {
   if (soByteDoc > kichThuocToiDa) return false;
   // One byte over the limit is enough to know a file is too large. The first room takes the
@@ -110,7 +118,7 @@ KetQuaDoc DocCaTep(HeThongTep& heThong, const std::string& duongDan, std::size_t
 }
 
 bool GhiBaoCao(HeThongTep& heThong, const std::string& duongDan, CheDoGhi cheDo,
-               const std::function<void(std::ostream&)>& viet) {
+               std::string_view noiDung, const std::function<void()>& khiCho) {
   // The lock is the folder's of the file replaced (a link's target, so that the link stays):
   // folders whose reports link to one file then share it. Held until the new report is in place
   // and the temporary file gone, so that another copy of the program reads this one's result, not
@@ -119,10 +127,11 @@ bool GhiBaoCao(HeThongTep& heThong, const std::string& duongDan, CheDoGhi cheDo,
   std::unique_ptr<KhoaThuMuc> khoa;
   LoaiDuongDan loai = LoaiDuongDan::kKhac;
   std::string dich;
+  bool daBao = false;
   for (int lan = 0;; ++lan) {
     std::string truoc;
     if (!TimDich(heThong, duongDan, &loai, &truoc)) return false;
-    if (heThong.KhoaThuMucCua(truoc, kChoKhoaToiDa, &khoa) == KetQuaKhoa::kBiGiu) return false;
+    if (KhoaCho(heThong, truoc, khiCho, &daBao, &khoa) == KetQuaKhoa::kBiGiu) return false;
     // The link may have been changed meanwhile; a link that keeps changing is not waited for.
     if (!TimDich(heThong, duongDan, &loai, &dich)) return false;
     if (dich == truoc) break;
@@ -141,16 +150,16 @@ bool GhiBaoCao(HeThongTep& heThong, const std::string& duongDan, CheDoGhi cheDo,
     }
   }
 
+  // Gone after the temporary file (declared before it): a stop finds the old report and no
+  // other file, or the new report. Nothing in between waits on anyone: the bytes are ready.
+  const std::unique_ptr<HoanDung> hoan = heThong.HoanLenhDung();
   TepTam tam(&heThong);
   tam.tep = heThong.TaoTepTam(dich, &tam.ten);
   if (!tam.tep) return false;
   if (coCu && !tam.tep->ChepQuyenTu(dich)) return false;
-  BoDemTepGhi boDem(tam.tep.get());
-  std::ostream ra(&boDem);
-  if (tepCu && !ChepHet(tepCu.get(), &boDem)) return false;
+  if (tepCu && !ChepHet(tepCu.get(), tam.tep.get())) return false;
   tepCu.reset();
-  viet(ra);
-  if (!boDem.DayHet() || !ra) return false;
+  if (!tam.tep->GhiHet(noiDung.data(), noiDung.size())) return false;
   // Some file systems report a lack of room only here; and the bytes must be on disk before the
   // name moves, or a crash could leave an empty report in place of the old one.
   if (!tam.tep->DayXuongDia() || !tam.tep->Dong()) return false;
@@ -158,5 +167,3 @@ bool GhiBaoCao(HeThongTep& heThong, const std::string& duongDan, CheDoGhi cheDo,
   tam.daThay = true;
   return true;
 }
-
-}  // namespace nentang

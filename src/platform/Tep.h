@@ -9,13 +9,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <ostream>
 #include <string>
 #include <string_view>
 
 #include "platform/HeThongTep.h"
-
-namespace nentang {
 
 // The bytes of a whole file. The room is not zero-filled first: every byte in use was read.
 struct NoiDungTep {
@@ -50,22 +47,24 @@ enum class CheDoGhi {
   kNoiThem,  // the report follows the file's old bytes
 };
 
-// How long a report's write waits for another program's write in the same folder.
-inline constexpr std::chrono::milliseconds kChoKhoaToiDa{10000};
+// How long a report's write waits for another program's write in the same folder: 10 s, or
+// the milliseconds in the environment variable GIAIDAU_CHO_KHOA_MS (for the tests), a whole
+// number from 0 to 3600000; any other value counts as unset.
+std::chrono::milliseconds ChoKhoaToiDa();
 
-// Writes the report `viet` produces to the file at `duongDan` as one change: the bytes go to a
-// new file beside it, which takes the old one's place only once all of them are written and on
+// Writes the report `noiDung` to the file at `duongDan` as one change: the bytes go to a new
+// file beside it, which takes the old one's place only once all of them are written and on
 // disk. So on any failure (no room, a size limit, no right to write the file or its folder)
 // the file is exactly as it was and the result is false. An existing file keeps its permission
 // bits. A symbolic link to a regular file has that file replaced and stays; anything else that
 // is not a regular file (folder, FIFO, device, a link to one, a dangling link) is refused at
-// once and left alone. If `viet` throws, nothing changes and the exception goes on.
-// Another program's write to a report in the same folder is waited for, up to kChoKhoaToiDa,
-// so each works on the other's result; past that wait the write fails. Where the folder's lock
-// cannot be had at all (see KetQuaKhoa), the report is written without it.
+// once and left alone. From the new file's making to its rename or removal, what would end the
+// program waits (HeThongTep::HoanLenhDung), so it finds the old report and no other file, or
+// the new report. Another program's write to a report in the same folder is waited for, up to
+// ChoKhoaToiDa(), so each works on the other's result; `khiCho`, if given, is called once before
+// that wait; past it the write fails. Where the folder's lock cannot be had at all (see
+// KetQuaKhoa), the report is written without it.
 bool GhiBaoCao(HeThongTep& heThong, const std::string& duongDan, CheDoGhi cheDo,
-               const std::function<void(std::ostream&)>& viet);
-
-}  // namespace nentang
+               std::string_view noiDung, const std::function<void()>& khiCho = nullptr);
 
 #endif  // GIAIDAU_PLATFORM_TEP_H_

@@ -10,10 +10,8 @@
 
 #include <cerrno>
 #include <chrono>
-#include <climits>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <memory>
 #include <random>
@@ -22,7 +20,6 @@
 
 #include "platform/HeThongTep.h"
 
-namespace nentang {
 namespace {
 
 // A descriptor closed on every way out.
@@ -62,28 +59,12 @@ class TepDocFd : public TepDoc {
   MoTa moTa_;
 };
 
-// The signals that end a program from a terminal (Ctrl+C, Ctrl+\\, a closed terminal, kill),
-// and a console that went away.
-constexpr int kTinHieuDung[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE};
-constexpr std::size_t kSoTinHieu = sizeof(kTinHieuDung) / sizeof(kTinHieuDung[0]);
+// What ends a program from outside: a terminal's keys (Ctrl+C, Ctrl+\\), a closed terminal,
+// kill, and the signals a program is told to end by or ends on when a limit or timer runs out.
+constexpr int kTinHieuDung[] = {SIGHUP,  SIGINT,  SIGQUIT,   SIGTERM, SIGUSR1,
+                                SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU};
 
-// The temporary file such a signal removes before the program ends; empty while there is none.
-// Plain bytes, the only thing a handler may read, changed only while the signals are held back.
-// The program writes one report at a time.
-char gTepTam[PATH_MAX];
-struct sigaction gXuLyCu[kSoTinHieu];
-bool gDaDat[kSoTinHieu];
-
-extern "C" void XoaTepTamRoiDung(int tinHieu) {
-  if (gTepTam[0] != '\0') ::unlink(gTepTam);
-  // Ends the program as the signal would have, once this handler returns.
-  ::signal(tinHieu, SIG_DFL);
-  ::raise(tinHieu);
-}
-
-// Holds back those signals while it lives, over a step that must not be cut in two (a file made
-// or renamed and its name noted); one that came meanwhile is handled when it goes.
-class HoanTinHieu {
+class HoanTinHieu : public HoanDung {
  public:
   HoanTinHieu() {
     sigset_t hoan;
@@ -91,9 +72,8 @@ class HoanTinHieu {
     for (const int tinHieu : kTinHieuDung) sigaddset(&hoan, tinHieu);
     daHoan_ = ::sigprocmask(SIG_BLOCK, &hoan, &cu_) == 0;
   }
-  HoanTinHieu(const HoanTinHieu&) = delete;
-  HoanTinHieu& operator=(const HoanTinHieu&) = delete;
-  ~HoanTinHieu() {
+  // Those that came meanwhile are delivered here, as the old mask comes back.
+  ~HoanTinHieu() override {
     if (daHoan_) ::sigprocmask(SIG_SETMASK, &cu_, nullptr);
   }
 
@@ -102,46 +82,9 @@ class HoanTinHieu {
   bool daHoan_;
 };
 
-// Forgets the temporary file if it is `duongDan`: it was renamed or removed.
-void QuenTepTam(const std::string& duongDan) {
-  if (duongDan == gTepTam) gTepTam[0] = '\0';
-}
-
-// While it lives, the signals remove the temporary file noted in gTepTam and end the program.
-// Not held back for the whole write: a console that is not read (a pager, Ctrl+S) would keep the
-// program in its write, deaf to them and holding the report's lock.
-class XoaKhiDung {
- public:
-  // Called with the signals held back, the file's name already noted.
-  XoaKhiDung() {
-    struct sigaction xuLy {};
-    xuLy.sa_handler = XoaTepTamRoiDung;
-    sigemptyset(&xuLy.sa_mask);
-    for (const int tinHieu : kTinHieuDung) sigaddset(&xuLy.sa_mask, tinHieu);
-    for (std::size_t i = 0; i < kSoTinHieu; ++i) {
-      // One ignored when the program started (nohup, a job started in the background) stays so.
-      gDaDat[i] = ::sigaction(kTinHieuDung[i], nullptr, &gXuLyCu[i]) == 0 &&
-                  gXuLyCu[i].sa_handler != SIG_IGN &&
-                  ::sigaction(kTinHieuDung[i], &xuLy, nullptr) == 0;
-    }
-  }
-  XoaKhiDung(const XoaKhiDung&) = delete;
-  XoaKhiDung& operator=(const XoaKhiDung&) = delete;
-  ~XoaKhiDung() {
-    const HoanTinHieu hoan;
-    // A file still there is left to whoever closes it, no longer to a signal.
-    gTepTam[0] = '\0';
-    for (std::size_t i = 0; i < kSoTinHieu; ++i) {
-      if (gDaDat[i]) ::sigaction(kTinHieuDung[i], &gXuLyCu[i], nullptr);
-    }
-  }
-};
-
 class TepGhiFd : public TepGhi {
  public:
-  // The signals' handlers are set before the file is handed over, and (members going in
-  // reverse order) put back only after it is closed.
-  explicit TepGhiFd(std::unique_ptr<XoaKhiDung> xoa) : xoa_(std::move(xoa)), moTa_(-1) {}
+  TepGhiFd() : moTa_(-1) {}
   void GanMoTa(int fd) { moTa_.Gan(fd); }
 
   bool GhiHet(const char* du, std::size_t n) override {
@@ -170,7 +113,6 @@ class TepGhiFd : public TepGhi {
   bool Dong() override { return moTa_.Dong(); }
 
  private:
-  std::unique_ptr<XoaKhiDung> xoa_;
   MoTa moTa_;
 };
 
@@ -234,19 +176,14 @@ class HeThongTepPosix : public HeThongTep {
                                  static_cast<std::uint_fast32_t>(std::time(nullptr)));
     // Past a file-size limit a write then fails with EFBIG instead of ending the program.
     ::signal(SIGXFSZ, SIG_IGN);
-    // No longer a path can be opened.
-    if (dich.size() + 8 > sizeof(gTepTam)) return nullptr;
-    // A signal finds the file made and its name noted, or neither.
-    const HoanTinHieu hoan;
     // Made first: once the file exists, nothing may fail before it is handed over.
-    auto tep = std::make_unique<TepGhiFd>(std::make_unique<XoaKhiDung>());
+    auto tep = std::make_unique<TepGhiFd>();
     for (int lan = 0; lan < 100; ++lan) {
       std::string thu = dich + '.';
       for (int i = 0; i < 6; ++i) thu += kKyTu[sinh() % (sizeof(kKyTu) - 1)];
       // With the bits a new file gets.
       const int fd = ::open(thu.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
       if (fd >= 0) {
-        std::memcpy(gTepTam, thu.c_str(), thu.size() + 1);
         tep->GanMoTa(fd);
         *ten = std::move(thu);
         return tep;
@@ -257,17 +194,12 @@ class HeThongTepPosix : public HeThongTep {
   }
 
   bool DoiTen(const std::string& tu, const std::string& den) override {
-    const HoanTinHieu hoan;
-    if (::rename(tu.c_str(), den.c_str()) != 0) return false;
-    QuenTepTam(tu);
-    return true;
+    return ::rename(tu.c_str(), den.c_str()) == 0;
   }
 
-  void Xoa(const std::string& duongDan) override {
-    const HoanTinHieu hoan;
-    ::unlink(duongDan.c_str());
-    QuenTepTam(duongDan);
-  }
+  void Xoa(const std::string& duongDan) override { ::unlink(duongDan.c_str()); }
+
+  std::unique_ptr<HoanDung> HoanLenhDung() override { return std::make_unique<HoanTinHieu>(); }
 
   KetQuaKhoa KhoaThuMucCua(const std::string& duongDan, std::chrono::milliseconds choToiDa,
                            std::unique_ptr<KhoaThuMuc>* khoa) override {
@@ -297,7 +229,5 @@ HeThongTep& HeThongTep::CuaMay() {
   static HeThongTepPosix heThong;
   return heThong;
 }
-
-}  // namespace nentang
 
 #endif  // _WIN32

@@ -20,7 +20,6 @@
 
 #include "platform/HeThongTep.h"
 
-namespace nentang {
 namespace {
 
 // ReadFile and WriteFile take at most a DWORD of bytes at a time.
@@ -114,7 +113,7 @@ class TepDocTayCam : public TepDoc {
 
 class TepGhiTayCam : public TepGhi {
  public:
-  explicit TepGhiTayCam(HANDLE h) : tep_(h) {}
+  void Gan(HANDLE h) { tep_.h = h; }
   bool GhiHet(const char* du, std::size_t n) override {
     while (n > 0) {
       DWORD k = 0;
@@ -172,6 +171,41 @@ class KhoaMutex : public KhoaThuMuc {
   TayCam mutex_;
 };
 
+// Set while no write holds the console's stops back. One for the program, never closed: a
+// handler may still be waiting on it when the write that reset it is over.
+HANDLE SuKienKhongHoan() {
+  static const HANDLE suKien = ::CreateEventW(nullptr, TRUE, TRUE, nullptr);
+  return suKien;
+}
+
+// Runs on a thread of its own that the system starts for the console's event; returning FALSE
+// hands the event on, at last to the default handler, which ends the process. Closing the
+// console leaves a few seconds before the process is ended anyway: more than a write takes.
+BOOL WINAPI ChoHetHoan(DWORD suKien) {
+  if (suKien == CTRL_C_EVENT || suKien == CTRL_BREAK_EVENT || suKien == CTRL_CLOSE_EVENT) {
+    ::WaitForSingleObject(SuKienKhongHoan(), INFINITE);
+  }
+  return FALSE;
+}
+
+// Registered last, the handler is asked first, before the console set-up's own.
+class HoanNgatConsole : public HoanDung {
+ public:
+  HoanNgatConsole() {
+    const HANDLE suKien = SuKienKhongHoan();
+    daDat_ = suKien != nullptr && ::ResetEvent(suKien) != 0 &&
+             ::SetConsoleCtrlHandler(ChoHetHoan, TRUE) != 0;
+  }
+  ~HoanNgatConsole() override {
+    if (!daDat_) return;
+    ::SetEvent(SuKienKhongHoan());
+    ::SetConsoleCtrlHandler(ChoHetHoan, FALSE);
+  }
+
+ private:
+  bool daDat_;
+};
+
 class HeThongTepWindows : public HeThongTep {
  public:
   LoaiDuongDan XemLoai(const std::string& duongDan) override {
@@ -214,6 +248,8 @@ class HeThongTepWindows : public HeThongTep {
     static const char kKyTu[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     static std::minstd_rand sinh(static_cast<std::uint_fast32_t>(::GetCurrentProcessId()) ^
                                  static_cast<std::uint_fast32_t>(std::time(nullptr)));
+    // Made first: once the file exists, nothing may fail before it is handed over.
+    auto tep = std::make_unique<TepGhiTayCam>();
     for (int lan = 0; lan < 100; ++lan) {
       std::string thu = dich + '.';
       for (int i = 0; i < 6; ++i) thu += kKyTu[sinh() % (sizeof(kKyTu) - 1)];
@@ -222,8 +258,9 @@ class HeThongTepWindows : public HeThongTep {
       const HANDLE h = ::CreateFileW(rong.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                      FILE_ATTRIBUTE_NORMAL, nullptr);
       if (h != INVALID_HANDLE_VALUE) {
+        tep->Gan(h);
         *ten = std::move(thu);
-        return std::make_unique<TepGhiTayCam>(h);
+        return tep;
       }
       if (::GetLastError() != ERROR_FILE_EXISTS) return nullptr;
     }
@@ -237,6 +274,8 @@ class HeThongTepWindows : public HeThongTep {
   }
 
   void Xoa(const std::string& duongDan) override { ::DeleteFileW(DuongDanRong(duongDan).c_str()); }
+
+  std::unique_ptr<HoanDung> HoanLenhDung() override { return std::make_unique<HoanNgatConsole>(); }
 
   KetQuaKhoa KhoaThuMucCua(const std::string& duongDan, std::chrono::milliseconds choToiDa,
                            std::unique_ptr<KhoaThuMuc>* khoa) override {
@@ -265,7 +304,5 @@ HeThongTep& HeThongTep::CuaMay() {
   static HeThongTepWindows heThong;
   return heThong;
 }
-
-}  // namespace nentang
 
 #endif  // _WIN32

@@ -11,8 +11,6 @@
 #include "platform/ChuyenUtf16.h"
 #endif
 
-namespace nentang {
-
 #ifdef _WIN32
 namespace {
 
@@ -38,5 +36,3 @@ std::vector<std::string> ThamSoDongLenh(int argc, char** argv) {
 #endif
   return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
 }
-
-}  // namespace nentang

@@ -7,11 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace nentang {
-
 // The arguments after the program's name, given main's `argc` and `argv`.
 std::vector<std::string> ThamSoDongLenh(int argc, char** argv);
-
-}  // namespace nentang
 
 #endif  // GIAIDAU_PLATFORM_THAMSO_H_

@@ -1,7 +1,7 @@
 // A block of table text under construction, and the one writer of table cells.
 //
-// Listings are built a block at a time (a team with its squad, a match row); each block is then
-// written whole to every destination.
+// A listing, a found team or a points table is built as one block, which is then written whole
+// to every destination.
 #ifndef GIAIDAU_RECORDS_KHOIBANG_H_
 #define GIAIDAU_RECORDS_KHOIBANG_H_
 
@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -17,7 +18,7 @@
 
 class KhoiBang {
  public:
-  KhoiBang() : con_(luuTru_.data()), het_(con_) {}
+  KhoiBang() = default;
   KhoiBang(const KhoiBang&) = delete;
   KhoiBang& operator=(const KhoiBang&) = delete;
 
@@ -34,11 +35,15 @@ class KhoiBang {
   void ThemNguyenVan(std::string_view chu);
 
   std::string_view Xem() const {
-    return std::string_view(luuTru_.data(), static_cast<std::size_t>(con_ - luuTru_.data()));
+    return std::string_view(luuTru_.get(), static_cast<std::size_t>(con_ - luuTru_.get()));
   }
 
   // Empties the block and keeps its storage for the next one.
-  void Xoa() { con_ = luuTru_.data(); }
+  void Xoa() { con_ = luuTru_.get(); }
+
+  // Makes room for `n` more bytes at once, so that a block whose size is about known is not
+  // copied as it grows.
+  void DuTru(std::size_t n) { DamBaoCho(n); }
 
   // Writes the block to `ra`; the block stays as it is.
   void GhiRa(std::ostream& ra) const;
@@ -66,9 +71,10 @@ class KhoiBang {
   // Copies `giaTri` to `dich` and says whether all its bytes are ASCII.
   static bool ChepVaKiemAscii(char* dich, std::string_view giaTri);
 
-  std::string luuTru_;
-  char* con_;  // where the next byte goes
-  char* het_;  // the end of luuTru_
+  // Not zero-filled: a listing's block is megabytes, and every byte in use is written.
+  std::unique_ptr<char[]> luuTru_;
+  char* con_ = nullptr;  // where the next byte goes
+  char* het_ = nullptr;  // the end of luuTru_
 };
 
 // Every cell of every table passes through the functions below: inline, as out of line they add

@@ -1,7 +1,9 @@
 #include "tournament/QuanLyGiai.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <iostream>
 #include <new>
 #include <streambuf>
@@ -31,6 +33,24 @@ constexpr std::string_view kDaGhiDanhSach =
     "Ghi danh sach doi bong va tran dau vao file output.txt thanh cong\n";
 constexpr std::string_view kLoiGhiTep =
     "Ghi file output.txt khong thanh cong. Vui long kiem tra lai quyen ghi\n";
+
+constexpr std::string_view kDangCho = "Dang cho chuong trinh khac ghi xong file output.txt\n";
+
+// The console's copy of a listing made by LapDanhSach: it differs in its first line only.
+void GhiDanhSachManHinh(std::string_view danhSach, std::ostream& ra) {
+  Ghi(ra, kTieuDeDoiBongManHinh);
+  Ghi(ra, danhSach.substr(kTieuDeDoiBongTep.size()));
+}
+
+// What a report's write calls before it waits for another program's: says so on `chanDoan`,
+// after what is on the console `ra`.
+std::function<void()> BaoDangCho(std::ostream& ra, std::ostream& chanDoan) {
+  return [&ra, &chanDoan] {
+    ra.flush();
+    Ghi(chanDoan, kDangCho);
+    chanDoan.flush();
+  };
+}
 
 // Takes the bytes of `bo` up to and including the next line feed, and appends those before it to
 // `dong` when one is given. Returns false at the end of input.
@@ -68,8 +88,7 @@ std::string DocTen(std::istream& vao, std::ostream& ra, std::string_view loiNhac
 
 }  // namespace
 
-QuanLyGiai::QuanLyGiai(nentang::HeThongTep& heThongTep, std::string tenTepGiaiDau,
-                       std::string tenTepBaoCao)
+QuanLyGiai::QuanLyGiai(HeThongTep& heThongTep, std::string tenTepGiaiDau, std::string tenTepBaoCao)
     : heThongTep(&heThongTep),
       tenTepGiaiDau(std::move(tenTepGiaiDau)),
       tenTepBaoCao(std::move(tenTepBaoCao)) {}
@@ -110,15 +129,14 @@ QuanLyGiai::KetQuaNap QuanLyGiai::NapTep(const std::string& duongDan) {
   KetQuaNap ketQua;
   bool dangLuu = false;
   try {
-    switch (nentang::DocCaTep(*heThongTep, duongDan, KiemTraGiaiDau::kKichThuocToiDa,
-                              &ketQua.noiDung)) {
-      case nentang::KetQuaDoc::kKhongMoDuoc:
+    switch (DocCaTep(*heThongTep, duongDan, KiemTraGiaiDau::kKichThuocToiDa, &ketQua.noiDung)) {
+      case KetQuaDoc::kKhongMoDuoc:
         ketQua.moDuoc = false;
         break;
-      case nentang::KetQuaDoc::kQuaLon:
+      case KetQuaDoc::kQuaLon:
         ketQua.loi = LoiDoc::QuaLon();
         break;
-      case nentang::KetQuaDoc::kDaDoc:
+      case KetQuaDoc::kDaDoc:
         ketQua.loi = LapKeHoach(ketQua.noiDung.Xem(), &ketQua.keHoach);
         if (ketQua.loi) break;
         dangLuu = true;
@@ -174,50 +192,53 @@ void QuanLyGiai::NhapDanhSachDoiBongVaTranDauTuFile() {
   NhapDanhSachDoiBongVaTranDauTuFile(std::cout, std::cerr);
 }
 
-void QuanLyGiai::InDanhSach(std::ostream* manHinh, std::ostream* tep) const {
-  if (manHinh != nullptr) Ghi(*manHinh, kTieuDeDoiBongManHinh);
-  if (tep != nullptr) Ghi(*tep, kTieuDeDoiBongTep);
-  // One block, a team or a match at a time, so memory stays that of one team whatever the
-  // listing's size; it allocates once rather than per team.
-  KhoiBang khoi;
-  const auto guiKhoi = [&] {
-    if (manHinh != nullptr) khoi.GhiRa(*manHinh);
-    if (tep != nullptr) khoi.GhiRa(*tep);
-    khoi.Xoa();
-  };
+void QuanLyGiai::LapDanhSach(KhoiBang* khoi) const {
   const bang::BoCuc& bangDoiBong = DoiBong::BoCucBang();
-  bangDoiBong.ThemDinhBang(khoi);
-  for (std::int32_t i = 0; i < soDoiBong; ++i) {
-    dsDoiBong[i].ThemVaoBang(khoi, i + 1);
-    khoi.ThemNguyenVan(bangDoiBong.Vach());
-    guiKhoi();
-  }
-  khoi.ThemNguyenVan("\n");
-  khoi.ThemNguyenVan(kTieuDeTranDau);
   const bang::BoCuc& bangTranDau = TranDau::BoCucBang();
-  bangTranDau.ThemDinhBang(khoi);
-  for (std::int32_t i = 0; i < soTranDau; ++i) {
-    dsTranDau[i].ThemVaoBang(khoi, i + 1);
-    khoi.ThemNguyenVan(bangTranDau.Vach());
-    guiKhoi();
+  // Room for it at once, megabytes at full capacity: a line a player, a team's separator, a
+  // match and its separator, the titles and headers, and a quarter more for letters of several
+  // bytes. Room not written is never touched, so it costs no memory in use.
+  std::size_t soDong = 8;
+  for (std::int32_t i = 0; i < soDoiBong; ++i) {
+    soDong += static_cast<std::size_t>(std::max(dsDoiBong[i].TongCauThu(), 1)) + 1;
   }
-  guiKhoi();
+  const std::size_t uocTinh =
+      soDong * bangDoiBong.Vach().size() +
+      (2 * static_cast<std::size_t>(soTranDau) + 4) * bangTranDau.Vach().size();
+  khoi->DuTru(uocTinh + uocTinh / 4);
+  khoi->ThemNguyenVan(kTieuDeDoiBongTep);
+  bangDoiBong.ThemDinhBang(*khoi);
+  for (std::int32_t i = 0; i < soDoiBong; ++i) {
+    dsDoiBong[i].ThemVaoBang(*khoi, i + 1);
+    khoi->ThemNguyenVan(bangDoiBong.Vach());
+  }
+  khoi->ThemNguyenVan("\n");
+  khoi->ThemNguyenVan(kTieuDeTranDau);
+  bangTranDau.ThemDinhBang(*khoi);
+  for (std::int32_t i = 0; i < soTranDau; ++i) {
+    dsTranDau[i].ThemVaoBang(*khoi, i + 1);
+    khoi->ThemNguyenVan(bangTranDau.Vach());
+  }
 }
 
-void QuanLyGiai::GhiBaoCaoDanhSach(std::ostream* manHinh, std::ostream& ra) const {
-  bool daIn = false;
-  const bool daGhi = nentang::GhiBaoCao(*heThongTep, tenTepBaoCao, nentang::CheDoGhi::kThayMoi,
-                                        [&](std::ostream& tep) {
-                                          daIn = true;
-                                          InDanhSach(manHinh, &tep);
-                                        });
-  // The report may fail before its first block: the console still gets the whole listing.
-  if (manHinh != nullptr && !daIn) InDanhSach(manHinh, nullptr);
+void QuanLyGiai::GhiBaoCaoDanhSach(std::ostream* manHinh, std::ostream& ra,
+                                   std::ostream& chanDoan) const {
+  KhoiBang khoi;
+  LapDanhSach(&khoi);
+  // All of it before the file is touched: a console that stalls holds nothing of the report.
+  if (manHinh != nullptr) {
+    GhiDanhSachManHinh(khoi.Xem(), *manHinh);
+    manHinh->flush();
+  }
+  const bool daGhi = GhiBaoCao(*heThongTep, tenTepBaoCao, CheDoGhi::kThayMoi, khoi.Xem(),
+                               BaoDangCho(ra, chanDoan));
   Ghi(ra, daGhi ? kDaGhiDanhSach : kLoiGhiTep);
 }
 
 void QuanLyGiai::XuatDanhSachCacDoiBongVaTranDau(std::ostream& ra) const {
-  InDanhSach(&ra, nullptr);
+  KhoiBang khoi;
+  LapDanhSach(&khoi);
+  GhiDanhSachManHinh(khoi.Xem(), ra);
 }
 
 void QuanLyGiai::XuatDanhSachCacDoiBongVaTranDau() const {
@@ -225,19 +246,23 @@ void QuanLyGiai::XuatDanhSachCacDoiBongVaTranDau() const {
 }
 
 void QuanLyGiai::XuatDanhSachCacDoiBongVaTranDauVaoFile(std::ostream& tep) const {
-  InDanhSach(nullptr, &tep);
+  KhoiBang khoi;
+  LapDanhSach(&khoi);
+  khoi.GhiRa(tep);
 }
 
-void QuanLyGiai::GhiDanhSachCacDoiBongVaTranDauVaoFile(std::ostream& ra) const {
-  GhiBaoCaoDanhSach(nullptr, ra);
+void QuanLyGiai::GhiDanhSachCacDoiBongVaTranDauVaoFile(std::ostream& ra,
+                                                       std::ostream& chanDoan) const {
+  GhiBaoCaoDanhSach(nullptr, ra, chanDoan);
 }
 
 void QuanLyGiai::GhiDanhSachCacDoiBongVaTranDauVaoFile() const {
-  GhiDanhSachCacDoiBongVaTranDauVaoFile(std::cout);
+  GhiDanhSachCacDoiBongVaTranDauVaoFile(std::cout, std::cerr);
 }
 
-void QuanLyGiai::XuatVaGhiDanhSachCacDoiBongVaTranDau(std::ostream& ra) const {
-  GhiBaoCaoDanhSach(&ra, ra);
+void QuanLyGiai::XuatVaGhiDanhSachCacDoiBongVaTranDau(std::ostream& ra,
+                                                      std::ostream& chanDoan) const {
+  GhiBaoCaoDanhSach(&ra, ra, chanDoan);
 }
 
 void QuanLyGiai::ThongKeTheoCanNangTren70kg(std::ostream& ra) const {
@@ -278,23 +303,26 @@ void QuanLyGiai::TiemKiemTheoTenDoiBong(std::istream& vao, std::ostream& ra) con
 
 void QuanLyGiai::TiemKiemTheoTenDoiBong() const { TiemKiemTheoTenDoiBong(std::cin, std::cout); }
 
-void QuanLyGiai::TinhDiemChoCacDoiBong(std::ostream& ra) const {
+void QuanLyGiai::TinhDiemChoCacDoiBong(std::ostream& ra, std::ostream& chanDoan) const {
   diem::BangDiem bangDiem{};
   for (std::int32_t i = 0; i < soTranDau; ++i) {
     const TranDau& tran = dsTranDau[i];
     diem::CongDiem(tran.getTenDoiBong1(), tran.getTenDoiBong2(), tran.getTiSoDoi1(),
                    tran.getTiSoDoi2(), &bangDiem);
   }
-  diem::GhiBangDiem(bangDiem, ra);
-  if (!nentang::GhiBaoCao(*heThongTep, tenTepBaoCao, nentang::CheDoGhi::kNoiThem,
-                          [&bangDiem](std::ostream& tep) { diem::GhiBangDiem(bangDiem, tep); })) {
+  KhoiBang khoi;
+  diem::ThemBangDiem(bangDiem, &khoi);
+  khoi.GhiRa(ra);
+  ra.flush();
+  if (!GhiBaoCao(*heThongTep, tenTepBaoCao, CheDoGhi::kNoiThem, khoi.Xem(),
+                 BaoDangCho(ra, chanDoan))) {
     Ghi(ra, kLoiGhiTep);
     return;
   }
   Ghi(ra, "Ghi thong tin diem cac doi bong o thoi diem hien tai vao file output.txt thanh cong\n");
 }
 
-void QuanLyGiai::TinhDiemChoCacDoiBong() const { TinhDiemChoCacDoiBong(std::cout); }
+void QuanLyGiai::TinhDiemChoCacDoiBong() const { TinhDiemChoCacDoiBong(std::cout, std::cerr); }
 
 void QuanLyGiai::TimKiemTheoTenCauThu(std::istream& vao, std::ostream& ra) const {
   int daTimThay = 0;

@@ -21,6 +21,7 @@
 #include "platform/Tep.h"
 #include "records/DoiBong.h"
 #include "records/KeHoachNap.h"
+#include "records/KhoiBang.h"
 #include "records/LoiDoc.h"
 #include "records/TranDau.h"
 #include "tournament/CanhBao.h"
@@ -32,7 +33,7 @@ class QuanLyGiai {
 
   // A tournament with no team and no match that reads the tournament file at `tenTepGiaiDau`
   // and writes the report at `tenTepBaoCao`, both through `heThongTep`, which must outlive it.
-  QuanLyGiai(nentang::HeThongTep& heThongTep, std::string tenTepGiaiDau, std::string tenTepBaoCao);
+  QuanLyGiai(HeThongTep& heThongTep, std::string tenTepGiaiDau, std::string tenTepBaoCao);
 
   std::int32_t getSoDoiBong() const { return soDoiBong; }
   std::int32_t getSoTranDau() const { return soTranDau; }
@@ -57,7 +58,7 @@ class QuanLyGiai {
     HetBoNho hetBoNho = HetBoNho::kKhong;  // not kKhong: refused at line 1
     bool duLieuCuConNguyen = false;        // refused, and the data of an earlier load is in use
     // The text read and its plan, which the warnings after a load are made from.
-    nentang::NoiDungTep noiDung;
+    NoiDungTep noiDung;
     KeHoachNap keHoach;
 
     bool DaNap() const { return moDuoc && !loi && hetBoNho == HetBoNho::kKhong; }
@@ -80,14 +81,16 @@ class QuanLyGiai {
 
   // Choice 2: the team and match tables on the console and, under the file's own title, in
   // place of output.TXT, then a line on `ra` saying whether the file was written. The tables
-  // are built once for both; should the file fail, the console still gets them whole.
-  void XuatVaGhiDanhSachCacDoiBongVaTranDau(std::ostream& ra) const;
+  // are built once for both, and go whole to the console before the file is written; should the
+  // file fail, the console has them all the same. While another program writes a report in the
+  // same folder, a line on `chanDoan` says that the write waits for it.
+  void XuatVaGhiDanhSachCacDoiBongVaTranDau(std::ostream& ra, std::ostream& chanDoan) const;
   // Its first half alone: the tables on the console.
   void XuatDanhSachCacDoiBongVaTranDau() const;
   void XuatDanhSachCacDoiBongVaTranDau(std::ostream& ra) const;
   // Its second half alone: the tables in place of output.TXT, then the line on `ra`.
   void GhiDanhSachCacDoiBongVaTranDauVaoFile() const;
-  void GhiDanhSachCacDoiBongVaTranDauVaoFile(std::ostream& ra) const;
+  void GhiDanhSachCacDoiBongVaTranDauVaoFile(std::ostream& ra, std::ostream& chanDoan) const;
   // The text the second half writes into output.TXT, written to `tep`. It differs from the
   // console's in its first line only.
   void XuatDanhSachCacDoiBongVaTranDauVaoFile(std::ostream& tep) const;
@@ -100,9 +103,10 @@ class QuanLyGiai {
   void TiemKiemTheoTenDoiBong() const;
   void TiemKiemTheoTenDoiBong(std::istream& vao, std::ostream& ra) const;
 
-  // Choice 5: the points table of the three clubs, on the console and appended to the report.
+  // Choice 5: the points table of the three clubs, on the console and then appended to the
+  // report; `chanDoan` as for choice 2.
   void TinhDiemChoCacDoiBong() const;
-  void TinhDiemChoCacDoiBong(std::ostream& ra) const;
+  void TinhDiemChoCacDoiBong(std::ostream& ra, std::ostream& chanDoan) const;
 
   // Choice 6: asks for a name and prints every player of exactly that name.
   void TimKiemTheoTenCauThu() const;
@@ -116,14 +120,13 @@ class QuanLyGiai {
   // empty.
   void ApDungKeHoach(std::string_view noiDung, const KeHoachNap& keHoach);
 
-  // The listing, a block at a time, each block written to the console `manHinh` and to the
-  // file `tep` alike, each under its own team-list title; a null one gets nothing.
-  void InDanhSach(std::ostream* manHinh, std::ostream* tep) const;
-  // Replaces output.TXT with the listing, which also goes to `manHinh` unless it is null, then
+  // The listing, under the file's team-list title.
+  void LapDanhSach(KhoiBang* khoi) const;
+  // Replaces output.TXT with the listing, which first goes to `manHinh` unless it is null, then
   // writes on `ra` whether the file was written.
-  void GhiBaoCaoDanhSach(std::ostream* manHinh, std::ostream& ra) const;
+  void GhiBaoCaoDanhSach(std::ostream* manHinh, std::ostream& ra, std::ostream& chanDoan) const;
 
-  nentang::HeThongTep* heThongTep;
+  HeThongTep* heThongTep;
   std::string tenTepGiaiDau;
   std::string tenTepBaoCao;
   DoiBong dsDoiBong[kSoDoiBongToiDa];

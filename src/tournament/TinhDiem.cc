@@ -41,15 +41,19 @@ void CongDiem(std::string_view doi1, std::string_view doi2, std::int32_t ban1, s
   }
 }
 
-void GhiBangDiem(const BangDiem& diem, std::ostream& ra) {
+void ThemBangDiem(const BangDiem& diem, KhoiBang* khoi) {
   static const bang::BoCuc boCuc(kBangDiem, std::size(kBangDiem));
-  KhoiBang khoi;
-  khoi.ThemNguyenVan("\n======= THONG TIN DIEM CAC DOI BONG =======\n");
-  boCuc.ThemDinhBang(khoi);
+  khoi->ThemNguyenVan("\n======= THONG TIN DIEM CAC DOI BONG =======\n");
+  boCuc.ThemDinhBang(*khoi);
   for (std::size_t i = 0; i < kCauLacBo.size(); ++i) {
-    HangBang(khoi, kBangDiem).ThemO(kSoHang[i]).ThemO(kCauLacBo[i]).ThemO(diem[i]).KetThuc();
-    khoi.ThemNguyenVan(boCuc.Vach());
+    HangBang(*khoi, kBangDiem).ThemO(kSoHang[i]).ThemO(kCauLacBo[i]).ThemO(diem[i]).KetThuc();
+    khoi->ThemNguyenVan(boCuc.Vach());
   }
+}
+
+void GhiBangDiem(const BangDiem& diem, std::ostream& ra) {
+  KhoiBang khoi;
+  ThemBangDiem(diem, &khoi);
   khoi.GhiRa(ra);
 }
 

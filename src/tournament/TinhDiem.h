@@ -8,6 +8,8 @@
 #include <ostream>
 #include <string_view>
 
+#include "records/KhoiBang.h"
+
 namespace diem {
 
 inline constexpr std::array<std::string_view, 3> kCauLacBo = {"Hoang Anh Gia Lai", "Ha Noi FC",
@@ -21,7 +23,9 @@ using BangDiem = std::array<std::int32_t, 3>;
 void CongDiem(std::string_view doi1, std::string_view doi2, std::int32_t ban1, std::int32_t ban2,
               BangDiem* diem);
 
-// The empty line, the title and the ruled table of the three clubs.
+// The empty line, the title and the ruled table of the three clubs, added to `khoi`.
+void ThemBangDiem(const BangDiem& diem, KhoiBang* khoi);
+// The same written to `ra`.
 void GhiBangDiem(const BangDiem& diem, std::ostream& ra);
 
 }  // namespace diem

@@ -9,9 +9,9 @@
 #include "platform/HeThongTep.h"
 
 int main() {
-  std::unique_ptr<nentang::KhoaThuMuc> khoa;
-  if (nentang::HeThongTep::CuaMay().KhoaThuMucCua("output.TXT", std::chrono::milliseconds(0),
-                                                  &khoa) != nentang::KetQuaKhoa::kDaKhoa) {
+  std::unique_ptr<KhoaThuMuc> khoa;
+  if (HeThongTep::CuaMay().KhoaThuMucCua("output.TXT", std::chrono::milliseconds(0), &khoa) !=
+      KetQuaKhoa::kDaKhoa) {
     std::cerr << "giu_khoa: the lock could not be taken\n";
     return 1;
   }

@@ -1,19 +1,21 @@
 #!/usr/bin/env python3
 """Two copies of the program writing one report: while another holds the lock of the report's
-folder, a write waits for it and then works on what the other left; one that is never let go
-fails after the wait, with the usual message and the report as it was.
+folder, a write says on standard error that it waits, waits, and then works on what the other
+left; one that is never let go fails after the wait (GIAIDAU_CHO_KHOA_MS), with the usual
+message and the report as it was.
 
-The test plays the other copy: on Linux it takes the folder's flock itself; under Wine its
-helper program takes the same named mutex the program does. Under Wine this shows the program's
-Windows code path, not real Windows.
+The other copy is the helper HELPER, which takes the lock through the program's own file access
+and lets it go when its standard input ends. The test moves on events only: the helper saying it
+holds the lock, the program saying it waits. Under Wine this shows the program's Windows code
+path, not real Windows.
 
 shared-link: folders whose output.TXT links to one shared file, several copies in each appending
 at once; every table arrives (POSIX only).
 
-Usage: lock_test.py released|never-released|shared-link PROGRAM [WINE HELPER]
+Usage: lock_test.py released|never-released PROGRAM HELPER [EMULATOR]
+       lock_test.py shared-link PROGRAM
 """
 
-import fcntl
 import os
 import subprocess
 import sys
@@ -41,66 +43,73 @@ LOI_NHAC = b"Nhap lua chon: "
 DA_GHI_DIEM = b"Ghi thong tin diem cac doi bong o thoi diem hien tai vao file output.txt thanh cong\n"
 LOI_GHI = b"Ghi file output.txt khong thanh cong. Vui long kiem tra lai quyen ghi\n"
 BAO_CAO_KIA = b"bang cua ban kia\n"
+DANG_CHO = b"Dang cho chuong trinh khac ghi xong file output.txt\n"
 
-WAIT_SECONDS = 30.0
-LOCK_SECONDS = 10.0
+WAIT_SECONDS = 60.0
+# The program's wait where the other copy lets go: longer than any test, so it never gives up.
+LONG_WAIT_MS = 600000
+# Where it never does.
+SHORT_WAIT_MS = 300
+
+
+class Output:
+    """One of a program's output streams, gathered as it comes."""
+
+    def __init__(self, stream):
+        self.text = b""
+        self.lock = threading.Condition()
+        threading.Thread(target=self._read, args=(stream,), daemon=True).start()
+
+    def _read(self, stream):
+        while True:
+            chunk = os.read(stream.fileno(), 65536)
+            with self.lock:
+                self.text += chunk
+                self.lock.notify_all()
+            if not chunk:
+                return
+
+    def shown(self):
+        with self.lock:
+            return self.text
+
+    def wait_for(self, text, times=1):
+        with self.lock:
+            if not self.lock.wait_for(lambda: self.text.count(text) >= times, WAIT_SECONDS):
+                sys.exit("never shown: %r\n---- output:\n%s" % (text, self.text.decode()))
 
 
 class Program:
-    """The program in `folder`, its standard output gathered as it comes."""
+    """The program in `folder` with a lock wait of `wait_ms`."""
 
-    def __init__(self, command, folder):
+    def __init__(self, command, folder, wait_ms):
+        env = dict(os.environ, GIAIDAU_CHO_KHOA_MS=str(wait_ms))
         self.proc = subprocess.Popen(command, cwd=folder, stdin=subprocess.PIPE,
-                                     stdout=subprocess.PIPE)
-        self.out = b""
-        self.lock = threading.Lock()
-        threading.Thread(target=self._read, daemon=True).start()
-
-    def _read(self):
-        while True:
-            chunk = os.read(self.proc.stdout.fileno(), 65536)
-            if not chunk:
-                return
-            with self.lock:
-                self.out += chunk
+                                     stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=env)
+        self.out = Output(self.proc.stdout)
+        self.err = Output(self.proc.stderr)
 
     def type(self, keys):
         self.proc.stdin.write(keys)
         self.proc.stdin.flush()
 
     def shown(self):
-        with self.lock:
-            return self.out
-
-    def wait_for(self, text, times=1):
-        end = time.monotonic() + WAIT_SECONDS
-        while self.shown().count(text) < times:
-            if time.monotonic() > end:
-                sys.exit("never shown: %r\n---- output:\n%s" % (text, self.shown().decode()))
-            time.sleep(0.05)
+        return self.out.shown()
 
 
 class OtherCopy:
     """The lock of `folder`, held as another copy of the program holds it."""
 
-    def __init__(self, folder, wine=None, helper=None):
-        if wine:
-            self.proc = subprocess.Popen([wine, helper], cwd=folder, stdin=subprocess.PIPE,
-                                         stdout=subprocess.PIPE)
-            line = self.proc.stdout.readline()
-            if line.strip() != b"held":
-                sys.exit("the helper did not take the lock: %r" % line)
-            self.fd = None
-        else:
-            self.fd = os.open(folder, os.O_RDONLY)
-            fcntl.flock(self.fd, fcntl.LOCK_EX)
+    def __init__(self, folder, helper):
+        self.proc = subprocess.Popen(helper, cwd=folder, stdin=subprocess.PIPE,
+                                     stdout=subprocess.PIPE)
+        line = self.proc.stdout.readline()
+        if line.strip() != b"held":
+            sys.exit("the helper did not take the lock: %r" % line)
 
     def release(self):
-        if self.fd is not None:
-            os.close(self.fd)
-        else:
-            self.proc.stdin.close()
-            self.proc.wait(WAIT_SECONDS)
+        self.proc.stdin.close()
+        check(self.proc.wait(WAIT_SECONDS) == 0, "the helper's exit status")
 
 
 def check(condition, what):
@@ -154,8 +163,8 @@ def main():
     if mode == "shared-link":
         shared_link(os.path.abspath(program))
         return
-    wine, helper = (sys.argv[3:5] + [None, None])[:2]
-    command = [wine, program] if wine else [program]
+    helper = sys.argv[3]
+    emulator = sys.argv[4:]
     with tempfile.TemporaryDirectory(prefix="giaidau-lock.") as folder:
         report = os.path.join(folder, "output.TXT")
         with open(os.path.join(folder, "GiaiDau.txt"), "wb") as f:
@@ -164,21 +173,22 @@ def main():
             with open(report, "wb") as f:
                 f.write(b"bao cao cu\n")
         # With no output.TXT yet in the other mode: the lock holds all the same.
-        other = OtherCopy(folder, wine, helper)
-        prog = Program(command, folder)
+        other = OtherCopy(folder, emulator + [helper])
+        prog = Program(emulator + [program], folder,
+                       LONG_WAIT_MS if mode == "released" else SHORT_WAIT_MS)
         prog.type(b"1\n5\n")
-        # The menu after the load is shown as choice 5 is read; its write comes next.
-        prog.wait_for(DA_DOC + b"\n")
-        prog.wait_for(LOI_NHAC, 2)
+        prog.out.wait_for(DA_DOC)
         started = time.monotonic()
+        prog.err.wait_for(DANG_CHO)
+        # Flushed before the wait was said, and nothing more until the write ends.
+        prog.out.wait_for(BANG_DIEM)
 
         if mode == "released":
-            time.sleep(2)
-            # Choice 5 has not ended: neither of its closing lines nor the next prompt.
+            # The table is on the console, the write waits: neither of its closing lines nor the
+            # next prompt, and no file made.
             shown = prog.shown()
-            check(DA_GHI_DIEM not in shown and LOI_GHI not in shown and
-                  shown.count(LOI_NHAC) == 2,
-                  "the write did not wait for the lock:\n" + shown.decode())
+            check(shown.endswith(BANG_DIEM), "the table not shown before the wait:\n" +
+                  shown.decode())
             check(names(folder) == ["GiaiDau.txt"], "files made while waiting: %r" % names(folder))
             # The other copy's own write, then it lets go.
             with open(report + ".kia", "wb") as f:
@@ -197,11 +207,14 @@ def main():
             check(prog.proc.wait(WAIT_SECONDS) == 0, "exit status")
             waited = time.monotonic() - started
             other.release()
-            check(waited >= LOCK_SECONDS - 0.5, "gave up after %.1f s" % waited)
+            # Its own wait, not the 10 s it waits when not told.
+            check(SHORT_WAIT_MS / 1000.0 - 0.05 <= waited < 9.0, "gave up after %.2f s" % waited)
             check(BANG_DIEM + LOI_GHI in prog.shown(), "no failure message:\n" +
                   prog.shown().decode())
             check(DA_GHI_DIEM not in prog.shown(), "said it wrote the report")
             check(read(report) == b"bao cao cu\n", "report changed: %r" % read(report))
+        check(prog.err.shown().count(DANG_CHO) == 1, "the wait not said once:\n" +
+              prog.err.shown().decode())
         check(names(folder) == ["GiaiDau.txt", "output.TXT"],
               "files left behind: %r" % names(folder))
     print("lock %s: ok" % mode)

@@ -118,8 +118,7 @@ class RaCoSan : public std::streambuf {
 
 // A tournament whose files are those in `thuMuc`.
 std::unique_ptr<QuanLyGiai> GiaiTrongThuMuc(const std::filesystem::path& thuMuc) {
-  return std::make_unique<QuanLyGiai>(nentang::HeThongTep::CuaMay(),
-                                      (thuMuc / "GiaiDau.txt").string(),
+  return std::make_unique<QuanLyGiai>(HeThongTep::CuaMay(), (thuMuc / "GiaiDau.txt").string(),
                                       (thuMuc / "output.TXT").string());
 }
 

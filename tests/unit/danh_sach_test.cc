@@ -67,8 +67,10 @@ class DanhSachTest : public ::testing::Test {
 
 TEST_F(DanhSachTest, ConsoleAndFileGetTheSameTablesUnderTheirOwnTitles) {
   std::ostringstream ra;
-  giai_->XuatVaGhiDanhSachCacDoiBongVaTranDau(ra);
+  std::ostringstream chanDoan;
+  giai_->XuatVaGhiDanhSachCacDoiBongVaTranDau(ra, chanDoan);
   EXPECT_EQ(std::string(kTieuDeManHinh) + kPhanSau + kDaGhi, ra.str());
+  EXPECT_EQ("", chanDoan.str());
   EXPECT_EQ(std::string(kTieuDeTep) + kPhanSau, BaoCao());
 }
 
@@ -80,7 +82,7 @@ TEST_F(DanhSachTest, EachHalfAloneWritesItsOwnDestination) {
   giai_->XuatDanhSachCacDoiBongVaTranDauVaoFile(tep);
   EXPECT_EQ(std::string(kTieuDeTep) + kPhanSau, tep.str());
   std::ostringstream ra;
-  giai_->GhiDanhSachCacDoiBongVaTranDauVaoFile(ra);
+  giai_->GhiDanhSachCacDoiBongVaTranDauVaoFile(ra, ra);
   EXPECT_EQ(kDaGhi, ra.str());
   EXPECT_EQ(std::string(kTieuDeTep) + kPhanSau, BaoCao());
 }
@@ -96,7 +98,7 @@ TEST_F(DanhSachTest, FailedReportStillListsWholeOnTheConsoleFirst) {
     baoCao.noiDung = "bao cao cu\n";
     heThong_.conTrong = laThuMuc ? UINT64_MAX : 1000;
     std::ostringstream ra;
-    giai_->XuatVaGhiDanhSachCacDoiBongVaTranDau(ra);
+    giai_->XuatVaGhiDanhSachCacDoiBongVaTranDau(ra, ra);
     EXPECT_EQ(std::string(kTieuDeManHinh) + kPhanSau + kLoiGhi, ra.str());
     EXPECT_EQ(!laThuMuc, heThong_.muc["output.TXT"].laTep);
     EXPECT_EQ("bao cao cu\n", BaoCao());

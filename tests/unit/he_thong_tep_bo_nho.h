@@ -1,6 +1,7 @@
-// A file system held in memory for the unit tests: files and other things by path, no links,
-// and faults a test can turn on (a write that fails, a full disk, a report that cannot be
-// replaced, a lock another program holds, a folder where no lock can be had).
+// A file system held in memory for the unit tests: files and other things by path, links of one
+// step, and faults a test can turn on (a write that fails, a full disk, a report that cannot be
+// replaced, a lock another program holds, a folder where no lock can be had, a link changed
+// while the lock is taken).
 #ifndef GIAIDAU_TESTS_UNIT_HE_THONG_TEP_BO_NHO_H_
 #define GIAIDAU_TESTS_UNIT_HE_THONG_TEP_BO_NHO_H_
 
@@ -8,15 +9,17 @@
 #include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/HeThongTep.h"
 #include "tournament/QuanLyGiai.h"
 
-class HeThongTepBoNho : public nentang::HeThongTep {
+class HeThongTepBoNho : public HeThongTep {
  public:
   struct Muc {
     bool laTep = true;  // false: a folder, a device or anything else that is not a file
@@ -28,6 +31,8 @@ class HeThongTepBoNho : public nentang::HeThongTep {
   };
 
   std::map<std::string, Muc> muc;
+  // Links, by path, to the path of what they lead to (which is no link).
+  std::map<std::string, std::string> lienKet;
 
   // Faults.
   bool hongGhi = false;                 // every write fails
@@ -36,23 +41,34 @@ class HeThongTepBoNho : public nentang::HeThongTep {
   bool hongDoiTen = false;              // no file can be renamed over another
   bool khoaBiGiu = false;               // another program holds the folder's lock
   bool khongCoKhoa = false;             // the folder's lock cannot be had at all
+  // Called as each lock is asked for, before it is taken: another program's moment.
+  std::function<void()> khiKhoa;
 
   // What the lock saw.
   bool dangKhoa = false;
-  bool doiTenKhiKhongKhoa = false;  // a rename happened while the lock was not held
+  bool doiTenKhiKhongKhoa = false;                 // a rename happened while the lock was not held
+  std::vector<std::string> khoaCua;                // the path of each lock asked for, in order
+  std::vector<std::chrono::milliseconds> choKhoa;  // and how long each was to wait
 
-  nentang::LoaiDuongDan XemLoai(const std::string& duongDan) override {
-    const auto it = muc.find(duongDan);
-    if (it == muc.end()) return nentang::LoaiDuongDan::kKhongCo;
-    return it->second.laTep ? nentang::LoaiDuongDan::kTepThuong : nentang::LoaiDuongDan::kKhac;
+  // What the holding back of stops saw.
+  bool dangHoan = false;
+  bool tamKhiKhongHoan = false;  // a temporary file made, renamed or removed while not held back
+
+  LoaiDuongDan XemLoai(const std::string& duongDan) override {
+    const auto lien = lienKet.find(duongDan);
+    const auto it = muc.find(lien != lienKet.end() ? lien->second : duongDan);
+    if (it == muc.end() && lien != lienKet.end()) return LoaiDuongDan::kKhac;
+    if (it == muc.end()) return LoaiDuongDan::kKhongCo;
+    return it->second.laTep ? LoaiDuongDan::kTepThuong : LoaiDuongDan::kKhac;
   }
 
   std::string DuongDanThuc(const std::string& duongDan) override {
-    return muc.count(duongDan) != 0 ? duongDan : std::string();
+    const auto lien = lienKet.find(duongDan);
+    const std::string& thuc = lien != lienKet.end() ? lien->second : duongDan;
+    return muc.count(thuc) != 0 ? thuc : std::string();
   }
 
-  std::unique_ptr<nentang::TepDoc> MoDeDoc(const std::string& duongDan,
-                                           std::uint64_t* kichThuoc) override {
+  std::unique_ptr<TepDoc> MoDeDoc(const std::string& duongDan, std::uint64_t* kichThuoc) override {
     const auto it = muc.find(duongDan);
     if (it == muc.end() || !it->second.laTep) return nullptr;
     *kichThuoc = it->second.kichThuocBao.value_or(it->second.noiDung.size());
@@ -64,7 +80,8 @@ class HeThongTepBoNho : public nentang::HeThongTep {
     return it != muc.end() && !it->second.chiDoc;
   }
 
-  std::unique_ptr<nentang::TepGhi> TaoTepTam(const std::string& dich, std::string* ten) override {
+  std::unique_ptr<TepGhi> TaoTepTam(const std::string& dich, std::string* ten) override {
+    if (!dangHoan) tamKhiKhongHoan = true;
     *ten = dich + ".tam" + std::to_string(++soTepTam_);
     muc[*ten] = Muc();
     return std::make_unique<TepGhiBoNho>(this, *ten);
@@ -72,27 +89,36 @@ class HeThongTepBoNho : public nentang::HeThongTep {
 
   bool DoiTen(const std::string& tu, const std::string& den) override {
     if (!dangKhoa) doiTenKhiKhongKhoa = true;
+    if (!dangHoan) tamKhiKhongHoan = true;
     if (hongDoiTen || muc.count(tu) == 0) return false;
     muc[den] = muc[tu];
     muc.erase(tu);
     return true;
   }
 
-  void Xoa(const std::string& duongDan) override { muc.erase(duongDan); }
+  void Xoa(const std::string& duongDan) override {
+    if (!dangHoan) tamKhiKhongHoan = true;
+    muc.erase(duongDan);
+  }
 
-  nentang::KetQuaKhoa KhoaThuMucCua(const std::string&, std::chrono::milliseconds,
-                                    std::unique_ptr<nentang::KhoaThuMuc>* khoa) override {
-    if (khongCoKhoa) return nentang::KetQuaKhoa::kKhongCoKhoa;
+  std::unique_ptr<HoanDung> HoanLenhDung() override { return std::make_unique<Hoan>(&dangHoan); }
+
+  KetQuaKhoa KhoaThuMucCua(const std::string& duongDan, std::chrono::milliseconds choToiDa,
+                           std::unique_ptr<KhoaThuMuc>* khoa) override {
+    khoaCua.push_back(duongDan);
+    choKhoa.push_back(choToiDa);
+    if (khiKhoa) khiKhoa();
+    if (khongCoKhoa) return KetQuaKhoa::kKhongCoKhoa;
     // Nothing else runs meanwhile, so a lock held by another is held to the end of the wait.
-    if (khoaBiGiu || dangKhoa) return nentang::KetQuaKhoa::kBiGiu;
+    if (khoaBiGiu || dangKhoa) return KetQuaKhoa::kBiGiu;
     dangKhoa = true;
     *khoa = std::make_unique<Khoa>(&dangKhoa);
-    return nentang::KetQuaKhoa::kDaKhoa;
+    return KetQuaKhoa::kDaKhoa;
   }
 
  private:
   // Hands out the bytes in small pieces, as a slow device would.
-  class TepDocBoNho : public nentang::TepDoc {
+  class TepDocBoNho : public TepDoc {
    public:
     explicit TepDocBoNho(std::string noiDung) : noiDung_(std::move(noiDung)) {}
     std::int64_t Doc(char* du, std::size_t n) override {
@@ -107,7 +133,7 @@ class HeThongTepBoNho : public nentang::HeThongTep {
     std::size_t viTri_ = 0;
   };
 
-  class TepGhiBoNho : public nentang::TepGhi {
+  class TepGhiBoNho : public TepGhi {
    public:
     TepGhiBoNho(HeThongTepBoNho* heThong, std::string ten)
         : heThong_(heThong), ten_(std::move(ten)) {}
@@ -129,13 +155,22 @@ class HeThongTepBoNho : public nentang::HeThongTep {
     std::string ten_;
   };
 
-  class Khoa : public nentang::KhoaThuMuc {
+  class Khoa : public KhoaThuMuc {
    public:
     explicit Khoa(bool* dangKhoa) : dangKhoa_(dangKhoa) {}
     ~Khoa() override { *dangKhoa_ = false; }
 
    private:
     bool* dangKhoa_;
+  };
+
+  class Hoan : public HoanDung {
+   public:
+    explicit Hoan(bool* dangHoan) : dangHoan_(dangHoan) { *dangHoan_ = true; }
+    ~Hoan() override { *dangHoan_ = false; }
+
+   private:
+    bool* dangHoan_;
   };
 
   int soTepTam_ = 0;

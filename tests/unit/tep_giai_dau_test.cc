@@ -69,12 +69,12 @@ class TepGiaiDauTest : public ::testing::Test {
   }
   std::string GhiDanhSach() {
     std::ostringstream ra;
-    giai_->GhiDanhSachCacDoiBongVaTranDauVaoFile(ra);
+    giai_->GhiDanhSachCacDoiBongVaTranDauVaoFile(ra, chanDoan_);
     return ra.str();
   }
   std::string TinhDiem() {
     std::ostringstream ra;
-    giai_->TinhDiemChoCacDoiBong(ra);
+    giai_->TinhDiemChoCacDoiBong(ra, chanDoan_);
     return ra.str();
   }
   // The paths the file system holds, so that a temporary file left behind shows.
@@ -89,6 +89,7 @@ class TepGiaiDauTest : public ::testing::Test {
   }
 
   HeThongTepBoNho heThong_;
+  std::ostringstream chanDoan_;
   std::unique_ptr<QuanLyGiai> giai_ =
       std::make_unique<QuanLyGiai>(heThong_, kTepGiaiDau, kTepBaoCao);
 };

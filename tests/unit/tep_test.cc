@@ -7,14 +7,17 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <new>
 #include <random>
 #include <sstream>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #ifndef _WIN32
@@ -26,13 +29,72 @@
 #include <unistd.h>
 #endif
 
+#include "he_thong_tep_bo_nho.h"
+
 namespace {
 
 namespace fs = std::filesystem;
-using nentang::CheDoGhi;
-using nentang::KetQuaDoc;
+HeThongTep& gMay = HeThongTep::CuaMay();
 
-nentang::HeThongTep& gMay = nentang::HeThongTep::CuaMay();
+// The machine's file system, with what a test needs to happen in the middle of a write.
+class HeThongTepXen : public HeThongTep {
+ public:
+  std::function<void()> khiGhi;  // before each write into the temporary file
+  bool hongDoiTen = false;       // the new report cannot take the old one's place
+  int soTepTam = 0;              // temporary files made
+
+  LoaiDuongDan XemLoai(const std::string& d) override { return gMay.XemLoai(d); }
+  std::string DuongDanThuc(const std::string& d) override { return gMay.DuongDanThuc(d); }
+  std::unique_ptr<TepDoc> MoDeDoc(const std::string& d, std::uint64_t* k) override {
+    return gMay.MoDeDoc(d, k);
+  }
+  bool DuocGhi(const std::string& d) override { return gMay.DuocGhi(d); }
+  std::unique_ptr<TepGhi> TaoTepTam(const std::string& dich, std::string* ten) override {
+    ++soTepTam;
+    std::unique_ptr<TepGhi> tep = gMay.TaoTepTam(dich, ten);
+    if (!tep) return nullptr;
+    return std::make_unique<TepGhiXen>(std::move(tep), this);
+  }
+  bool DoiTen(const std::string& tu, const std::string& den) override {
+    return !hongDoiTen && gMay.DoiTen(tu, den);
+  }
+  void Xoa(const std::string& d) override { gMay.Xoa(d); }
+  std::unique_ptr<HoanDung> HoanLenhDung() override { return gMay.HoanLenhDung(); }
+  KetQuaKhoa KhoaThuMucCua(const std::string& d, std::chrono::milliseconds cho,
+                           std::unique_ptr<KhoaThuMuc>* khoa) override {
+    return gMay.KhoaThuMucCua(d, cho, khoa);
+  }
+
+ private:
+  class TepGhiXen : public TepGhi {
+   public:
+    TepGhiXen(std::unique_ptr<TepGhi> tep, HeThongTepXen* xen) : tep_(std::move(tep)), xen_(xen) {}
+    bool GhiHet(const char* du, std::size_t n) override {
+      if (xen_->khiGhi) xen_->khiGhi();
+      return tep_->GhiHet(du, n);
+    }
+    bool ChepQuyenTu(const std::string& d) override { return tep_->ChepQuyenTu(d); }
+    bool DayXuongDia() override { return tep_->DayXuongDia(); }
+    bool Dong() override { return tep_->Dong(); }
+
+   private:
+    std::unique_ptr<TepGhi> tep_;
+    HeThongTepXen* xen_;
+  };
+};
+
+// Sets the environment variable `ten` to `giaTri`, or removes it for null.
+void DatBien(const char* ten, const char* giaTri) {
+#ifdef _WIN32
+  ::_putenv_s(ten, giaTri ? giaTri : "");
+#else
+  if (giaTri) {
+    ::setenv(ten, giaTri, 1);
+  } else {
+    ::unsetenv(ten);
+  }
+#endif
+}
 
 class TepTest : public ::testing::Test {
  protected:
@@ -68,9 +130,9 @@ class TepTest : public ::testing::Test {
     return ten;
   }
   // Writes `noiDung` as a report in the given mode.
-  bool Ghi(const std::string& noiDung, CheDoGhi cheDo = CheDoGhi::kThayMoi) const {
-    return nentang::GhiBaoCao(gMay, baoCao_.c_str(), cheDo,
-                              [&noiDung](std::ostream& ra) { ra << noiDung; });
+  bool Ghi(const std::string& noiDung, CheDoGhi cheDo = CheDoGhi::kThayMoi,
+           HeThongTep& heThong = gMay) const {
+    return GhiBaoCao(heThong, baoCao_, cheDo, noiDung);
   }
 
   fs::path thuMuc_;
@@ -87,25 +149,22 @@ const std::string kByteLa(
 
 TEST_F(TepTest, DocCaTepReadsEveryByte) {
   Viet(DuongDan("GiaiDau.txt"), kByteLa);
-  nentang::NoiDungTep noiDung;
-  EXPECT_EQ(KetQuaDoc::kDaDoc,
-            nentang::DocCaTep(gMay, DuongDan("GiaiDau.txt").c_str(), 64, &noiDung));
+  NoiDungTep noiDung;
+  EXPECT_EQ(KetQuaDoc::kDaDoc, DocCaTep(gMay, DuongDan("GiaiDau.txt").c_str(), 64, &noiDung));
   EXPECT_EQ(kByteLa, noiDung.Xem());
 
   Viet(DuongDan("rong.txt"), "");
-  EXPECT_EQ(KetQuaDoc::kDaDoc, nentang::DocCaTep(gMay, DuongDan("rong.txt").c_str(), 64, &noiDung));
+  EXPECT_EQ(KetQuaDoc::kDaDoc, DocCaTep(gMay, DuongDan("rong.txt").c_str(), 64, &noiDung));
   EXPECT_EQ("", noiDung.Xem());
 }
 
 TEST_F(TepTest, DocCaTepTakesUpToTheLimitAndRefusesOneByteMore) {
   Viet(DuongDan("vua.txt"), std::string(1000, 'x'));
   Viet(DuongDan("thua.txt"), std::string(1001, 'x'));
-  nentang::NoiDungTep noiDung;
-  EXPECT_EQ(KetQuaDoc::kDaDoc,
-            nentang::DocCaTep(gMay, DuongDan("vua.txt").c_str(), 1000, &noiDung));
+  NoiDungTep noiDung;
+  EXPECT_EQ(KetQuaDoc::kDaDoc, DocCaTep(gMay, DuongDan("vua.txt").c_str(), 1000, &noiDung));
   EXPECT_EQ(1000u, noiDung.Xem().size());
-  EXPECT_EQ(KetQuaDoc::kQuaLon,
-            nentang::DocCaTep(gMay, DuongDan("thua.txt").c_str(), 1000, &noiDung));
+  EXPECT_EQ(KetQuaDoc::kQuaLon, DocCaTep(gMay, DuongDan("thua.txt").c_str(), 1000, &noiDung));
   EXPECT_EQ("", noiDung.Xem());
   EXPECT_EQ(0u, noiDung.sucChua);
 }
@@ -116,9 +175,9 @@ TEST_F(TepTest, DocCaTepRefusesAHugeSparseFileWithoutReadingIt) {
   std::error_code loi;
   fs::resize_file(duongDan, std::uintmax_t{2} << 30, loi);
   if (loi) GTEST_SKIP() << "this file system cannot make a 2 GiB file: " << loi.message();
-  nentang::NoiDungTep noiDung;
+  NoiDungTep noiDung;
   const auto batDau = std::chrono::steady_clock::now();
-  EXPECT_EQ(KetQuaDoc::kQuaLon, nentang::DocCaTep(gMay, duongDan.c_str(), 64 << 20, &noiDung));
+  EXPECT_EQ(KetQuaDoc::kQuaLon, DocCaTep(gMay, duongDan.c_str(), 64 << 20, &noiDung));
   EXPECT_LT(std::chrono::steady_clock::now() - batDau, std::chrono::seconds(1));
   EXPECT_EQ(0u, noiDung.sucChua);
 }
@@ -137,8 +196,8 @@ TEST_F(TepTest, DocCaTepCannotOpenWhatIsNotARegularFile) {
 #endif
   for (const std::string& d : duongDan) {
     SCOPED_TRACE(d);
-    nentang::NoiDungTep noiDung;
-    EXPECT_EQ(KetQuaDoc::kKhongMoDuoc, nentang::DocCaTep(gMay, d.c_str(), 64 << 20, &noiDung));
+    NoiDungTep noiDung;
+    EXPECT_EQ(KetQuaDoc::kKhongMoDuoc, DocCaTep(gMay, d.c_str(), 64 << 20, &noiDung));
     EXPECT_EQ(0u, noiDung.sucChua);
   }
 }
@@ -146,11 +205,11 @@ TEST_F(TepTest, DocCaTepCannotOpenWhatIsNotARegularFile) {
 #ifdef __linux__
 TEST(DocCaTep, ASizeKnownOnlyByReadingIsReadWholeAndStillLimited) {
   // /proc files say they hold nothing; this one holds the test program's command line.
-  nentang::NoiDungTep noiDung;
-  ASSERT_EQ(KetQuaDoc::kDaDoc, nentang::DocCaTep(gMay, "/proc/self/cmdline", 1 << 20, &noiDung));
+  NoiDungTep noiDung;
+  ASSERT_EQ(KetQuaDoc::kDaDoc, DocCaTep(gMay, "/proc/self/cmdline", 1 << 20, &noiDung));
   EXPECT_NE(std::string::npos, noiDung.Xem().find("giaidau_unit_tests"));
   const std::size_t dai = noiDung.Xem().size();
-  EXPECT_EQ(KetQuaDoc::kQuaLon, nentang::DocCaTep(gMay, "/proc/self/cmdline", dai - 1, &noiDung));
+  EXPECT_EQ(KetQuaDoc::kQuaLon, DocCaTep(gMay, "/proc/self/cmdline", dai - 1, &noiDung));
 }
 #endif
 
@@ -174,28 +233,72 @@ TEST_F(TepTest, AppendKeepsEveryOldByte) {
   EXPECT_EQ(DanhSach{"output.TXT"}, Ten());
 }
 
-TEST_F(TepTest, LongReportInSmallAndLargePiecesArrivesWhole) {
+TEST_F(TepTest, LongReportArrivesWhole) {
   std::string mong;
   for (int i = 0; mong.size() < 3500000; ++i) mong += "|" + std::to_string(i);
-  const std::string khoi(300000, 'k');  // larger than the buffer: written straight through
-  ASSERT_TRUE(nentang::GhiBaoCao(gMay, baoCao_.c_str(), CheDoGhi::kThayMoi, [&](std::ostream& ra) {
-    for (std::size_t i = 0; i < mong.size(); i += 37) ra << mong.substr(i, 37);
-    ra << khoi;
-    ra.write(mong.data(), 70000);
-  }));
-  EXPECT_EQ(mong + khoi + mong.substr(0, 70000), Doc(baoCao_));
+  ASSERT_TRUE(Ghi(mong));
+  EXPECT_EQ(mong, Doc(baoCao_));
+  Viet(baoCao_, "cu\n");
+  ASSERT_TRUE(Ghi(mong, CheDoGhi::kNoiThem));
+  EXPECT_EQ("cu\n" + mong, Doc(baoCao_));
 }
 
-TEST_F(TepTest, ExceptionFromTheWriterLeavesTheOldReport) {
+TEST_F(TepTest, ExceptionDuringTheWriteLeavesTheOldReport) {
+  HeThongTepXen xen;
+  xen.khiGhi = [] { throw std::bad_alloc(); };
+  for (CheDoGhi cheDo : {CheDoGhi::kThayMoi, CheDoGhi::kNoiThem}) {
+    Viet(baoCao_, "cu\n");
+    EXPECT_THROW(Ghi(std::string(200000, 'x'), cheDo, xen), std::bad_alloc);
+    EXPECT_EQ("cu\n", Doc(baoCao_));
+    EXPECT_EQ(DanhSach{"output.TXT"}, Ten());
+  }
+}
+
+TEST(ChoKhoaToiDa, TenSecondsUnlessTheEnvironmentSaysOtherwise) {
+  struct {
+    const char* bien;
+    long long ms;
+  } cases[] = {
+      {nullptr, 10000},   {"250", 250},  {"0", 0},       {"3600000", 3600000},
+      {"3600001", 10000}, {"", 10000},   {"-5", 10000},  {"+5", 10000},
+      {"12x", 10000},     {" 7", 10000}, {"abc", 10000}, {"99999999999999999999999", 10000},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bien ? c.bien : "(unset)");
+    DatBien("GIAIDAU_CHO_KHOA_MS", c.bien);
+    EXPECT_EQ(c.ms, ChoKhoaToiDa().count());
+  }
+  DatBien("GIAIDAU_CHO_KHOA_MS", nullptr);
+}
+
+// Two holders of the lock of one folder: the second waits, whoever it is.
+TEST_F(TepTest, TheFoldersLockHasOneHolderAtATime) {
   Viet(baoCao_, "cu\n");
-  EXPECT_THROW(nentang::GhiBaoCao(gMay, baoCao_.c_str(), CheDoGhi::kNoiThem,
-                                  [](std::ostream& ra) {
-                                    ra << std::string(200000, 'x');
-                                    throw std::bad_alloc();
-                                  }),
-               std::bad_alloc);
+  std::unique_ptr<KhoaThuMuc> khoa;
+  ASSERT_EQ(KetQuaKhoa::kDaKhoa,
+            gMay.KhoaThuMucCua(DuongDan("khac.txt"), std::chrono::milliseconds(0), &khoa));
+  int soLanBao = 0;
+  // On another thread: a Windows mutex lets the thread that holds it take it again.
+  std::thread([&] {
+    std::unique_ptr<KhoaThuMuc> khoa2;
+    EXPECT_EQ(KetQuaKhoa::kBiGiu,
+              gMay.KhoaThuMucCua(baoCao_, std::chrono::milliseconds(0), &khoa2));
+    EXPECT_EQ(nullptr, khoa2);
+    // A report's write waits for it as long as it is told, says so once, and gives up.
+    DatBien("GIAIDAU_CHO_KHOA_MS", "100");
+    const auto batDau = std::chrono::steady_clock::now();
+    EXPECT_FALSE(
+        GhiBaoCao(gMay, baoCao_, CheDoGhi::kNoiThem, "moi\n", [&soLanBao] { ++soLanBao; }));
+    EXPECT_GE(std::chrono::steady_clock::now() - batDau, std::chrono::milliseconds(100));
+    DatBien("GIAIDAU_CHO_KHOA_MS", nullptr);
+  }).join();
+  EXPECT_EQ(1, soLanBao);
   EXPECT_EQ("cu\n", Doc(baoCao_));
   EXPECT_EQ(DanhSach{"output.TXT"}, Ten());
+  khoa.reset();
+  EXPECT_TRUE(GhiBaoCao(gMay, baoCao_, CheDoGhi::kNoiThem, "moi\n", [&soLanBao] { ++soLanBao; }));
+  EXPECT_EQ(1, soLanBao);
+  EXPECT_EQ("cu\nmoi\n", Doc(baoCao_));
 }
 
 #ifndef _WIN32
@@ -217,33 +320,130 @@ TEST_F(TepTest, FileSizeLimitIsAFailedWriteThatChangesNothing) {
   EXPECT_EQ(DanhSach{"output.TXT"}, Ten());
 }
 
-// The report written in a child that gets `tinHieu` halfway, as `xuLy` says to take it; its
-// wait status.
-int GhiBiNgatGiuaChung(const std::string& baoCao, int tinHieu, void (*xuLy)(int)) {
+#endif  // _WIN32
+
+// The re-check after the lock, and what the write asks of the file system, on one in memory.
+class GhiBaoCaoBoNhoTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    heThong_.muc["a/bao-cao"].noiDung = "a cu\n";
+    heThong_.muc["b/bao-cao"].noiDung = "b cu\n";
+    heThong_.lienKet["output.TXT"] = "a/bao-cao";
+  }
+  bool Ghi(CheDoGhi cheDo = CheDoGhi::kNoiThem) {
+    return GhiBaoCao(heThong_, "output.TXT", cheDo, "moi\n", [this] { ++soLanBao_; });
+  }
+  std::vector<std::string> Ten() const {
+    std::vector<std::string> ten;
+    for (const auto& m : heThong_.muc) ten.push_back(m.first);
+    return ten;
+  }
+
+  HeThongTepBoNho heThong_;
+  int soLanBao_ = 0;
+};
+
+TEST_F(GhiBaoCaoBoNhoTest, ALinkChangedWhileTheLockIsTakenIsFollowedUnderTheNewFoldersLock) {
+  // Another program points the link elsewhere between the look and the lock.
+  heThong_.khiKhoa = [this] {
+    heThong_.lienKet["output.TXT"] = "b/bao-cao";
+    heThong_.khiKhoa = nullptr;
+  };
+  EXPECT_TRUE(Ghi());
+  EXPECT_EQ((DanhSach{"a/bao-cao", "b/bao-cao"}), heThong_.khoaCua);
+  EXPECT_EQ("a cu\n", heThong_.muc["a/bao-cao"].noiDung);
+  EXPECT_EQ("b cu\nmoi\n", heThong_.muc["b/bao-cao"].noiDung);
+  EXPECT_FALSE(heThong_.doiTenKhiKhongKhoa);
+  EXPECT_EQ((DanhSach{"a/bao-cao", "b/bao-cao"}), Ten());
+}
+
+TEST_F(GhiBaoCaoBoNhoTest, ALinkThatKeepsChangingIsGivenUpAfterThreeLocks) {
+  for (CheDoGhi cheDo : {CheDoGhi::kThayMoi, CheDoGhi::kNoiThem}) {
+    heThong_.khoaCua.clear();
+    heThong_.khiKhoa = [this] {
+      std::string& dich = heThong_.lienKet["output.TXT"];
+      dich = dich == "a/bao-cao" ? "b/bao-cao" : "a/bao-cao";
+    };
+    EXPECT_FALSE(Ghi(cheDo));
+    EXPECT_EQ(3u, heThong_.khoaCua.size());
+    EXPECT_EQ("a cu\n", heThong_.muc["a/bao-cao"].noiDung);
+    EXPECT_EQ("b cu\n", heThong_.muc["b/bao-cao"].noiDung);
+    EXPECT_EQ((DanhSach{"a/bao-cao", "b/bao-cao"}), Ten());
+    EXPECT_FALSE(heThong_.dangKhoa);
+  }
+}
+
+TEST_F(GhiBaoCaoBoNhoTest, AHeldLockIsWaitedForAsLongAsToldAndSaidOnce) {
+  EXPECT_TRUE(Ghi());
+  EXPECT_EQ(0, soLanBao_);
+  EXPECT_EQ(std::vector<std::chrono::milliseconds>{std::chrono::milliseconds(0)}, heThong_.choKhoa);
+  heThong_.choKhoa.clear();
+  heThong_.khoaBiGiu = true;
+  EXPECT_FALSE(Ghi());
+  EXPECT_EQ(1, soLanBao_);
+  EXPECT_EQ((std::vector<std::chrono::milliseconds>{std::chrono::milliseconds(0), ChoKhoaToiDa()}),
+            heThong_.choKhoa);
+  EXPECT_EQ("a cu\nmoi\n", heThong_.muc["a/bao-cao"].noiDung);
+}
+
+TEST_F(GhiBaoCaoBoNhoTest, StopsAreHeldBackForTheWholeLifeOfTheTemporaryFile) {
+  // Made, renamed; made, removed after a failed rename; made, removed after a failed write.
+  EXPECT_TRUE(Ghi(CheDoGhi::kThayMoi));
+  heThong_.hongDoiTen = true;
+  EXPECT_FALSE(Ghi());
+  heThong_.hongDoiTen = false;
+  heThong_.hongGhi = true;
+  EXPECT_FALSE(Ghi());
+  EXPECT_FALSE(heThong_.tamKhiKhongHoan);
+  EXPECT_FALSE(heThong_.dangHoan);
+  EXPECT_EQ("moi\n", heThong_.muc["a/bao-cao"].noiDung);
+  EXPECT_EQ((DanhSach{"a/bao-cao", "b/bao-cao"}), Ten());
+}
+
+#ifndef _WIN32
+
+// A report of "moi" and 600000 bytes written in a child that gets `tinHieu` in the middle of
+// the write into the temporary file, taking it as `xuLy` says; its wait status. With
+// `hongDoiTen` the new report cannot take the old one's place.
+int GhiBiNgatGiuaChung(const std::string& baoCao, int tinHieu, void (*xuLy)(int),
+                       bool hongDoiTen = false) {
   const pid_t con = ::fork();
   if (con == 0) {
     const rlimit khongCore{0, 0};
     ::setrlimit(RLIMIT_CORE, &khongCore);
     ::signal(tinHieu, xuLy);
+    HeThongTepXen xen;
+    xen.hongDoiTen = hongDoiTen;
+    xen.khiGhi = [tinHieu] { ::kill(::getpid(), tinHieu); };
     const bool daGhi =
-        nentang::GhiBaoCao(gMay, baoCao, CheDoGhi::kThayMoi, [tinHieu](std::ostream& ra) {
-          ra << "dau\n" << std::string(300000, 'x') << std::flush;
-          ::kill(::getpid(), tinHieu);
-          ra << std::string(300000, 'x') << "\ncuoi\n";
-        });
+        GhiBaoCao(xen, baoCao, CheDoGhi::kThayMoi, "moi\n" + std::string(600000, 'x'));
     ::_exit(daGhi ? 0 : 1);
   }
   int trangThai = 0;
   return ::waitpid(con, &trangThai, 0) == con ? trangThai : -1;
 }
 
-TEST_F(TepTest, SignalDuringTheWriteEndsTheProgramAtOnceLeavingTheOldReport) {
-  // Ctrl+C, kill, a closed terminal, Ctrl+\, a console gone away: no half report, no
-  // temporary file left behind.
-  for (const int tinHieu : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE}) {
+constexpr int kTinHieuDung[] = {SIGHUP,  SIGINT,  SIGQUIT,   SIGTERM, SIGUSR1,
+                                SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU};
+
+TEST_F(TepTest, SignalDuringTheWriteTakesEffectOnceTheNewReportIsInPlace) {
+  // Ctrl+C, kill, a closed terminal, Ctrl+\, timers and limits: never a half report, never a
+  // temporary file left behind, and the program still ends as the signal says.
+  for (const int tinHieu : kTinHieuDung) {
     SCOPED_TRACE(tinHieu);
     Viet(baoCao_, "cu\n");
     const int trangThai = GhiBiNgatGiuaChung(baoCao_, tinHieu, SIG_DFL);
+    EXPECT_TRUE(WIFSIGNALED(trangThai) && WTERMSIG(trangThai) == tinHieu) << trangThai;
+    EXPECT_EQ("moi\n" + std::string(600000, 'x'), Doc(baoCao_));
+    EXPECT_EQ(DanhSach{"output.TXT"}, Ten());
+  }
+}
+
+TEST_F(TepTest, SignalDuringAWriteThatFailsTakesEffectOnceTheTemporaryFileIsGone) {
+  for (const int tinHieu : {SIGINT, SIGTERM}) {
+    SCOPED_TRACE(tinHieu);
+    Viet(baoCao_, "cu\n");
+    const int trangThai = GhiBiNgatGiuaChung(baoCao_, tinHieu, SIG_DFL, true);
     EXPECT_TRUE(WIFSIGNALED(trangThai) && WTERMSIG(trangThai) == tinHieu) << trangThai;
     EXPECT_EQ("cu\n", Doc(baoCao_));
     EXPECT_EQ(DanhSach{"output.TXT"}, Ten());
@@ -251,13 +451,14 @@ TEST_F(TepTest, SignalDuringTheWriteEndsTheProgramAtOnceLeavingTheOldReport) {
 }
 
 TEST_F(TepTest, SignalIgnoredWhenTheProgramStartedStaysIgnoredDuringTheWrite) {
-  // Started under nohup, or in the background: the write goes on to the end.
+  // Started under nohup, or in the background: the write goes on to the end, and so does the
+  // program.
   for (const int tinHieu : {SIGHUP, SIGINT}) {
     SCOPED_TRACE(tinHieu);
     Viet(baoCao_, "cu\n");
     const int trangThai = GhiBiNgatGiuaChung(baoCao_, tinHieu, SIG_IGN);
     EXPECT_TRUE(WIFEXITED(trangThai) && WEXITSTATUS(trangThai) == 0) << trangThai;
-    EXPECT_EQ("dau\n" + std::string(600000, 'x') + "\ncuoi\n", Doc(baoCao_));
+    EXPECT_EQ("moi\n" + std::string(600000, 'x'), Doc(baoCao_));
     EXPECT_EQ(DanhSach{"output.TXT"}, Ten());
   }
 }
@@ -371,8 +572,8 @@ TEST_F(TepTest, LinkToARegularFileHasThatFileReplacedAndStays) {
   EXPECT_EQ(DanhSach{"bao-cao.txt"}, Ten("noi-khac"));
 }
 
-// What is not a regular file, nor a link to one, is refused before the writer runs, without
-// waiting, and stays as it was.
+// What is not a regular file, nor a link to one, is refused before a temporary file is made,
+// without waiting, and stays as it was.
 TEST_F(TepTest, AnythingButARegularFileIsRefusedAtOnce) {
   struct {
     const char* ten;
@@ -391,10 +592,9 @@ TEST_F(TepTest, AnythingButARegularFileIsRefusedAtOnce) {
     c.tao(baoCao_);
     const fs::file_status truoc = fs::symlink_status(baoCao_);
     for (CheDoGhi cheDo : {CheDoGhi::kThayMoi, CheDoGhi::kNoiThem}) {
-      bool daViet = false;
-      EXPECT_FALSE(nentang::GhiBaoCao(gMay, baoCao_.c_str(), cheDo,
-                                      [&daViet](std::ostream&) { daViet = true; }));
-      EXPECT_FALSE(daViet);
+      HeThongTepXen xen;
+      EXPECT_FALSE(Ghi("moi\n", cheDo, xen));
+      EXPECT_EQ(0, xen.soTepTam);
     }
     EXPECT_EQ(truoc.type(), fs::symlink_status(baoCao_).type());
     EXPECT_EQ(DanhSach{"output.TXT"}, Ten());

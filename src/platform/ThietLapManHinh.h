@@ -1,5 +1,5 @@
-#ifndef GIAIDAU_PLATFORM_BANGDIEUKHIEN_H_
-#define GIAIDAU_PLATFORM_BANGDIEUKHIEN_H_
+#ifndef GIAIDAU_PLATFORM_THIETLAPMANHINH_H_
+#define GIAIDAU_PLATFORM_THIETLAPMANHINH_H_
 
 // The console of one run, set up so that Windows shows and takes the same bytes as Linux.
 // On Windows: standard input, output and error in binary mode (no CR added to a line, a ^Z in a
@@ -14,14 +14,14 @@
 #include <ostream>
 #include <streambuf>
 
-class BangDieuKhien {
+class ThietLapManHinh {
  public:
   // Call once, before anything is read or written, with std::cin and std::cout.
-  BangDieuKhien(std::istream& vao, std::ostream& ra);
+  ThietLapManHinh(std::istream& vao, std::ostream& ra);
   // Flushes `ra`, gives `vao` back its own buffer and restores the console's code page.
-  ~BangDieuKhien();
-  BangDieuKhien(const BangDieuKhien&) = delete;
-  BangDieuKhien& operator=(const BangDieuKhien&) = delete;
+  ~ThietLapManHinh();
+  ThietLapManHinh(const ThietLapManHinh&) = delete;
+  ThietLapManHinh& operator=(const ThietLapManHinh&) = delete;
 
  private:
   std::istream& vao_;
@@ -31,4 +31,4 @@ class BangDieuKhien {
   unsigned int maTrangCu_ = 0;  // the output code page to restore; 0 when unchanged
 };
 
-#endif  // GIAIDAU_PLATFORM_BANGDIEUKHIEN_H_
+#endif  // GIAIDAU_PLATFORM_THIETLAPMANHINH_H_

@@ -1,4 +1,4 @@
-#include "platform/BangDieuKhien.h"
+#include "platform/ThietLapManHinh.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -50,7 +50,7 @@ class DauVaoBanPhim : public std::streambuf {
   bool het_ = false;
 };
 
-bool LaBangDieuKhien(DWORD loai) {
+bool LaManHinh(DWORD loai) {
   DWORD cheDo = 0;
   return GetConsoleMode(GetStdHandle(loai), &cheDo) != 0;
 }
@@ -72,7 +72,7 @@ void DatCheDoNhiPhan() {
 
 // Returns the code page to restore at the end, or 0 when nothing was changed.
 unsigned int DatMaTrangUtf8() {
-  if (!LaBangDieuKhien(STD_OUTPUT_HANDLE)) return 0;
+  if (!LaManHinh(STD_OUTPUT_HANDLE)) return 0;
   const UINT maTrang = GetConsoleOutputCP();
   if (maTrang == CP_UTF8 || !SetConsoleOutputCP(CP_UTF8)) return 0;
   gMaTrangCu.store(maTrang);
@@ -88,14 +88,14 @@ void KhoiPhucMaTrang(unsigned int maTrang) {
 }
 
 std::unique_ptr<std::streambuf> TaoDauVaoBanPhim() {
-  if (!LaBangDieuKhien(STD_INPUT_HANDLE)) return nullptr;
+  if (!LaManHinh(STD_INPUT_HANDLE)) return nullptr;
   return std::unique_ptr<std::streambuf>(new DauVaoBanPhim(GetStdHandle(STD_INPUT_HANDLE)));
 }
 
 // Only a program that Explorer started has its console to itself; one started from a prompt
 // keeps the prompt's folder.
 void VaoThuMucCuaExeNeuTuChay() {
-  if (!LaBangDieuKhien(STD_INPUT_HANDLE) || !LaBangDieuKhien(STD_OUTPUT_HANDLE)) return;
+  if (!LaManHinh(STD_INPUT_HANDLE) || !LaManHinh(STD_OUTPUT_HANDLE)) return;
   DWORD tienTrinh[2];
   if (GetConsoleProcessList(tienTrinh, 2) != 1) return;
   std::vector<wchar_t> duongDan(32768);
@@ -121,7 +121,7 @@ void VaoThuMucCuaExeNeuTuChay() {}
 
 }  // namespace
 
-BangDieuKhien::BangDieuKhien(std::istream& vao, std::ostream& ra) : vao_(vao), ra_(ra) {
+ThietLapManHinh::ThietLapManHinh(std::istream& vao, std::ostream& ra) : vao_(vao), ra_(ra) {
   DatCheDoNhiPhan();
   maTrangCu_ = DatMaTrangUtf8();
   banPhim_ = TaoDauVaoBanPhim();
@@ -129,7 +129,7 @@ BangDieuKhien::BangDieuKhien(std::istream& vao, std::ostream& ra) : vao_(vao), r
   VaoThuMucCuaExeNeuTuChay();
 }
 
-BangDieuKhien::~BangDieuKhien() {
+ThietLapManHinh::~ThietLapManHinh() {
   // What is still buffered must reach the console under the UTF-8 code page.
   ra_.flush();
   if (banPhim_) vao_.rdbuf(dauVaoCu_);
