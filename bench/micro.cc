@@ -210,9 +210,9 @@ void DoTimKiem(benchmark::State& st, std::string_view noiDung, char lenh, const 
     dem.LamTrong();
     std::istringstream dongVao(vao);
     if (lenh == '4') {
-      giai->TiemKiemTheoTenDoiBong(dongVao, ra);
+      giai->TiemKiemTheoTenDoiBong(dongVao, ra, ra);
     } else {
-      giai->TimKiemTheoTenCauThu(dongVao, ra);
+      giai->TimKiemTheoTenCauThu(dongVao, ra, ra);
     }
     benchmark::ClobberMemory();
   }

@@ -15,6 +15,8 @@ class CauThu {
  public:
   std::string getHoVaTen() const { return hoVaTen; }
   std::int32_t getCanNang() const { return canNang; }
+  // The name where it is stored, for a search that reads every player's.
+  std::string_view Ten() const { return hoVaTen; }
 
   // Whether the player is named `ten`, as ten.Khop says.
   bool CoTen(sosanh::TenTimKiem& ten) const { return ten.Khop(hoVaTen); }
