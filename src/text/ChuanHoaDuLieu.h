@@ -22,8 +22,15 @@ bool LaDauKetHop(char32_t kyTu);
 // The simple lowercase of `kyTu` (Đ is đ, Ễ is ễ); `kyTu` itself when it has none.
 char32_t ChuThuongCua(char32_t kyTu);
 
+// For ASCII and the Latin letters (U+00C0-U+024F, U+1E00-U+1EFF, where every precomposed
+// Vietnamese letter is): the letter without its marks, in lowercase (Ễ is e, Đ is đ); 0 for any
+// other code point. A look-up, for code that reads names a letter at a time.
+char32_t ChuLatinKhongDau(char32_t kyTu);
+
 // Whether `kyTu` is a space (general category Zs: U+0020, the no-break space U+00A0, ...).
 bool LaKhoangTrang(char32_t kyTu);
+// Whether a space lies in [dau, cuoi].
+bool CoKhoangTrangTrong(char32_t dau, char32_t cuoi);
 
 // Whether `kyTu` is a default-ignorable code point, shown as nothing: the soft hyphen, the
 // zero-width space, joiners, the byte order mark, variation selectors, ...

@@ -1,5 +1,7 @@
 #include "text/KhacBietTen.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <functional>
 
@@ -26,6 +28,8 @@ bool LaCapNguyenAm(char32_t a, char32_t b) {
   return (a == U'o' && (b == U'a' || b == U'e')) || (a == U'u' && b == U'y');
 }
 
+char32_t ChuThuongAscii(unsigned char b) { return b >= 'A' && b <= 'Z' ? b - 'A' + 'a' : b; }
+
 std::size_t Bam(std::u32string_view khoa) { return std::hash<std::u32string_view>{}(khoa); }
 
 // The keys of a name's letters one at a time, as KhacBietTen's constructor makes them, read in
@@ -39,9 +43,10 @@ class DocKhoa {
   char32_t Khoa() const { return khoa_; }
   // Whether the current key begins a word.
   bool DauTu() const { return dauTu_; }
-  // Moves past the rest of the current word to the first key of the next; false at the end.
-  // Reads only for spaces, so it costs less than Tiep.
-  bool SangTu();
+  // Moves past the rest of the current word to the first key of the next word that may begin
+  // with `muon`: a word that begins with another ASCII letter is passed over too. False at the
+  // end. Reads only for spaces, so it costs less than Tiep.
+  bool SangTu(char32_t muon);
 
  private:
   std::string_view ten_;
@@ -69,7 +74,7 @@ bool DocKhoa::Tiep() {
         sauKhoang_ = true;
         continue;
       }
-      khoa_ = b >= 'A' && b <= 'Z' ? b - 'A' + 'a' : b;
+      khoa_ = ChuThuongAscii(b);
       break;
     }
     char32_t c;
@@ -80,6 +85,11 @@ bool DocKhoa::Tiep() {
       break;
     }
     i_ += soByte;
+    // A Vietnamese letter by a look-up; other characters the plain way.
+    if (const char32_t chu = sosanh::ChuLatinKhongDau(c)) {
+      khoa_ = KhoaCua(chu);
+      break;
+    }
     if (sosanh::LaKhoangTrang(c)) {
       sauKhoang_ = true;
     } else if (!sosanh::LaKyTuAn(c) && !sosanh::LaDauKetHop(c)) {
@@ -93,19 +103,51 @@ bool DocKhoa::Tiep() {
   return true;
 }
 
-bool DocKhoa::SangTu() {
+// The first bytes of the UTF-8 forms of the spaces beyond ASCII: a byte that is none of them
+// starts no space, and is passed over without decoding.
+const std::array<bool, 256>& DauKhoangTrang() {
+  static const std::array<bool, 256> dau = [] {
+    std::array<bool, 256> ra{};
+    // The code points of two, three and four bytes that each first byte starts.
+    for (char32_t b = 0xC2; b <= 0xF4; ++b) {
+      const char32_t tu = b < 0xE0   ? (b - 0xC0) << 6
+                          : b < 0xF0 ? (b - 0xE0) << 12
+                                     : (b - 0xF0) << 18;
+      const char32_t so = b < 0xE0 ? 1u << 6 : b < 0xF0 ? 1u << 12 : 1u << 18;
+      ra[b] = sosanh::CoKhoangTrangTrong(tu, tu + so - 1);
+    }
+    return ra;
+  }();
+  return dau;
+}
+
+bool DocKhoa::SangTu(char32_t muon) {
   j_ = phanTach_.size();
+  const std::array<bool, 256>& dauKhoang = DauKhoangTrang();
+  bool sauKhoang = false;
   while (i_ < ten_.size()) {
     const auto b = static_cast<unsigned char>(ten_[i_]);
     if (b < 0x80) {
+      if (LaKhoangTrangBien(static_cast<char>(b))) {
+        sauKhoang = true;
+      } else if (sauKhoang && ChuThuongAscii(b) == muon) {
+        break;
+      } else {
+        sauKhoang = false;
+      }
       ++i_;
-      if (LaKhoangTrangBien(static_cast<char>(b))) break;
+      continue;
+    }
+    // A word that begins beyond ASCII is for Tiep to read.
+    if (sauKhoang) break;
+    if (!dauKhoang[b]) {
+      ++i_;
       continue;
     }
     char32_t c;
     const std::size_t soByte = utf8::GiaiMa(ten_, i_, &c);
     i_ += soByte == 0 ? 1 : soByte;
-    if (soByte != 0 && sosanh::LaKhoangTrang(c)) break;
+    sauKhoang = soByte != 0 && sosanh::ChuLatinKhongDau(c) == 0 && sosanh::LaKhoangTrang(c);
   }
   sauKhoang_ = true;
   return Tiep();
@@ -120,7 +162,15 @@ void ThemMa(char32_t kyTu, std::string* ra) {
 }  // namespace
 
 KhacBietTen::KhacBietTen(std::string_view ten) : ten_(ten) {
+  // A letter takes a byte at least, a word a space: one allocation each, whatever the name.
+  donVi_.reserve(ten.size());
+  khoa_.reserve(ten.size());
+  const auto soKhoang = static_cast<std::size_t>(
+      std::count_if(ten.begin(), ten.end(), [](char c) { return LaKhoangTrangBien(c); }));
+  tu_.reserve(soKhoang + 1);
+  khoangTrang_.reserve(soKhoang);
   std::u32string phanTach;
+  phanTach.reserve(ten.size());
   if (sosanh::PhanTach(ten, &phanTach)) {
     for (const char32_t kyTu : phanTach) Them(kyTu);
   } else {
@@ -145,7 +195,9 @@ KhacBietTen::KhacBietTen(std::string_view ten) : ten_(ten) {
 
 void KhacBietTen::Them(char32_t kyTu) {
   const auto truoc = static_cast<std::uint32_t>(donVi_.size());
-  if (kyTu < kByteLe) {
+  // ASCII other than the space and the tab is a letter of its own, and needs no table.
+  const bool laAscii = kyTu < 0x80 && kyTu != ' ' && kyTu != '\t';
+  if (!laAscii && kyTu < kByteLe) {
     if (kyTu == '\t' || sosanh::LaKhoangTrang(kyTu)) {
       khoangTrang_.emplace_back(truoc, kyTu);
       tuMoi_ = true;
@@ -165,7 +217,9 @@ void KhacBietTen::Them(char32_t kyTu) {
       return;
     }
   }
-  const char32_t thuong = kyTu < kByteLe ? sosanh::ChuThuongCua(kyTu) : kyTu;
+  const char32_t thuong = laAscii          ? sosanh::ChuLatinKhongDau(kyTu)
+                          : kyTu < kByteLe ? sosanh::ChuThuongCua(kyTu)
+                                           : kyTu;
   if (tuMoi_) tu_.push_back(Tu{truoc, truoc, 0});
   tuMoi_ = false;
   ++tu_.back().cuoi;
@@ -240,7 +294,11 @@ std::optional<KhacBietTen::KhacBiet> KhacBietTen::SoVoi(const KhacBietTen& khac)
 }
 
 bool KhacBietTen::CoTheGan(std::string_view khac) const {
-  {
+  // Most names are another name from their first letter, when it is plain ASCII.
+  const auto dau = khac.empty() ? 0x80 : static_cast<unsigned char>(khac[0]);
+  const bool khacNgayDau = dau < 0x80 && !LaKhoangTrangBien(static_cast<char>(dau)) &&
+                           ChuThuongAscii(static_cast<unsigned char>(dau)) != khoa_[0];
+  if (!khacNgayDau) {
     DocKhoa doc(khac);
     std::size_t k = 0;
     bool con;
@@ -267,7 +325,7 @@ bool KhacBietTen::CoTheGan(std::string_view khac) const {
       if (k == tu.cuoi) ++j;
       continue;
     }
-    con = doc.SangTu();
+    con = doc.SangTu(khoa_[tu_[j].dau]);
   }
   return j == tu_.size();
 }

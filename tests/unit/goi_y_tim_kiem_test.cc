@@ -17,8 +17,8 @@ std::string Ghi(const GoiYTimKiem& goiY) {
 
 TEST(GoiYTimKiem, FiveNearestFirstEachWithItsTeamAndHowItDiffers) {
   GoiYTimKiem goiY("ngo thanh quan");
-  goiY.Xet("Nguyễn Văn Quân", "10A2");   // not all the words
-  goiY.Xet("Quân Ngô Thành", "10A2");    // the words in another order
+  goiY.Xet("Nguyễn Văn Quân", "10A2");  // not all the words
+  goiY.Xet("Quân Ngô Thành", "10A2");   // the words in another order
   goiY.Xet("Ngô Thành Quân Anh", "10A3");
   goiY.Xet("Ngô Thành Quân", "10A1");
   goiY.Xet("Ngo Thanh Quan", "10A4");

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "text/ChuanHoaDuLieu.h"
 #include "text/KhacBietTen.h"
 #include "text/SoSanhTen.h"
 
@@ -146,6 +147,21 @@ TEST(KhacBietTen, FindsTheNearestCandidateFirstListedAmongEquals) {
     EXPECT_EQ(c.khacBiet, goiY->khacBiet);
   }
   EXPECT_FALSE(KhacBietTen("Ha Noi").TimTrong({}).has_value());
+}
+
+// The look-up that reads Vietnamese letters fast gives what the plain way does: the first code
+// point of the canonical decomposition, in lowercase.
+TEST(KhacBietTen, TheLatinLookUpAgreesWithTheDecomposition) {
+  for (char32_t kyTu = 0; kyTu < 0x2000; ++kyTu) {
+    const char32_t chu = sosanh::ChuLatinKhongDau(kyTu);
+    if (chu == 0) continue;
+    const std::u32string_view phanTach = sosanh::PhanTachChinhTac(kyTu);
+    const char32_t dau = phanTach.empty() ? kyTu : phanTach[0];
+    EXPECT_EQ(sosanh::ChuThuongCua(dau), chu) << std::hex << static_cast<unsigned>(kyTu);
+  }
+  EXPECT_EQ(U'e', sosanh::ChuLatinKhongDau(U'\u1EC4'));       // Ễ
+  EXPECT_EQ(U'\u0111', sosanh::ChuLatinKhongDau(U'\u0110'));  // Đ
+  EXPECT_EQ(0u, sosanh::ChuLatinKhongDau(U'\u0300'));
 }
 
 }  // namespace
