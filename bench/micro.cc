@@ -4,7 +4,8 @@
 // Load floor: one pass over the same bytes that only finds the '#' and the line breaks.
 // Listing floor: copying as many bytes as the listing writes into a buffer.
 // Searches: on the generated file (ASCII names), and on the same file with its names written
-// with Vietnamese letters, searched for by a name typed in the other Unicode form.
+// with Vietnamese letters, searched for by a name typed in the other Unicode form; and player
+// searches that find nothing, with the near names they list.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -191,7 +192,8 @@ std::string NoiDungCoDau() {
 }
 
 // One search by choice `lenh` ("4" or "6") for `ten` in the tournament of `noiDung`, into a fixed
-// buffer; `canThay` must be in what it prints, or the search found nothing and measured little.
+// buffer; `canThay` must be in what it prints (what it found, or a near name it lists), or the
+// search measured little.
 void DoTimKiem(benchmark::State& st, std::string_view noiDung, char lenh, const std::string& ten,
                const std::string& canThay) {
   auto giai = std::make_unique<QuanLyGiai>(HeThongTep::CuaMay(), "GiaiDau.txt", "output.TXT");
@@ -206,14 +208,14 @@ void DoTimKiem(benchmark::State& st, std::string_view noiDung, char lenh, const 
     dem.LamTrong();
     std::istringstream dongVao(vao);
     if (lenh == '4') {
-      giai->TiemKiemTheoTenDoiBong(dongVao, ra);
+      giai->TiemKiemTheoTenDoiBong(dongVao, ra, ra);
     } else {
-      giai->TimKiemTheoTenCauThu(dongVao, ra);
+      giai->TimKiemTheoTenCauThu(dongVao, ra, ra);
     }
     benchmark::ClobberMemory();
   }
   if (!ra || dem.Chu().find(canThay) == std::string_view::npos) {
-    st.SkipWithError("the search did not find the name");
+    st.SkipWithError("the search did not print what it should");
   }
 }
 
@@ -240,6 +242,23 @@ void BM_TimCauThuCoDau(benchmark::State& st) {
             "Ho ten: Nguy\u1EC5n C\u00F4ng Ph\u01B0\u1EE3ng");
 }
 
+// Not found, so the near names are looked for among all 20,000 players: one differs in case
+// only; in the file with Vietnamese letters, one in its diacritics; and a given name typed in
+// lowercase, a word of some 700 names.
+void BM_TimCauThuKhongThay(benchmark::State& st) {
+  DoTimKiem(st, NoiDung(), '6', "nguyen cong phuong", "Goi y: \"Nguyen Cong Phuong\" (doi ");
+}
+
+void BM_TimCauThuCoDauKhongThay(benchmark::State& st) {
+  static const std::string noiDung = NoiDungCoDau();
+  DoTimKiem(st, noiDung, '6', "Nguyen Cong Phuong",
+            "Goi y: \"Nguy\u1EC5n C\u00F4ng Ph\u01B0\u1EE3ng\" (doi ");
+}
+
+void BM_TimCauThuMotTu(benchmark::State& st) {
+  DoTimKiem(st, NoiDung(), '6', "hung", "khac chu hoa, trung mot phan ten\n");
+}
+
 BENCHMARK(BM_NapSan)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Nap)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NapLai)->Unit(benchmark::kMicrosecond);
@@ -249,6 +268,9 @@ BENCHMARK(BM_TimDoiBong)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TimCauThu)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TimDoiBongCoDau)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TimCauThuCoDau)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TimCauThuKhongThay)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TimCauThuCoDauKhongThay)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TimCauThuMotTu)->Unit(benchmark::kMicrosecond);
 
 // The console report, plus each benchmark's CPU time per iteration (the median of its
 // repetitions) for the ratios printed at the end. CPU time, because on a shared machine the real

@@ -296,9 +296,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* du, std::size_t co) {
   giaiChinh->ThongKeTheoCanNangTren70kg(rong);
   giaiChinh->TinhDiemChoCacDoiBong(rong, rong);
   std::istringstream tenDoi("\n" + TruongDau(noiDung, 2) + "\n");
-  giaiChinh->TiemKiemTheoTenDoiBong(tenDoi, rong);
+  giaiChinh->TiemKiemTheoTenDoiBong(tenDoi, rong, rong);
   std::istringstream tenCauThu("\n" + TruongDau(noiDung, 4) + "\n");
-  giaiChinh->TimKiemTheoTenCauThu(tenCauThu, rong);
+  giaiChinh->TimKiemTheoTenCauThu(tenCauThu, rong, rong);
 
   // The same bytes as keystrokes; choice 1 there loads the sample left in the folder.
   std::istringstream phim(std::string(noiDung.substr(0, kPhimToiDa)));

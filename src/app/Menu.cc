@@ -52,13 +52,13 @@ void ChayLuaChon(QuanLyGiai& giai, std::int32_t so, std::istream& vao, std::ostr
       giai.ThongKeTheoCanNangTren70kg(ra);
       break;
     case 4:
-      giai.TiemKiemTheoTenDoiBong(vao, ra);
+      giai.TiemKiemTheoTenDoiBong(vao, ra, canhBao);
       break;
     case 5:
       giai.TinhDiemChoCacDoiBong(ra, canhBao);
       break;
     case 6:
-      giai.TimKiemTheoTenCauThu(vao, ra);
+      giai.TimKiemTheoTenCauThu(vao, ra, canhBao);
       break;
   }
 }

@@ -14,8 +14,8 @@ inline constexpr std::string_view kTamBiet = "Cam on thay co va cac ban da su du
 inline constexpr std::string_view kKhongDuBoNho = "Khong du bo nho de thuc hien chuc nang nay\n";
 
 // Shows the menu and runs choices read from `vao` until the user chooses 0 or input ends.
-// Choices 2 to 6 are refused until choice 1 has run once. The warnings of a load go to
-// `canhBao`.
+// Choices 2 to 6 are refused until choice 1 has run once. The warnings of a load, and the names
+// near one a search did not find, go to `canhBao`.
 void menu(QuanLyGiai& giai, std::istream& vao, std::ostream& ra, std::ostream& canhBao);
 
 // The same on std::cin and std::cout, the warnings on std::cerr.

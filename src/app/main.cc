@@ -31,6 +31,7 @@ constexpr std::string_view kCachDung =
     "trong thu muc do, chuc nang 5 ghi them bang diem vao cuoi file.\n"
     "Menu: 0 thoat, 1 doc GiaiDau.txt, 2 xuat danh sach, 3 thong ke can nang tren 70 kg,\n"
     "4 tim doi bong, 5 tinh diem, 6 tim cau thu.\n"
+    "Tim khong thay (4, 6): loi chuan (stderr) goi y toi da 5 ten gan giong.\n"
     "  --help                   in huong dan nay\n"
     "  --version                in phien ban\n"
     "  --check [FILE]           kiem tra FILE (mac dinh GiaiDau.txt) khong qua menu: in ket qua\n"

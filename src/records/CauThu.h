@@ -15,6 +15,8 @@ class CauThu {
  public:
   std::string getHoVaTen() const { return hoVaTen; }
   std::int32_t getCanNang() const { return canNang; }
+  // The name where it is stored, for a search that reads every player's.
+  std::string_view Ten() const { return hoVaTen; }
 
   // Whether a weight counts as over 70 kg in the weight share, wherever it is counted.
   static bool NangHon70kg(std::int32_t canNang) { return canNang > 70; }

@@ -24,6 +24,10 @@ class DoiBong {
   static const bang::BoCuc& BoCucBang();
 
   std::string getTenDoiBong() const { return tenDoiBong; }
+  // The names where they are stored, for a search that reads every one: the team's, and its
+  // player `i`'s (0 <= i < TongCauThu()).
+  std::string_view Ten() const { return tenDoiBong; }
+  std::string_view TenCauThu(std::int32_t i) const { return dsCauThu[i].Ten(); }
 
   // Whether the team is named `ten`, as ten.Khop says.
   bool CoTen(sosanh::TenTimKiem& ten) const { return ten.Khop(tenDoiBong); }

@@ -1,52 +1,63 @@
-// In what way two names differ, when they differ only a little: spaces or tabs at the ends, the
-// Unicode form (the same text precomposed in one and with combining marks apart in the other),
-// letter case, diacritics. Used to say which known name a typed one may mean, and how it
-// differs from it.
+// In what way two names differ, when they differ only a little: the Unicode form, characters no
+// one sees, spaces, letter case, where the tone mark sits, diacritics, or one name being some of
+// the other's words. Used to say which known name a typed one may mean, and how it differs.
 #ifndef GIAIDAU_TEXT_KHACBIETTEN_H_
 #define GIAIDAU_TEXT_KHACBIETTEN_H_
 
-#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-// A name in the forms the comparisons use, made once, so that one name is compared with many.
+// A name taken apart once, letter by letter with each letter's case and marks, so that one name
+// is compared with many.
 class KhacBietTen {
  public:
-  // The kinds of difference, from the closest to the loosest; each includes those before it.
-  enum class Muc {
-    kKhoangTrangBien,  // spaces or tabs at either end, at most
-    kDangUnicode,      // also the Unicode form
-    kChuHoa,           // also the case of the letters A-Z
-    kDau,              // also diacritics
+  // The kinds of difference, one bit each, from the closest to the loosest. A difference is the
+  // set of its kinds; of two, the nearer is the smaller number, the one whose loosest kind is
+  // the closer.
+  enum Kieu : std::uint32_t {
+    kDangUnicode = 1u << 0,    // the same text in another Unicode form, and nothing else
+    kKyTuAn = 1u << 1,         // default-ignorable characters: zero-width space, soft hyphen...
+    kKhoangTrang = 1u << 2,    // spaces, tabs, no-break spaces: at the ends, repeated, missing
+    kChuHoa = 1u << 3,         // letter case, Vietnamese letters and Đ/đ included
+    kViTriDauThanh = 1u << 4,  // the tone mark on the other vowel: oà/òa, oé/óe, uý/úy
+    kDau = 1u << 5,            // diacritics, đ as d
+    kMotPhan = 1u << 6,        // one name is one or more whole words of the other, in order
   };
-  static constexpr std::size_t kSoMuc = 4;
+  using KhacBiet = std::uint32_t;
 
-  // One candidate that a name may mean: its place in the list, and how close it is.
+  // One candidate that a name may mean: its place in the list, and how it differs.
   struct GoiY {
     std::size_t thu;  // from 0
-    Muc muc;
+    KhacBiet khacBiet;
   };
 
-  // `ten` must outlive this object.
+  // `ten` must outlive this object. Text that is not valid UTF-8 is taken a character at a time
+  // where it is, a byte at a time elsewhere.
   explicit KhacBietTen(std::string_view ten);
 
   std::string_view Ten() const { return ten_; }
 
-  // The closest kind of difference at which this name and `khac` are equal; nothing when they
-  // differ in more than these. Two equal names are equal at kKhoangTrangBien.
-  std::optional<Muc> SoVoi(const KhacBietTen& khac) const;
+  // How this name differs from `khac`: 0 for the same bytes; kMotPhan (with the kinds its words
+  // differ in) when this name's words are some of `khac`'s; nothing when they differ in more than
+  // these kinds, or when this name has no letter at all.
+  std::optional<KhacBiet> SoVoi(const KhacBietTen& khac) const;
+  // The same for a name not taken apart: most names are turned away after a letter or two.
+  std::optional<KhacBiet> SoVoi(std::string_view khac) const;
 
-  // Of `ungVien`, the first one equal to this name at the closest kind of difference at which
-  // any is; nothing when none is.
+  // Of `ungVien`, the nearest to this name, the first listed of equally near ones; nothing when
+  // none is near.
   std::optional<GoiY> TimTrong(const std::vector<KhacBietTen>& ungVien) const;
 
-  // How this name differs from a name it matched at `muc`, in words: its spaces at the ends
-  // ("co dau cach o cuoi") and the kind beyond those ("khac dau"), joined by ", "; "" when
-  // there is nothing to say.
-  std::string MoTa(Muc muc) const;
+  // How this name differs from `khac`, which differ by `khacBiet`, in words joined by ", ", the
+  // closest kind first: "khac chu hoa, khac dau". Spaces or tabs at this name's own ends are
+  // named ("co dau cach o cuoi"), and so are the characters no one sees that it holds
+  // ("co ky tu an <U+200B>").
+  std::string MoTa(const KhacBietTen& khac, KhacBiet khacBiet) const;
 
   // Whether `ten` starts or ends with a space or a tab. Inline: the warnings ask it of every
   // name of a file.
@@ -61,8 +72,48 @@ class KhacBietTen {
   static std::string_view BoKhoangTrangBien(std::string_view ten);
 
  private:
+  // A letter (or any character that is not a space, a mark or unseen) and its marks.
+  struct DonVi {
+    char32_t khoa;      // lowercase, without marks, đ as d: what must be equal
+    char32_t thuong;    // lowercase, đ kept
+    bool hoa;           // upper case as written
+    std::uint32_t dau;  // its marks: dau_[dau, dau + soDau), in canonical order
+    std::uint32_t soDau;
+  };
+  // A word: letters [dau, cuoi), and a hash of their keys.
+  struct Tu {
+    std::uint32_t dau;
+    std::uint32_t cuoi;
+    std::size_t bam;
+  };
+  // Where a space or an unseen character is: before letter `truoc` (the count at the end).
+  using ViTri = std::pair<std::uint32_t, char32_t>;
+
+  void Them(char32_t kyTu);
+  std::u32string_view Dau(const DonVi& donVi) const {
+    return std::u32string_view(dau_).substr(donVi.dau, donVi.soDau);
+  }
+  // The kinds in which `n` letters differ: this name's from `i`, `khac`'s from `j`.
+  KhacBiet SoChu(std::uint32_t i, const KhacBietTen& khac, std::uint32_t j, std::uint32_t n) const;
+  // Whether the letters `i` and `i + 1` and khac's `j` and `j + 1` are one vowel pair with one
+  // tone mark, on the first letter in one and on the second in the other.
+  bool DoiViTriDauThanh(std::uint32_t i, const KhacBietTen& khac, std::uint32_t j) const;
+  // Whether `khac` may be near: its keys read in place and compared with this name's.
+  bool CoTheGan(std::string_view khac) const;
+  // This name's unseen characters (and its spaces other than space and tab, with `khoangTrang`),
+  // each once, as "<U+200B>".
+  std::string KyTuAn(bool an, bool khoangTrang) const;
+
   std::string_view ten_;
-  std::array<std::string, kSoMuc> dang_;  // the name in the form that kind of difference leaves
+  std::vector<DonVi> donVi_;
+  std::u32string dau_;
+  std::u32string dauTruoc_;  // marks before the first letter
+  std::u32string khoa_;      // every letter's key
+  std::size_t bamKhoa_ = 0;
+  std::vector<Tu> tu_;
+  std::vector<ViTri> khoangTrang_;
+  std::vector<ViTri> kyTuAn_;
+  bool tuMoi_ = true;  // while taking apart: the next letter starts a word
 };
 
 #endif  // GIAIDAU_TEXT_KHACBIETTEN_H_

@@ -19,6 +19,8 @@ constexpr char32_t kPhuAmCuoi = 0x11A7;
 constexpr char32_t kSoNguyenAm = 21;
 constexpr char32_t kSoPhuAmCuoi = 28;
 
+}  // namespace
+
 void ThemPhanTach(char32_t kyTu, std::u32string* ra) {
   if (kyTu - kHangulDauTien < kSoHangul) {
     const char32_t thu = kyTu - kHangulDauTien;
@@ -34,6 +36,8 @@ void ThemPhanTach(char32_t kyTu, std::u32string* ra) {
     ra->append(phanTach);
   }
 }
+
+namespace {
 
 // Puts every run of marks in order of combining class, keeping the order of marks of the same
 // class: then text typed with its marks in another order compares equal when it means the same.
@@ -52,7 +56,8 @@ void XepDau(std::u32string* s) {
   }
 }
 
-// The canonical decomposition of `s` into *ra, or false when `s` is not valid UTF-8.
+}  // namespace
+
 bool PhanTach(std::string_view s, std::u32string* ra) {
   ra->clear();
   for (std::size_t i = 0; i < s.size();) {
@@ -65,6 +70,8 @@ bool PhanTach(std::string_view s, std::u32string* ra) {
   XepDau(ra);
   return true;
 }
+
+namespace {
 
 bool LaAscii(std::string_view s) {
   return std::all_of(s.begin(), s.end(),

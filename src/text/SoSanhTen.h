@@ -25,6 +25,13 @@ std::string BoDau(std::string_view s);
 // The canonical decomposition (NFD) of `s`; text that is not valid UTF-8 comes back unchanged.
 std::string DangPhanTach(std::string_view s);
 
+// The same as code points, into *ra; false when `s` is not valid UTF-8.
+bool PhanTach(std::string_view s, std::u32string* ra);
+
+// Appends the full canonical decomposition of the one code point `kyTu` to *ra, Hangul syllables
+// included; `kyTu` itself when it has none. Its marks may need putting in order with those after.
+void ThemPhanTach(char32_t kyTu, std::u32string* ra);
+
 // One typed name compared with many stored ones, decomposed once: Khop(x) is CungTen(ten, x).
 class TenTimKiem {
  public:

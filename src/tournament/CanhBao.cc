@@ -221,7 +221,7 @@ class GoiYTenDoi {
     const KhacBietTen cuaTen(ten);
     const std::optional<KhacBietTen::GoiY> giong = cuaTen.TimTrong(doi_);
     if (!giong) return " (go sai ten, hay thieu doi trong danh sach?)";
-    std::string khac = cuaTen.MoTa(giong->muc);
+    std::string khac = cuaTen.MoTa(doi_[giong->thu], giong->khacBiet);
     if (!khac.empty()) khac += "; ";
     return " (" + khac + "co phai " + TrongNgoac(doi_[giong->thu].Ten()) + "?)";
   }

@@ -16,6 +16,7 @@
 #include "records/KhoiBang.h"
 #include "records/KiemTraGiaiDau.h"
 #include "text/SoSanhTen.h"
+#include "tournament/GoiYTimKiem.h"
 #include "tournament/TiLe.h"
 #include "tournament/TinhDiem.h"
 
@@ -84,6 +85,14 @@ std::string DocTen(std::istream& vao, std::ostream& ra, std::string_view loiNhac
   if (!conDong) vao.setstate(std::ios::eofbit);
   if (!ten.empty() && ten.back() == '\r') ten.pop_back();
   return ten;
+}
+
+// The names near one a search did not find, on `goiY`, after the not-found line on `ra`.
+void GhiGoiY(const GoiYTimKiem& ganGiong, std::ostream& ra, std::ostream& goiY) {
+  // Two streams to one console: the not-found line must show first.
+  ra.flush();
+  ganGiong.Ghi(goiY);
+  goiY.flush();
 }
 
 }  // namespace
@@ -277,7 +286,8 @@ void QuanLyGiai::ThongKeTheoCanNangTren70kg(std::ostream& ra) const {
 
 void QuanLyGiai::ThongKeTheoCanNangTren70kg() const { ThongKeTheoCanNangTren70kg(std::cout); }
 
-void QuanLyGiai::TiemKiemTheoTenDoiBong(std::istream& vao, std::ostream& ra) const {
+void QuanLyGiai::TiemKiemTheoTenDoiBong(std::istream& vao, std::ostream& ra,
+                                        std::ostream& goiY) const {
   const std::string ten = DocTen(vao, ra, "Nhap ten doi bong can tim: ");
   int daTimThay = 0;
   KhoiBang khoi;
@@ -298,10 +308,15 @@ void QuanLyGiai::TiemKiemTheoTenDoiBong(std::istream& vao, std::ostream& ra) con
   }
   if (daTimThay == 0) {
     ra << "\n==>Khong co doi bong nao co ten " << ten << " can tim trong danh sach\n";
+    GoiYTimKiem ganGiong(ten);
+    for (std::int32_t i = 0; i < soDoiBong; ++i) ganGiong.Xet(dsDoiBong[i].Ten(), {});
+    GhiGoiY(ganGiong, ra, goiY);
   }
 }
 
-void QuanLyGiai::TiemKiemTheoTenDoiBong() const { TiemKiemTheoTenDoiBong(std::cin, std::cout); }
+void QuanLyGiai::TiemKiemTheoTenDoiBong() const {
+  TiemKiemTheoTenDoiBong(std::cin, std::cout, std::cerr);
+}
 
 void QuanLyGiai::TinhDiemChoCacDoiBong(std::ostream& ra, std::ostream& chanDoan) const {
   diem::BangDiem bangDiem{};
@@ -324,14 +339,24 @@ void QuanLyGiai::TinhDiemChoCacDoiBong(std::ostream& ra, std::ostream& chanDoan)
 
 void QuanLyGiai::TinhDiemChoCacDoiBong() const { TinhDiemChoCacDoiBong(std::cout, std::cerr); }
 
-void QuanLyGiai::TimKiemTheoTenCauThu(std::istream& vao, std::ostream& ra) const {
+void QuanLyGiai::TimKiemTheoTenCauThu(std::istream& vao, std::ostream& ra,
+                                      std::ostream& goiY) const {
   int daTimThay = 0;
   const std::string ten = DocTen(vao, ra, "Nhap ten cau thu can tim: ");
   sosanh::TenTimKiem tenTim(ten);
   for (std::int32_t i = 0; i < soDoiBong; ++i) dsDoiBong[i].TimTheoTenCauThu(tenTim, daTimThay, ra);
   if (daTimThay == 0) {
     ra << "\n==>Khong co cau thu nao co ten " << ten << " can tim trong danh sach\n";
+    // A second pass, only for a name not found: a found one costs what it did.
+    GoiYTimKiem ganGiong(ten);
+    for (std::int32_t i = 0; i < soDoiBong; ++i) {
+      const DoiBong& doi = dsDoiBong[i];
+      for (std::int32_t j = 0; j < doi.TongCauThu(); ++j) ganGiong.Xet(doi.TenCauThu(j), doi.Ten());
+    }
+    GhiGoiY(ganGiong, ra, goiY);
   }
 }
 
-void QuanLyGiai::TimKiemTheoTenCauThu() const { TimKiemTheoTenCauThu(std::cin, std::cout); }
+void QuanLyGiai::TimKiemTheoTenCauThu() const {
+  TimKiemTheoTenCauThu(std::cin, std::cout, std::cerr);
+}

@@ -99,18 +99,20 @@ class QuanLyGiai {
   void ThongKeTheoCanNangTren70kg() const;
   void ThongKeTheoCanNangTren70kg(std::ostream& ra) const;
 
-  // Choice 4: asks for a name and prints every team of exactly that name.
+  // Choice 4: asks for a name and prints every team of exactly that name. When there is none,
+  // `goiY` (standard error) gets the names near it (GoiYTimKiem), once `ra` is flushed.
   void TiemKiemTheoTenDoiBong() const;
-  void TiemKiemTheoTenDoiBong(std::istream& vao, std::ostream& ra) const;
+  void TiemKiemTheoTenDoiBong(std::istream& vao, std::ostream& ra, std::ostream& goiY) const;
 
   // Choice 5: the points table of the three clubs, on the console and then appended to the
   // report; `chanDoan` as for choice 2.
   void TinhDiemChoCacDoiBong() const;
   void TinhDiemChoCacDoiBong(std::ostream& ra, std::ostream& chanDoan) const;
 
-  // Choice 6: asks for a name and prints every player of exactly that name.
+  // Choice 6: asks for a name and prints every player of exactly that name; when there is none,
+  // the names near it go to `goiY`, as for choice 4.
   void TimKiemTheoTenCauThu() const;
-  void TimKiemTheoTenCauThu(std::istream& vao, std::ostream& ra) const;
+  void TimKiemTheoTenCauThu(std::istream& vao, std::ostream& ra, std::ostream& goiY) const;
 
  private:
   // The first step of a load: checks `noiDung` and, with no problem, plans it into `keHoach`.

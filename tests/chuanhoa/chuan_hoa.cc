@@ -4,6 +4,8 @@
 //   d HEX       -> the hex of DangPhanTach(text)
 //   b HEX       -> the hex of BoDau(text)
 //   c HEX HEX   -> 1 when CungTen(a, b), else 0
+//   l CP        -> the code point CP (hex): its lowercase in hex, then 1 for a space, else 0
+//   i CP        -> 1 when the code point CP (hex) is default-ignorable, else 0
 // Usage: chuan_hoa QUESTIONS ANSWERS
 #include <cstdio>
 #include <fstream>
@@ -11,6 +13,7 @@
 #include <sstream>
 #include <string>
 
+#include "text/ChuanHoaDuLieu.h"
 #include "text/SoSanhTen.h"
 
 namespace {
@@ -53,6 +56,12 @@ int main(int argc, char** argv) {
       ra << RaHex(sosanh::BoDau(TuHex(a))) << '\n';
     } else if (hoi == "c") {
       ra << (sosanh::CungTen(TuHex(a), TuHex(b)) ? '1' : '0') << '\n';
+    } else if (hoi == "l") {
+      const auto kyTu = static_cast<char32_t>(std::stoul(a, nullptr, 16));
+      ra << std::hex << static_cast<unsigned long>(sosanh::ChuThuongCua(kyTu)) << std::dec << ' '
+         << sosanh::LaKhoangTrang(kyTu) << '\n';
+    } else if (hoi == "i") {
+      ra << sosanh::LaKyTuAn(static_cast<char32_t>(std::stoul(a, nullptr, 16))) << '\n';
     } else {
       std::cerr << "chuan_hoa: not a question: " << dong << '\n';
       return 2;

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """The name comparison against Python's unicodedata, over every code point assigned in Unicode
 14.0, the version of our tables: each one's decomposition, its form without diacritics, and
-that it is the same name as its NFC and NFD forms but not as its compatibility forms; then
+that it is the same name as its NFC and NFD forms but not as its compatibility forms, its simple
+lowercase, and whether it is a space (Zs); whether some code points are default-ignorable
+(unicodedata does not say, so they are named here from DerivedCoreProperties.txt); then
 texts with several marks that need reordering and composition. Skips (status 77) when this
 Python's unicodedata has another version, whose answers would differ on purpose; under CI
 (environment CI=true) that fails instead, so the test cannot stop running unnoticed.
@@ -29,10 +31,20 @@ def without_diacritics(text):
 
 def questions():
     """(question line, expected answer, what it checks)"""
+    ignorable = {0x00AD: 1, 0x034F: 1, 0x061C: 1, 0x115F: 1, 0x180E: 1, 0x180F: 1, 0x200B: 1,
+                 0x200C: 1, 0x200D: 1, 0x2060: 1, 0x2065: 1, 0x3164: 1, 0xFE0F: 1, 0xFEFF: 1,
+                 0x1BCA0: 1, 0xE0001: 1, 0xE01EF: 1, 0xE0FFF: 1, 0x0041: 0, 0x00A0: 0, 0x0110: 0,
+                 0x0300: 0, 0x0600: 0, 0x06DD: 0, 0x200A: 0, 0x2010: 0, 0xFFF9: 0, 0x13430: 0,
+                 0xE1000: 0}
+    for cp, want in ignorable.items():
+        yield f"i {cp:x}", str(want), f"U+{cp:04X} default-ignorable"
     for cp in range(0x110000):
         ch = chr(cp)
         if unicodedata.category(ch) in ("Cn", "Cs"):
             continue
+        low = ch.lower() if len(ch.lower()) == 1 else ch
+        space = unicodedata.category(ch) == "Zs"
+        yield f"l {cp:x}", f"{ord(low):x} {int(space)}", f"U+{cp:04X} lowercase and space"
         nfd = unicodedata.normalize("NFD", ch)
         yield f"d {hexa(ch)}", nfd.encode().hex(), f"decomposition of U+{cp:04X}"
         yield f"b {hexa(ch)}", without_diacritics(ch).encode().hex(), f"U+{cp:04X} without diacritics"

@@ -77,7 +77,7 @@ Cac tran dau khong duoc tinh:
 +----+----+--------+--------+---------------------------------------+
 |8   |2   |Lop 10A2|Lop 10a1|doi 2 khong co trong danh sach doi bong|
 +----+----+--------+--------+---------------------------------------+
-' 'Canh bao: dong 8: tran dau 2: doi "Lop 10a1" khong co trong danh sach doi bong (khac chu hoa, chu thuong; co phai "Lop 10A1"?)
+' 'Canh bao: dong 8: tran dau 2: doi "Lop 10a1" khong co trong danh sach doi bong (khac chu hoa; co phai "Lop 10A1"?)
 Canh bao: khong co tran dau nao giua hai trong ba doi Hoang Anh Gia Lai, Ha Noi FC va Hai Phong FC: bang diem (chuc nang 5) se toan so 0
 '
 

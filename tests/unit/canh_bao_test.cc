@@ -93,23 +93,35 @@ TEST(CanhBao, EachKindOfMistake) {
        "dau; co phai \"Ha Noi FC\"?)\n"},
       {"match team name in another case", Sua("Lai#Ha Noi FC#3", "Lai#HA NOI FC#3"),
        "Canh bao: dong 12: tran dau 1: doi \"HA NOI FC\" khong co trong danh sach doi bong (khac "
-       "chu hoa, chu thuong; co phai \"Ha Noi FC\"?)\n"},
+       "chu hoa; co phai \"Ha Noi FC\"?)\n"},
+      {"match team name with the tone mark on the other vowel",
+       Sua("Lai#Ha Noi FC#3", "Lai#Hoà Bình FC#3", Sua("Ha Noi FC#Ha Noi", "Hòa Bình FC#Ha Noi")),
+       "Canh bao: dong 12: tran dau 1: doi \"Hoà Bình FC\" khong co trong danh sach doi bong "
+       "(khac vi tri dau thanh; co phai \"Hòa Bình FC\"?)\n"
+       "Canh bao: dong 13: tran dau 2: doi \"Ha Noi FC\" khong co trong danh sach doi bong (go "
+       "sai ten, hay thieu doi trong danh sach?)\n"},
+      {"match team name with a zero-width space", Sua("Lai#Ha Noi FC#3", "Lai#Ha Noi\u200B FC#3"),
+       "Canh bao: dong 12: tran dau 1: doi \"Ha Noi\u200B FC\" khong co trong danh sach doi bong "
+       "(co ky tu an <U+200B>; co phai \"Ha Noi FC\"?)\n"},
+      {"match team name that is part of a listed one", Sua("#Ha Noi FC#Hai", "#Ha Noi#Hai"),
+       "Canh bao: dong 13: tran dau 2: doi \"Ha Noi\" khong co trong danh sach doi bong (trung "
+       "mot phan ten; co phai \"Ha Noi FC\"?)\n"},
       {"match team that is not listed", Sua("#Ha Noi FC#Hai", "#Doi Khach#Hai"),
        "Canh bao: dong 13: tran dau 2: doi \"Doi Khach\" khong co trong danh sach doi bong (go "
        "sai ten, hay thieu doi trong danh sach?)\n"},
       {"team name with a space at its end, which its matches do not have",
        Sua("Ha Noi FC#Ha Noi", "Ha Noi FC #Ha Noi"),
        "Canh bao: dong 6: doi bong 2: ten \"Ha Noi FC \" co dau cach o cuoi; co nen xoa khong?\n"
-       "Canh bao: dong 12: tran dau 1: doi \"Ha Noi FC\" khong co trong danh sach doi bong (co "
-       "phai \"Ha Noi FC \"?)\n"
-       "Canh bao: dong 13: tran dau 2: doi \"Ha Noi FC\" khong co trong danh sach doi bong (co "
-       "phai \"Ha Noi FC \"?)\n"},
+       "Canh bao: dong 12: tran dau 1: doi \"Ha Noi FC\" khong co trong danh sach doi bong (khac "
+       "dau cach; co phai \"Ha Noi FC \"?)\n"
+       "Canh bao: dong 13: tran dau 2: doi \"Ha Noi FC\" khong co trong danh sach doi bong (khac "
+       "dau cach; co phai \"Ha Noi FC \"?)\n"},
       {"team name with a space at its start, which its match does not have",
        Sua("Hai Phong FC#Hai Phong", " Hai Phong FC#Hai Phong"),
        "Canh bao: dong 9: doi bong 3: ten \" Hai Phong FC\" co dau cach o dau; co nen xoa "
        "khong?\n"
-       "Canh bao: dong 13: tran dau 2: doi \"Hai Phong FC\" khong co trong danh sach doi bong (co "
-       "phai \" Hai Phong FC\"?)\n"},
+       "Canh bao: dong 13: tran dau 2: doi \"Hai Phong FC\" khong co trong danh sach doi bong "
+       "(khac dau cach; co phai \" Hai Phong FC\"?)\n"},
       // The match names the listed team exactly, so it counts, but the space is still worth a
       // word.
       {"team name and match team name both with a space at the start",

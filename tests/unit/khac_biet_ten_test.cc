@@ -1,63 +1,167 @@
-// In what way two names differ: the closest kind of difference, the first candidate at it, and
-// the words that say how.
+// In what way two names differ: each kind of nearness and their mixes, in both Unicode forms;
+// the nearest candidate first; and the words that say how.
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "text/ChuanHoaDuLieu.h"
 #include "text/KhacBietTen.h"
+#include "text/SoSanhTen.h"
 
 namespace {
 
-using Muc = KhacBietTen::Muc;
+using K = KhacBietTen;
 
-TEST(KhacBietTen, TheClosestKindOfDifferenceAndHowItIsSaid) {
+// Precomposed (as most editors save it) or decomposed (as some keyboards type it).
+std::string TheoDang(const std::string& ten, bool phanTach) {
+  if (!phanTach) return ten;
+  return sosanh::DangPhanTach(ten);
+}
+
+TEST(KhacBietTen, EachKindOfNearnessAndTheirMixesInBothForms) {
   struct {
-    const char* ten;
-    const char* khac;
-    std::optional<Muc> muc;
-    const char* moTa;  // of `ten`, at `muc`
+    const char* ten;   // the name described, as typed
+    const char* khac;  // the name it is compared with, as stored
+    std::optional<K::KhacBiet> khacBiet;
+    const char* moTa;  // of `ten` against `khac`
   } cases[] = {
-      {"Ha Noi FC", "Ha Noi FC", Muc::kKhoangTrangBien, ""},
-      {"Ha Noi FC ", "Ha Noi FC", Muc::kKhoangTrangBien, "co dau cach o cuoi"},
-      {"\tHa Noi FC ", "Ha Noi FC", Muc::kKhoangTrangBien, "co dau tab o dau va dau cach o cuoi"},
-      // Only this name's ends are described: the other's are its own business.
-      {"Ha Noi FC", " Ha Noi FC", Muc::kKhoangTrangBien, ""},
-      {"Ha\xCC\x80 No\xCC\xA3\xCC\x82i", "H\xC3\xA0 N\xE1\xBB\x99i", Muc::kDangUnicode,
-       "khac dang Unicode"},
-      {"HA NOI FC", "Ha Noi FC", Muc::kChuHoa, "khac chu hoa, chu thuong"},
-      {"H\xC3\xA0 N\xE1\xBB\x99i FC ", "Ha Noi FC", Muc::kDau, "co dau cach o cuoi, khac dau"},
-      {"H\xC3\x80 N\xE1\xBB\x98I", "ha noi", Muc::kDau, "khac dau"},
+      {"Ha Noi FC", "Ha Noi FC", 0, ""},
+      // Spaces, tabs and no-break spaces, anywhere.
+      {"10 A1", "10A1", K::kKhoangTrang, "khac dau cach"},
+      {"10A1 ", "10A1", K::kKhoangTrang, "co dau cach o cuoi"},
+      {"\t10A1", "10A1", K::kKhoangTrang, "co dau tab o dau"},
+      {"\tHa Noi FC ", "Ha Noi FC", K::kKhoangTrang, "co dau tab o dau va dau cach o cuoi"},
+      {"Ha  Noi FC", "Ha Noi FC", K::kKhoangTrang, "khac dau cach"},
+      {"HaNoi FC", "Ha Noi FC", K::kKhoangTrang, "khac dau cach"},
+      {"Ha Noi FC", " Ha Noi FC", K::kKhoangTrang, "khac dau cach"},
+      {"Ha\u00A0Noi FC", "Ha Noi FC", K::kKhoangTrang, "co ky tu an <U+00A0>, khac dau cach"},
+      // Characters no one sees.
+      {"Ha\u200BNoi", "HaNoi", K::kKyTuAn, "co ky tu an <U+200B>"},
+      {"\uFEFFHa Noi", "Ha Noi", K::kKyTuAn, "co ky tu an <U+FEFF>"},
+      {"Ha\u200C\u200D\u2060Noi\u200C", "HaNoi", K::kKyTuAn,
+       "co ky tu an <U+200C><U+200D><U+2060>"},
+      {"HaNoi", "Ha\u00ADNoi", K::kKyTuAn, "khac ky tu an <U+00AD>"},
+      // Case, Vietnamese letters and Đ/đ included.
+      {"10a1", "10A1", K::kChuHoa, "khac chu hoa"},
+      {"NGÔ THÀNH QUÂN", "Ngô Thành Quân", K::kChuHoa, "khac chu hoa"},
+      {"đặng văn lâm", "Đặng Văn Lâm", K::kChuHoa, "khac chu hoa"},
+      // Where the tone mark sits, old style and new, both cases of letters.
+      {"Hoàng Đức Hoà", "Hoàng Đức Hòa", K::kViTriDauThanh, "khac vi tri dau thanh"},
+      {"Hoá", "Hóa", K::kViTriDauThanh, "khac vi tri dau thanh"},
+      {"thoả", "thỏa", K::kViTriDauThanh, "khac vi tri dau thanh"},
+      {"Đoãn", "Đõan", K::kViTriDauThanh, "khac vi tri dau thanh"},
+      {"hoạ", "họa", K::kViTriDauThanh, "khac vi tri dau thanh"},
+      {"khoẻ", "khỏe", K::kViTriDauThanh, "khac vi tri dau thanh"},
+      {"Xoè", "Xòe", K::kViTriDauThanh, "khac vi tri dau thanh"},
+      {"Thuý", "Thúy", K::kViTriDauThanh, "khac vi tri dau thanh"},
+      {"Thuỳ", "Thùy", K::kViTriDauThanh, "khac vi tri dau thanh"},
+      {"Thuỷ", "Thủy", K::kViTriDauThanh, "khac vi tri dau thanh"},
+      {"Thuỹ", "Thũy", K::kViTriDauThanh, "khac vi tri dau thanh"},
+      {"Thuỵ", "Thụy", K::kViTriDauThanh, "khac vi tri dau thanh"},
+      {"HOÀ BÌNH FC", "Hòa Bình FC", K::kChuHoa | K::kViTriDauThanh,
+       "khac chu hoa, khac vi tri dau thanh"},
+      // Another tone mark is another word, not another placement.
+      {"Hoá", "Hòa", K::kDau, "khac dau"},
+      {"Hoà", "Hoa", K::kDau, "khac dau"},
+      // Diacritics, đ as d.
+      {"Ngo Thanh Quan", "Ngô Thành Quân", K::kDau, "khac dau"},
+      {"Dang Van Lam", "Đặng Văn Lâm", K::kDau, "khac dau"},
+      {"Hà Nội FC ", "Ha Noi FC", K::kKhoangTrang | K::kDau, "co dau cach o cuoi, khac dau"},
+      {"ngo thanh quan", "Ngô Thành Quân", K::kChuHoa | K::kDau, "khac chu hoa, khac dau"},
+      {"ngo  thanh\u00A0quan", "Ngô Thành Quân", K::kKhoangTrang | K::kChuHoa | K::kDau,
+       "co ky tu an <U+00A0>, khac dau cach, khac chu hoa, khac dau"},
+      // Whole words of the name, in order.
+      {"Quân", "Ngô Thành Quân", K::kMotPhan, "trung mot phan ten"},
+      {"Thành Quân", "Ngô Thành Quân", K::kMotPhan, "trung mot phan ten"},
+      {"Ngô  Quân", "Ngô Thành Quân", K::kMotPhan, "trung mot phan ten"},
+      {"quan", "Ngô Thành Quân", K::kChuHoa | K::kDau | K::kMotPhan,
+       "khac chu hoa, khac dau, trung mot phan ten"},
+      {"Ha Noi", "Ha Noi FC", K::kMotPhan, "trung mot phan ten"},
+      {"Hoà", "Nguyễn Văn Hòa", K::kViTriDauThanh | K::kMotPhan,
+       "khac vi tri dau thanh, trung mot phan ten"},
+      // Not near.
+      {"Quân Ngô", "Ngô Thành Quân", std::nullopt, ""},
+      {"Quâ", "Ngô Thành Quân", std::nullopt, ""},
+      {"Ngô Thành Quân Anh", "Ngô Thành Quân", std::nullopt, ""},
       {"Ha Noi", "Hai Phong", std::nullopt, ""},
-      {"HaNoi", "Ha Noi", std::nullopt, ""},
+      {"Ð", "Đ", std::nullopt, ""},  // the Icelandic eth is not Đ
+      {"", "Ha Noi", std::nullopt, ""},
+      {" \t\u00A0", "Ha Noi", std::nullopt, ""},
+      // Text that is not UTF-8: its stray bytes are letters of their own.
+      {"C\xF9ONG", "C\xF9ong", K::kChuHoa, "khac chu hoa"},
+      {"C\xF9ong", "Cuong", std::nullopt, ""},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.ten) + " / " + c.khac);
-    const KhacBietTen ten(c.ten);
-    const std::optional<Muc> muc = ten.SoVoi(KhacBietTen(c.khac));
-    EXPECT_EQ(c.muc, muc);
-    if (muc) {
-      EXPECT_EQ(c.moTa, ten.MoTa(*muc));
+    for (const bool tenPhanTach : {false, true}) {
+      for (const bool khacPhanTach : {false, true}) {
+        const std::string ten = TheoDang(c.ten, tenPhanTach);
+        const std::string khac = TheoDang(c.khac, khacPhanTach);
+        SCOPED_TRACE(ten + " / " + khac);
+        std::optional<K::KhacBiet> canCo = c.khacBiet;
+        if (canCo == 0u && ten != khac) canCo = K::kDangUnicode;
+        const KhacBietTen cuaTen(ten);
+        const KhacBietTen cuaKhac(khac);
+        const std::optional<K::KhacBiet> khacBiet = cuaTen.SoVoi(cuaKhac);
+        EXPECT_EQ(canCo, khacBiet);
+        // Read in place, the other name is judged alike.
+        EXPECT_EQ(khacBiet, cuaTen.SoVoi(std::string_view(khac)));
+        if (khacBiet && khacBiet == c.khacBiet) {
+          EXPECT_EQ(c.moTa, cuaTen.MoTa(cuaKhac, *khacBiet));
+        }
+      }
     }
   }
 }
 
-TEST(KhacBietTen, FindsTheCandidateAtTheClosestKindFirst) {
+TEST(KhacBietTen, TheSameTextInAnotherUnicodeFormIsTheClosest) {
+  const KhacBietTen nfd("Ha\xCC\x80 No\xCC\xA3\xCC\x82i");
+  const KhacBietTen nfc("H\xC3\xA0 N\xE1\xBB\x99i");
+  EXPECT_EQ(K::kDangUnicode, nfd.SoVoi(nfc));
+  EXPECT_EQ("khac dang Unicode", nfd.MoTa(nfc, K::kDangUnicode));
+}
+
+TEST(KhacBietTen, FindsTheNearestCandidateFirstListedAmongEquals) {
   const std::vector<KhacBietTen> ungVien = {KhacBietTen("Ha Noi"), KhacBietTen("HA NOI FC"),
                                             KhacBietTen("Ha Noi FC"), KhacBietTen("ha noi fc")};
-  // "ha noi fc " is the last candidate but for its space, the others only for their case.
-  const auto goiY = KhacBietTen("ha noi fc ").TimTrong(ungVien);
-  ASSERT_TRUE(goiY.has_value());
-  EXPECT_EQ(3u, goiY->thu);
-  EXPECT_EQ(Muc::kKhoangTrangBien, goiY->muc);
-  // Of two at the same kind, the first listed.
-  const auto theoChuHoa = KhacBietTen("Ha noi fc").TimTrong(ungVien);
-  ASSERT_TRUE(theoChuHoa.has_value());
-  EXPECT_EQ(1u, theoChuHoa->thu);
-  EXPECT_EQ(Muc::kChuHoa, theoChuHoa->muc);
-  EXPECT_FALSE(KhacBietTen("Hai Phong").TimTrong(ungVien).has_value());
+  struct {
+    const char* ten;
+    std::optional<std::size_t> thu;
+    K::KhacBiet khacBiet;
+  } cases[] = {
+      // The last candidate but for a space, the others for their case.
+      {"ha noi fc ", 3, K::kKhoangTrang},
+      {"Ha noi fc", 1, K::kChuHoa},
+      // A word of all four: the nearest is the one in the same case.
+      {"noi", 3, K::kMotPhan},
+      {"Noi", 0, K::kMotPhan},
+      {"Hai Phong", std::nullopt, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ten);
+    const auto goiY = KhacBietTen(c.ten).TimTrong(ungVien);
+    ASSERT_EQ(c.thu.has_value(), goiY.has_value());
+    if (!goiY) continue;
+    EXPECT_EQ(*c.thu, goiY->thu);
+    EXPECT_EQ(c.khacBiet, goiY->khacBiet);
+  }
   EXPECT_FALSE(KhacBietTen("Ha Noi").TimTrong({}).has_value());
+}
+
+// The look-up that reads Vietnamese letters fast gives what the plain way does: the first code
+// point of the canonical decomposition, in lowercase.
+TEST(KhacBietTen, TheLatinLookUpAgreesWithTheDecomposition) {
+  for (char32_t kyTu = 0; kyTu < 0x2000; ++kyTu) {
+    const char32_t chu = sosanh::ChuLatinKhongDau(kyTu);
+    if (chu == 0) continue;
+    const std::u32string_view phanTach = sosanh::PhanTachChinhTac(kyTu);
+    const char32_t dau = phanTach.empty() ? kyTu : phanTach[0];
+    EXPECT_EQ(sosanh::ChuThuongCua(dau), chu) << std::hex << static_cast<unsigned>(kyTu);
+  }
+  EXPECT_EQ(U'e', sosanh::ChuLatinKhongDau(U'\u1EC4'));       // Ễ
+  EXPECT_EQ(U'\u0111', sosanh::ChuLatinKhongDau(U'\u0110'));  // Đ
+  EXPECT_EQ(0u, sosanh::ChuLatinKhongDau(U'\u0300'));
 }
 
 }  // namespace

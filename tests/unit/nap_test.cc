@@ -21,8 +21,8 @@ std::string DanhSach(const QuanLyGiai& giai) {
 
 std::string TimCauThu(const QuanLyGiai& giai, const std::string& ten) {
   std::istringstream vao("\n" + ten + "\n");
-  std::ostringstream ra;
-  giai.TimKiemTheoTenCauThu(vao, ra);
+  std::ostringstream ra, goiY;
+  giai.TimKiemTheoTenCauThu(vao, ra, goiY);
   return ra.str();
 }
 

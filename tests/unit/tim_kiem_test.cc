@@ -47,18 +47,23 @@ class TimKiemTest : public ::testing::Test {
   void SetUp() override { ASSERT_FALSE(giai_->NapNoiDung(kGiaiDau).has_value()); }
 
   // `vao` starts with the rest of the menu line, which the search drops.
+  // Standard output; standard error goes to goiY_.
   std::string TimDoi(const std::string& vao) {
     std::istringstream vaoLuong(vao);
     std::ostringstream ra;
-    giai_->TiemKiemTheoTenDoiBong(vaoLuong, ra);
+    goiY_.str("");
+    giai_->TiemKiemTheoTenDoiBong(vaoLuong, ra, goiY_);
     return ra.str();
   }
   std::string TimCauThu(const std::string& vao) {
     std::istringstream vaoLuong(vao);
     std::ostringstream ra;
-    giai_->TimKiemTheoTenCauThu(vaoLuong, ra);
+    goiY_.str("");
+    giai_->TimKiemTheoTenCauThu(vaoLuong, ra, goiY_);
     return ra.str();
   }
+
+  std::ostringstream goiY_;
 
   std::unique_ptr<QuanLyGiai> giai_ = GiaiKhongTep();
 };
@@ -91,6 +96,47 @@ TEST_F(TimKiemTest, OnlyOneCrIsDroppedAndOnlyAtTheEnd) {
   }
   EXPECT_EQ("Nhap ten cau thu can tim: \n==>Khong co cau thu nao co ten  can tim trong danh sach\n",
             TimCauThu("\n\r\n"));
+}
+
+// Standard output is the spec's whatever is near; the near names go to standard error, and only
+// for a name not found.
+TEST_F(TimKiemTest, ANameNotFoundGetsTheNamesNearItOnStandardError) {
+  struct {
+    bool doi;  // choice 4, else 6
+    const char* vao;
+    const char* ra;
+    const char* goiY;
+  } cases[] = {
+      {true, "\ndoi a\n",
+       "Nhap ten doi bong can tim: \n==>Khong co doi bong nao co ten doi a can tim trong danh "
+       "sach\n",
+       "Goi y: \"Doi A\": khac chu hoa\n"},
+      {false, "\ncau thu a1\n",
+       "Nhap ten cau thu can tim: \n==>Khong co cau thu nao co ten cau thu a1 can tim trong danh "
+       "sach\n",
+       "Goi y: \"Cau thu A1\" (doi Doi A): khac chu hoa\n"},
+      {false, "\nA1\n",
+       "Nhap ten cau thu can tim: \n==>Khong co cau thu nao co ten A1 can tim trong danh sach\n",
+       "Goi y: \"Cau thu A1\" (doi Doi A): trung mot phan ten\n"},
+      // The typed name as a message shows it, when that differs.
+      {true, "\nDoi\rA\n",
+       "Nhap ten doi bong can tim: \n==>Khong co doi bong nao co ten Doi\rA can tim trong danh "
+       "sach\n",
+       "Ten da go: \"Doi\\x0DA\"\n"},
+      {true, "\nDoi Z\n",
+       "Nhap ten doi bong can tim: \n==>Khong co doi bong nao co ten Doi Z can tim trong danh "
+       "sach\n",
+       ""},
+      {false, "\n\n",
+       "Nhap ten cau thu can tim: \n==>Khong co cau thu nao co ten  can tim trong danh sach\n", ""},
+      {true, "\nDoi A\n", kDoiA, ""},
+      {false, "\nCau thu A1\n", kCauThuA1, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.vao));
+    EXPECT_EQ(c.ra, c.doi ? TimDoi(c.vao) : TimCauThu(c.vao));
+    EXPECT_EQ(c.goiY, goiY_.str());
+  }
 }
 
 }  // namespace

@@ -1,0 +1,58 @@
+// The names near one a search did not find: at most five, the nearest first, equally near ones
+// in the order considered, a player with the team, each with how it differs.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "tournament/GoiYTimKiem.h"
+
+namespace {
+
+std::string Ghi(const GoiYTimKiem& goiY) {
+  std::ostringstream ra;
+  goiY.Ghi(ra);
+  return ra.str();
+}
+
+TEST(GoiYTimKiem, FiveNearestFirstEachWithItsTeamAndHowItDiffers) {
+  GoiYTimKiem goiY("ngo thanh quan");
+  goiY.Xet("Nguyễn Văn Quân", "10A2");  // not all the words
+  goiY.Xet("Quân Ngô Thành", "10A2");   // the words in another order
+  goiY.Xet("Ngô Thành Quân Anh", "10A3");
+  goiY.Xet("Ngô Thành Quân", "10A1");
+  goiY.Xet("Ngo Thanh Quan", "10A4");
+  goiY.Xet("Ngô Thành  Quân", "10A5");
+  goiY.Xet("NGO THANH QUAN", "10A6");
+  goiY.Xet("Ngo Thanh Quan Binh", "10A7");
+  goiY.Xet("ngo thanh quan", "10A8");  // the same bytes would have been found
+  EXPECT_EQ(
+      "Goi y: \"Ngo Thanh Quan\" (doi 10A4): khac chu hoa\n"
+      "Goi y: \"NGO THANH QUAN\" (doi 10A6): khac chu hoa\n"
+      "Goi y: \"Ngô Thành Quân\" (doi 10A1): khac chu hoa, khac dau\n"
+      "Goi y: \"Ngô Thành  Quân\" (doi 10A5): khac dau cach, khac chu hoa, khac dau\n"
+      "Goi y: \"Ngo Thanh Quan Binh\" (doi 10A7): khac chu hoa, trung mot phan ten\n",
+      Ghi(goiY));
+}
+
+TEST(GoiYTimKiem, ATeamIsShownAloneAndItsOwnSpacesAreNamed) {
+  GoiYTimKiem goiY("10A1");
+  goiY.Xet("10A2", {});
+  goiY.Xet("10 A1", {});
+  goiY.Xet("10A1 ", {});
+  EXPECT_EQ(
+      "Goi y: \"10 A1\": khac dau cach\n"
+      "Goi y: \"10A1 \": co dau cach o cuoi\n",
+      Ghi(goiY));
+}
+
+TEST(GoiYTimKiem, NothingForAnEmptyNameOrNoNearOne) {
+  GoiYTimKiem rong("");
+  rong.Xet("Ha Noi FC", {});
+  EXPECT_EQ("", Ghi(rong));
+  GoiYTimKiem xa("Da Nang");
+  xa.Xet("Ha Noi FC", {});
+  EXPECT_EQ("", Ghi(xa));
+}
+
+}  // namespace
