@@ -35,7 +35,11 @@ using ThuTuTheoTen = std::unordered_map<std::string_view, std::size_t>;
 
 std::string ChuSo(std::uint64_t so) { return std::to_string(so); }
 
-bool LaUtf8(std::string_view chu) {
+// What a text is written in: ASCII only, UTF-8 beyond ASCII, or something else.
+enum class BangMa { kAscii, kUtf8, kKhac };
+
+BangMa BangMaCua(std::string_view chu) {
+  BangMa bangMa = BangMa::kAscii;
   for (std::size_t i = 0; i < chu.size();) {
     // ASCII, nearly all of a file, 64 bytes at a time.
     std::uint64_t tam[8];
@@ -50,11 +54,14 @@ bool LaUtf8(std::string_view chu) {
     }
     char32_t kyTu;
     const std::size_t soByte = utf8::GiaiMa(chu, i, &kyTu);
-    if (soByte == 0) return false;
+    if (soByte == 0) return BangMa::kKhac;
+    if (soByte > 1) bangMa = BangMa::kUtf8;
     i += soByte;
   }
-  return true;
+  return bangMa;
 }
+
+bool LaUtf8(std::string_view chu) { return BangMaCua(chu) != BangMa::kKhac; }
 
 std::string TrongNgoac(std::string_view chu) { return '"' + hienthi::GiaTri(chu) + '"'; }
 
@@ -110,10 +117,17 @@ const char* TenChuGiong(char32_t kyTu) {
   return kyTu < 0x400 ? "Hy Lap" : "Kirin";
 }
 
-// Whether XetTen may find something in `ten`: a test that allocates nothing, as it runs for every
-// player and most names pass it.
-bool CoTheSaiTen(std::string_view ten) {
-  return ten.empty() || ten.find("  ") != std::string_view::npos || CoByteCao(ten);
+// Whether XetTen may find something in `ten`, in a text that holds bytes beyond ASCII only when
+// `coByteCao`: a test that allocates nothing, as it runs for every player and most names pass it.
+bool CoTheSaiTen(std::string_view ten, bool coByteCao) {
+  if (ten.empty() || (coByteCao && CoByteCao(ten))) return true;
+  // Two spaces in a row hold a space at an odd place; a search for "  " costs twice as much.
+  for (std::size_t i = 1; i < ten.size(); i += 2) {
+    if (ten[i] == ' ' && (ten[i - 1] == ' ' || (i + 1 < ten.size() && ten[i + 1] == ' '))) {
+      return true;
+    }
+  }
+  return false;
 }
 
 // A name that looks right and is not what it seems: empty, two spaces inside, a character no one
@@ -187,7 +201,7 @@ std::uint64_t BamSo(std::string_view so) {
 // node allocated per player, the map took about 7 M more instructions on a full tournament's
 // load (the benchmark's session went from 32.2 M to 40.5 M).
 void XetCauThu(std::string_view noiDung, const DongDoiBong& doi, const DongCauThu* cauThu,
-               std::vector<std::int32_t>* oSo, DanhSach* ds) {
+               bool coByteCao, std::vector<std::int32_t>* oSo, DanhSach* ds) {
   // At most half full.
   int soBit = 0;
   while ((std::size_t{1} << soBit) < 2 * static_cast<std::size_t>(doi.soCauThu)) ++soBit;
@@ -205,7 +219,7 @@ void XetCauThu(std::string_view noiDung, const DongDoiBong& doi, const DongCauTh
     if (KhacBietTen::CoKhoangTrangBien(ten)) {
       ThemKhoangTrangBien(ds, ct.dong, moTa(j) + ": ten", ten);
     }
-    if (CoTheSaiTen(ten)) XetTen(ds, ct.dong, moTa(j) + ": ten", ten);
+    if (CoTheSaiTen(ten, coByteCao)) XetTen(ds, ct.dong, moTa(j) + ": ten", ten);
     const std::string_view so = soChungMinh(j);
     // A number left blank is no number, and two blanks are no duplicate.
     if (!LaTrong(so)) {
@@ -232,8 +246,8 @@ void XetCauThu(std::string_view noiDung, const DongDoiBong& doi, const DongCauTh
   }
 }
 
-void XetDoiBong(std::string_view noiDung, const KeHoachNap& keHoach, ThuTuTheoTen* thuTuTheoTen,
-                DanhSach* ds) {
+void XetDoiBong(std::string_view noiDung, const KeHoachNap& keHoach, bool coByteCao,
+                ThuTuTheoTen* thuTuTheoTen, DanhSach* ds) {
   std::vector<std::int32_t> oSo;
   // The names beyond ASCII decomposed (NFD), as the searches compare them, with their places.
   std::unordered_map<std::string, std::size_t> thuTuTheoDangPhanTach;
@@ -248,7 +262,7 @@ void XetDoiBong(std::string_view noiDung, const KeHoachNap& keHoach, ThuTuTheoTe
                   moTa() + ": ten " + TrongNgoac(ten) + " trung voi doi bong " +
                       ChuSo(noi->second + 1) + " o dong " +
                       ChuSo(keHoach.doiBong[noi->second].dong) + "; co go nham khong?");
-    } else if (CoByteCao(ten)) {
+    } else if (coByteCao && CoByteCao(ten)) {
       // One typed precomposed and one with its marks apart: a search finds only the first.
       const auto [khac, moiPhanTach] = thuTuTheoDangPhanTach.emplace(sosanh::DangPhanTach(ten), i);
       if (!moiPhanTach) {
@@ -262,8 +276,8 @@ void XetDoiBong(std::string_view noiDung, const KeHoachNap& keHoach, ThuTuTheoTe
     if (KhacBietTen::CoKhoangTrangBien(ten)) {
       ThemKhoangTrangBien(ds, doi.dong, moTa() + ": ten", ten);
     }
-    if (CoTheSaiTen(ten)) XetTen(ds, doi.dong, moTa() + ": ten", ten);
-    XetCauThu(noiDung, doi, cauThu, &oSo, ds);
+    if (CoTheSaiTen(ten, coByteCao)) XetTen(ds, doi.dong, moTa() + ": ten", ten);
+    XetCauThu(noiDung, doi, cauThu, coByteCao, &oSo, ds);
     cauThu += doi.soCauThu;
   }
 }
@@ -331,7 +345,7 @@ std::vector<std::size_t> TranNhapLai(std::string_view noiDung, const KeHoachNap&
 }
 
 // The matches; returns how many were between two of the three clubs.
-std::size_t XetTranDau(std::string_view noiDung, const KeHoachNap& keHoach,
+std::size_t XetTranDau(std::string_view noiDung, const KeHoachNap& keHoach, bool coByteCao,
                        const ThuTuTheoTen& thuTuTheoTen, DanhSach* ds) {
   std::size_t soTranCauLacBo = 0;
   GoiYTenDoi goiY(noiDung, keHoach);
@@ -362,7 +376,8 @@ std::size_t XetTranDau(std::string_view noiDung, const KeHoachNap& keHoach,
         if (KhacBietTen::CoKhoangTrangBien(doi[d])) {
           ThemKhoangTrangBien(ds, tran.dong, moTa() + ": doi " + ChuSo(d + 1), doi[d]);
         }
-        if (CoTheSaiTen(doi[d])) XetTen(ds, tran.dong, moTa() + ": doi " + ChuSo(d + 1), doi[d]);
+        if (CoTheSaiTen(doi[d], coByteCao))
+          XetTen(ds, tran.dong, moTa() + ": doi " + ChuSo(d + 1), doi[d]);
       }
     }
     if (doi[0] == doi[1]) {
@@ -417,9 +432,12 @@ KetQua TimCanhBao(std::string_view noiDung, const KeHoachNap& keHoach) {
   // The lines are looked at one by one only when the text read is not all UTF-8.
   const std::string_view daDoc = noiDung.substr(0, keHoach.viTriDocXong);
   DanhSach khongUtf8;
-  if (!LaUtf8(daDoc)) XetUtf8(daDoc, &khongUtf8);
-  XetDoiBong(noiDung, keHoach, &thuTuTheoTen, ds);
-  ketQua.soTranCauLacBo = XetTranDau(noiDung, keHoach, thuTuTheoTen, ds);
+  const BangMa bangMa = BangMaCua(daDoc);
+  if (bangMa == BangMa::kKhac) XetUtf8(daDoc, &khongUtf8);
+  // In an ASCII text no name holds a character beyond it: its names are not looked at for them.
+  const bool coByteCao = bangMa != BangMa::kAscii;
+  XetDoiBong(noiDung, keHoach, coByteCao, &thuTuTheoTen, ds);
+  ketQua.soTranCauLacBo = XetTranDau(noiDung, keHoach, coByteCao, thuTuTheoTen, ds);
   XetPhanThua(noiDung, keHoach, ds);
   // The file-wide warning stands at its first line, before the others of that line.
   for (CanhBao& canhBao : khongUtf8) {
