@@ -110,11 +110,12 @@ bool CoByteCao(std::string_view chu) {
                      [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
 }
 
-// The script of a look-alike letter that chugiong::TimChuGiong finds beyond the eth.
-const char* TenChuGiong(char32_t kyTu) {
+// What is wrong with the look-alike letter `kyTu` that chugiong::TimChuGiong found.
+std::string MoTaChuGiong(char32_t kyTu) {
   if (kyTu == 0xD0) return "U+00D0 (eth), khong phai chu D gach U+0110";
   if (kyTu == 0xF0) return "U+00F0 (eth), khong phai chu d gach U+0111";
-  return kyTu < 0x400 ? "Hy Lap" : "Kirin";
+  return std::string(kyTu < 0x400 ? "Hy Lap " : "Kirin ") + hienthi::MaSo(kyTu) +
+         " giong chu Latin";
 }
 
 // Whether XetTen may find something in `ten`, in a text that holds bytes beyond ASCII only when
@@ -152,11 +153,9 @@ void XetTen(DanhSach* ds, std::uint32_t dong, const std::string& moTa, std::stri
                     hienthi::MaSo(voHinh) + ">; co nen xoa khong?");
   }
   if (const char32_t giong = chugiong::TimChuGiong(ten)) {
-    const std::string chu =
-        giong == 0xD0 || giong == 0xF0
-            ? std::string(TenChuGiong(giong))
-            : std::string(TenChuGiong(giong)) + " " + hienthi::MaSo(giong) + " giong chu Latin";
-    ThemCanhBao(ds, dong, moTa + " " + TrongNgoac(ten) + " co chu " + chu + "; co go nham khong?");
+    ThemCanhBao(
+        ds, dong,
+        moTa + " " + TrongNgoac(ten) + " co chu " + MoTaChuGiong(giong) + "; co go nham khong?");
   }
 }
 
