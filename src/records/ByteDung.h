@@ -63,20 +63,23 @@ inline int BitThapNhat(std::uint32_t bit) {
 #endif
 }
 
-// The bytes of the first Unicode control in `chu` when it is valid UTF-8: a C1 control
-// (U+0080-U+009F) or a bidirectional embedding, override or isolate control (U+202A-U+202E,
-// U+2066-U+2069). Empty when there is none, and for text that is not valid UTF-8, which is
-// read as legacy text whose bytes 0x80-0x9F are letters.
+// The bytes of the first Unicode control in `chu`: a C1 control (U+0080-U+009F) or a
+// bidirectional embedding, override or isolate control (U+202A-U+202E, U+2066-U+2069) written
+// as a well-formed UTF-8 sequence, wherever it stands; bytes that are not UTF-8 are skipped one
+// by one, so a legacy byte 0x80-0x9F on its own is a letter, not a control. Empty when there is
+// none.
 inline std::string_view DieuKhienUnicode(std::string_view chu) {
-  std::string_view dieuKhien;
   for (std::size_t i = 0; i < chu.size();) {
     char32_t kyTu = static_cast<unsigned char>(chu[i]);
     const std::size_t soByte = kyTu < 0x80 ? 1 : utf8::GiaiMa(chu, i, &kyTu);
-    if (soByte == 0) return {};
-    if (dieuKhien.empty() && utf8::LaDieuKhien(kyTu)) dieuKhien = chu.substr(i, soByte);
+    if (soByte == 0) {
+      ++i;
+      continue;
+    }
+    if (utf8::LaDieuKhien(kyTu)) return chu.substr(i, soByte);
     i += soByte;
   }
-  return dieuKhien;
+  return {};
 }
 
 }  // namespace timbyte

@@ -7,6 +7,7 @@
 #include "records/ByteDung.h"
 #include "text/HienThi.h"
 #include "text/Utf8.h"
+#include "text/VoHinh.h"
 
 // The load's time goes to looking at every byte of the text: the line reader reads each byte
 // once, sixteen at a time, stopping only at control bytes and noting the '#' on the way. The
@@ -18,6 +19,16 @@ namespace {
 
 // Blanks that may stand before a number or fill a line that is skipped.
 bool LaKhoangTrang(char c) { return c == ' ' || c == '\t'; }
+
+bool LaChuSo(char c) { return c >= '0' && c <= '9'; }
+
+// The letters typed for a digit: O for 0, l and I for 1.
+bool LaChuThaySo(char c) { return c == 'O' || c == 'o' || c == 'l' || c == 'I'; }
+
+// A byte that may be part of a word: an ASCII letter, or any byte of a character beyond ASCII.
+bool LaByteCuaChu(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || static_cast<unsigned char>(c) >= 0x80;
+}
 
 // True for a line that holds a number and no '#', as a count line does.
 bool GiongSoLuong(std::string_view dong) {
@@ -81,7 +92,7 @@ std::optional<LoiDoc::LoiSo> KiemTraGiaiDau::DocSo(std::string_view chu, std::in
   const char* const batDau = p;
   constexpr std::uint64_t kTran = std::uint64_t{1} << 31;
   std::uint64_t giaTri = 0;
-  for (; p != het && *p >= '0' && *p <= '9'; ++p) {
+  for (; p != het && LaChuSo(*p); ++p) {
     // Past 2^31 the number is out of range whatever follows; stop growing it there.
     if (giaTri <= kTran) giaTri = giaTri * 10 + static_cast<std::uint64_t>(*p - '0');
   }
@@ -90,6 +101,15 @@ std::optional<LoiDoc::LoiSo> KiemTraGiaiDau::DocSo(std::string_view chu, std::in
   // "70.5" or "70,5": reading 70 would be wrong without a word.
   if (het - p >= 2 && (*p == '.' || *p == ',') && p[1] >= '0' && p[1] <= '9') {
     return LoiDoc::LoiSo::kThapPhan;
+  }
+  // "1O" or "2l" would read as 1 or 2; "70lb" or "3 doi" are a word after the number.
+  if (p != het && LaChuThaySo(*p)) {
+    const char* q = p;
+    while (q != het && (LaChuSo(*q) || LaChuThaySo(*q))) ++q;
+    if (q == het || !LaByteCuaChu(*q)) {
+      *conLai = std::string_view(p, static_cast<std::size_t>(het - p));
+      return LoiDoc::LoiSo::kChuThaySo;
+    }
   }
   *so = static_cast<std::int32_t>(am ? -static_cast<std::int64_t>(giaTri)
                                      : static_cast<std::int64_t>(giaTri));
@@ -188,11 +208,19 @@ std::optional<LoiDoc> KiemTraGiaiDau::DocSoLuong(Loai loai, std::int32_t toiDa, 
   if (auto loi = KiemDong(dong, dangDoc, 0, 0)) return loi;
   // A record line where a count belongs: "05/03/23#..." must not read as 5.
   if (dong->soPhanCach > 0) return Loi(*dong, dangDoc, LoiDoc::DongBanGhi());
+  // "1" after a U+FEFF reads as no number at all, and a word after one is not read: both look
+  // right on screen.
+  if (const char32_t voHinh = vohinh::TimVoHinh(dong->chu)) {
+    return Loi(*dong, dangDoc, LoiDoc::KyTuVoHinh(voHinh));
+  }
   std::int32_t giaTri = 0;
   std::string_view boQua;
   LoiDoc::LoiSo loi;
   if (auto loiSo = DocSo(dong->chu, &giaTri, &boQua)) {
     loi = *loiSo;
+    if (loi == LoiDoc::LoiSo::kChuThaySo) {
+      return LoiSoSai(*dong, dangDoc, LoiDoc::SoCuaDong::kSoLuong, loi, toiDa, boQua);
+    }
     // A count has its own limits, which say more than the 32-bit range.
     if (loi == LoiDoc::LoiSo::kNgoaiKhoang) {
       const std::size_t batDauSo = dong->chu.find_first_not_of(" \t");
@@ -209,6 +237,16 @@ std::optional<LoiDoc> KiemTraGiaiDau::DocSoLuong(Loai loai, std::int32_t toiDa, 
     return std::nullopt;
   }
   return Loi(*dong, dangDoc, LoiDoc::SoSai(LoiDoc::SoCuaDong::kSoLuong, loi, toiDa));
+}
+
+LoiDoc KiemTraGiaiDau::LoiSoSai(const Dong& dong, DangDoc dangDoc, LoiDoc::SoCuaDong so,
+                                LoiDoc::LoiSo loi, std::int32_t toiDa,
+                                std::string_view conLai) const {
+  const std::string vanDe = LoiDoc::SoSai(so, loi, toiDa);
+  if (loi != LoiDoc::LoiSo::kChuThaySo) return Loi(dong, dangDoc, vanDe);
+  // The letter is the fault, not a count: its hint is the one to give.
+  return LoiDoc::TaiDong(dong.so, MoTa(dangDoc), vanDe, dong.chu,
+                         LoiDoc::HoiChuThaySo(conLai.front()));
 }
 
 // Every record line passes here: small and inline, with its messages made out of line in
@@ -381,7 +419,7 @@ std::optional<LoiDoc> KiemTraGiaiDau::DocCauThu(DangDoc dangDoc) {
   const std::string_view cot = SauPhanCach(*dong, cauThu.truong.phanCach[5]);
   std::string_view boQua;
   if (auto loi = DocSo(cot, &cauThu.canNang.giaTri, &boQua)) {
-    return Loi(*dong, dangDoc, LoiDoc::SoSai(LoiDoc::SoCuaDong::kCanNang, *loi, 0));
+    return LoiSoSai(*dong, dangDoc, LoiDoc::SoCuaDong::kCanNang, *loi, 0, boQua);
   }
   cauThu.canNang.tu = ViTriCua(cot.data());
   cauThu.canNang.den = ViTriCua(cot.data() + cot.size());
@@ -395,18 +433,22 @@ std::optional<LoiDoc> KiemTraGiaiDau::DocTranDau(DangDoc dangDoc) {
   DongTranDau tran;
   TachTruong(*dong, 4, &tran.truong.batDau, tran.truong.phanCach);
   tran.dong = dong->so;
+  std::string_view conLai;
   auto soSai = [&](LoiDoc::SoCuaDong so, LoiDoc::LoiSo loi) {
-    return Loi(*dong, dangDoc, LoiDoc::SoSai(so, loi, 0));
+    return LoiSoSai(*dong, dangDoc, so, loi, 0, conLai);
   };
   const std::string_view sauDoi2 = SauPhanCach(*dong, tran.truong.phanCach[3]);
-  std::string_view conLai;
   if (auto loi = DocSo(sauDoi2, &tran.tiSoDoi1.giaTri, &conLai)) {
     return soSai(LoiDoc::SoCuaDong::kTiSoDoi1, *loi);
   }
-  // Whatever stands between the first goal count and the next '#' is ignored.
   const std::size_t phanCach = conLai.find('#');
   if (phanCach == std::string_view::npos) {
     return Loi(*dong, dangDoc, LoiDoc::ThieuPhanCach(dong->soPhanCach, 5));
+  }
+  // "2-1#0" would read as 2:0; only blanks may stand there.
+  if (conLai.find_first_not_of(" \t") < phanCach) {
+    return LoiDoc::TaiDong(dong->so, MoTa(dangDoc), LoiDoc::ChuSauTiSoDoi1(), dong->chu,
+                           LoiDoc::HoiHaiTiSo());
   }
   const std::string_view cot1 = sauDoi2.substr(0, sauDoi2.size() - conLai.size() + phanCach);
   const std::string_view cot2 = conLai.substr(phanCach + 1);

@@ -6,10 +6,12 @@
 // match count line and that many match lines (four fields ended by '#', then goals#goals).
 // Blank lines (spaces and tabs only) are skipped, text after a number is ignored, a CR before a
 // line feed is dropped, a byte order mark at the start is skipped, and lines after the last
-// match are not read. Refused: a file larger than kKichThuocToiDa, a UTF-16 file, a file whose
-// lines end in CR only; a line read that holds a control byte, or a C1 or bidirectional
-// control in UTF-8; a count line holding a '#'; a number with a decimal part; a count below 0
-// or above its capacity.
+// match are not read, but text between a match's first goal count and its '#' is refused.
+// Refused also: a file larger than kKichThuocToiDa, a UTF-16 file, a file whose lines end in CR
+// only; a line read that holds a control byte, or a C1 or bidirectional control written in
+// well-formed UTF-8 wherever it stands; a count line holding a '#' or a character no one can
+// see (vohinh::LaVoHinh); a number with a decimal part, or run straight into a letter that
+// stands for a digit ("1O"); a count below 0 or above its capacity.
 #ifndef GIAIDAU_RECORDS_KIEMTRAGIAIDAU_H_
 #define GIAIDAU_RECORDS_KIEMTRAGIAIDAU_H_
 
@@ -34,8 +36,10 @@ class KiemTraGiaiDau {
 
   // Reads a signed 32-bit decimal at the start of `chu`, after spaces and tabs; `conLai` gets
   // what follows its digits. Returns the problem, if any: no digit (kKhongPhaiSo), a value
-  // beyond 32 bits (kNgoaiKhoang), or digits followed at once by '.' or ',' and a digit
-  // (kThapPhan); `so` is then unchanged.
+  // beyond 32 bits (kNgoaiKhoang), digits followed at once by '.' or ',' and a digit
+  // (kThapPhan), or digits followed at once by O, o, l or I with only such letters and digits up
+  // to the next byte that is no letter (kChuThaySo, "1O", "2l"; `conLai` then starts at the
+  // letter); `so` is then unchanged.
   static std::optional<LoiDoc::LoiSo> DocSo(std::string_view chu, std::int32_t* so,
                                             std::string_view* conLai);
 
@@ -104,6 +108,10 @@ class KiemTraGiaiDau {
   // text fields, `soYeuCau` being how many the line needs in all (for the message).
   std::optional<LoiDoc> KiemDong(const std::optional<Dong>& dong, DangDoc dangDoc, int soTruong,
                                  int soYeuCau) const;
+  // The problem `loi` of the number `so` of `dong`; `conLai` is what DocSo left after it, and
+  // `toiDa` the limit of kVuotQua.
+  LoiDoc LoiSoSai(const Dong& dong, DangDoc dangDoc, LoiDoc::SoCuaDong so, LoiDoc::LoiSo loi,
+                  std::int32_t toiDa, std::string_view conLai) const;
   // KiemDong's problem, for a line that has one.
   LoiDoc LoiDong(const std::optional<Dong>& dong, DangDoc dangDoc, int soYeuCau) const;
   // The problem `vanDe` of `dong`, read where `dangDoc` was expected, as a reason: what was

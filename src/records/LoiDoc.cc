@@ -57,6 +57,9 @@ std::string LoiDoc::SoSai(SoCuaDong so, LoiSo loi, std::int32_t toiDa) {
     case LoiSo::kNgoaiKhoang:
       vanDe += "ngoai khoang -2147483648..2147483647";
       break;
+    case LoiSo::kChuThaySo:
+      vanDe += "co chu cai lien sau chu so";
+      break;
   }
   return vanDe;
 }
@@ -65,6 +68,12 @@ std::string LoiDoc::KyTuDieuKhien(std::string_view kyTu) {
   return "co ky tu dieu khien " + hienthi::GiaTri(kyTu);
 }
 
+std::string LoiDoc::KyTuVoHinh(char32_t kyTu) {
+  return "co ky tu khong nhin thay <" + hienthi::MaSo(kyTu) + ">";
+}
+
+std::string LoiDoc::ChuSauTiSoDoi1() { return "ti so doi 1 co chu thua truoc dau #"; }
+
 std::string LoiDoc::HoiSo(std::string_view tenSo, std::int64_t dongSo) {
   return std::string(tenSo) + " o dong " + std::to_string(dongSo) + " co dung khong?";
 }
@@ -72,6 +81,12 @@ std::string LoiDoc::HoiSo(std::string_view tenSo, std::int64_t dongSo) {
 std::string LoiDoc::HoiThieu(std::string_view tenSo) {
   return "co thieu dong " + std::string(tenSo) + " khong?";
 }
+
+std::string LoiDoc::HoiChuThaySo(char chu) {
+  return std::string("chu ") + chu + " thay cho so " + (chu == 'O' || chu == 'o' ? '0' : '1') + "?";
+}
+
+std::string LoiDoc::HoiHaiTiSo() { return "hai ti so cach nhau bang dau #, vi du 2#1"; }
 
 LoiDoc LoiDoc::QuaLon() {
   return LoiDoc{1,

@@ -16,8 +16,9 @@ struct LoiDoc {
 
   // The numbers a line holds, and what can be wrong with one.
   enum class SoCuaDong { kSoLuong, kCanNang, kTiSoDoi1, kTiSoDoi2 };
-  // kNgoaiKhoang: beyond what a signed 32-bit integer holds; kVuotQua: above a count's limit.
-  enum class LoiSo { kKhongPhaiSo, kThapPhan, kAm, kVuotQua, kNgoaiKhoang };
+  // kNgoaiKhoang: beyond what a signed 32-bit integer holds; kVuotQua: above a count's limit;
+  // kChuThaySo: digits run straight into a letter that stands for a digit ("1O", "2l").
+  enum class LoiSo { kKhongPhaiSo, kThapPhan, kAm, kVuotQua, kNgoaiKhoang, kChuThaySo };
 
   // A problem in line `dong`, whose text without its line end is `chu`: `dangDoc` says what was
   // being read there, `vanDe` what is wrong (one of the problems below), `goiY` which count to
@@ -36,11 +37,19 @@ struct LoiDoc {
   static std::string SoSai(SoCuaDong so, LoiSo loi, std::int32_t toiDa);
   // A control character, whose bytes are `kyTu`.
   static std::string KyTuDieuKhien(std::string_view kyTu);
+  // A character no one can see (vohinh::LaVoHinh) in a count line.
+  static std::string KyTuVoHinh(char32_t kyTu);
+  // Text other than blanks between a match's first goal count and the '#' after it.
+  static std::string ChuSauTiSoDoi1();
 
   // Which count to check, for TaiDong and HetFile: "<tenSo> o dong <dongSo> co dung khong?".
   static std::string HoiSo(std::string_view tenSo, std::int64_t dongSo);
   // "co thieu dong <tenSo> khong?".
   static std::string HoiThieu(std::string_view tenSo);
+  // For kChuThaySo, the letter `chu` after the digits: "chu O thay cho so 0?".
+  static std::string HoiChuThaySo(char chu);
+  // For ChuSauTiSoDoi1: how two goal counts are written.
+  static std::string HoiHaiTiSo();
 
   // The file is larger than the load takes (KiemTraGiaiDau::kKichThuocToiDa), at line 1.
   static LoiDoc QuaLon();

@@ -1,12 +1,14 @@
 #include "text/HienThi.h"
 
 #include "text/Utf8.h"
+#include "text/VoHinh.h"
 
 namespace hienthi {
 namespace {
 
+constexpr char kHex[] = "0123456789ABCDEF";
+
 void ThemHex(std::string* ra, std::string_view byte) {
-  static const char kHex[] = "0123456789ABCDEF";
   for (const char c : byte) {
     const auto b = static_cast<unsigned char>(c);
     *ra += {'\\', 'x', kHex[b >> 4], kHex[b & 15]};
@@ -14,6 +16,12 @@ void ThemHex(std::string* ra, std::string_view byte) {
 }
 
 }  // namespace
+
+std::string MaSo(char32_t kyTu) {
+  std::string so;
+  for (; kyTu != 0 || so.size() < 4; kyTu >>= 4) so.insert(so.begin(), kHex[kyTu & 15]);
+  return "U+" + so;
+}
 
 std::string GiaTri(std::string_view giaTri) {
   std::string ra;
@@ -28,6 +36,9 @@ std::string GiaTri(std::string_view giaTri) {
     if (soByte == 0 || utf8::LaByteDieuKhien(giaTri[i]) || utf8::LaDieuKhien(kyTu)) {
       // A terminal acts on controls, and bytes that are not UTF-8 may form one in its encoding.
       ThemHex(&ra, kyTuDo);
+    } else if (soByte > 1 && vohinh::LaVoHinh(kyTu)) {
+      // Shown as it is, it would look like a space or like nothing at all.
+      (ra += '<') += MaSo(kyTu) += '>';
     } else {
       ra += kyTuDo;
     }

@@ -16,8 +16,13 @@ inline constexpr std::size_t kSoByteToiDa = 40;
 // `giaTri` as a message shows it: its first kSoByteToiDa bytes at most, never half a UTF-8
 // character, then "..." when something was left out. Written as \xNN, byte by byte: control
 // bytes (C0 and DEL), bytes that are not part of well-formed UTF-8, and the bytes of a C1 or
-// bidirectional control character (utf8::LaDieuKhien). Everything else is shown as it is.
+// bidirectional control character (utf8::LaDieuKhien). A character no one can see
+// (vohinh::LaVoHinh) is written <U+XXXX>, its code point as MaSo writes it. Everything else is
+// shown as it is.
 std::string GiaTri(std::string_view giaTri);
+
+// The code point `kyTu` as Unicode writes it: "U+" and at least four upper-case hex digits.
+std::string MaSo(char32_t kyTu);
 
 }  // namespace hienthi
 

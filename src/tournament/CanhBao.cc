@@ -2,16 +2,18 @@
 
 #include <algorithm>
 #include <cstring>
-#include <initializer_list>
 #include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "records/Ghi.h"
+#include "text/ChuGiong.h"
 #include "text/HienThi.h"
 #include "text/KhacBietTen.h"
+#include "text/SoSanhTen.h"
 #include "text/Utf8.h"
+#include "text/VoHinh.h"
 #include "tournament/TinhDiem.h"
 
 // A warning reads "<which record>: <what looks wrong, with the value in quotes>; <what to
@@ -33,7 +35,11 @@ using ThuTuTheoTen = std::unordered_map<std::string_view, std::size_t>;
 
 std::string ChuSo(std::uint64_t so) { return std::to_string(so); }
 
-bool LaUtf8(std::string_view chu) {
+// What a text is written in: ASCII only, UTF-8 beyond ASCII, or something else.
+enum class BangMa { kAscii, kUtf8, kKhac };
+
+BangMa BangMaCua(std::string_view chu) {
+  BangMa bangMa = BangMa::kAscii;
   for (std::size_t i = 0; i < chu.size();) {
     // ASCII, nearly all of a file, 64 bytes at a time.
     std::uint64_t tam[8];
@@ -48,11 +54,14 @@ bool LaUtf8(std::string_view chu) {
     }
     char32_t kyTu;
     const std::size_t soByte = utf8::GiaiMa(chu, i, &kyTu);
-    if (soByte == 0) return false;
+    if (soByte == 0) return BangMa::kKhac;
+    if (soByte > 1) bangMa = BangMa::kUtf8;
     i += soByte;
   }
-  return true;
+  return bangMa;
 }
+
+bool LaUtf8(std::string_view chu) { return BangMaCua(chu) != BangMa::kKhac; }
 
 std::string TrongNgoac(std::string_view chu) { return '"' + hienthi::GiaTri(chu) + '"'; }
 
@@ -68,15 +77,85 @@ void ThemKhoangTrangBien(DanhSach* ds, std::uint32_t dong, const std::string& mo
                   "; co nen xoa khong?");
 }
 
-// The first of the record's text fields, {name, value}, that is not UTF-8.
-void ThemNeuKhongUtf8(DanhSach* ds, std::uint32_t dong, const std::string& moTa,
-                      std::initializer_list<std::pair<const char*, std::string_view>> truong) {
-  for (const auto& [ten, giaTri] : truong) {
-    if (LaUtf8(giaTri)) continue;
-    ThemCanhBao(ds, dong,
-                moTa + ": " + ten + " " + TrongNgoac(giaTri) +
-                    " khong phai UTF-8 (file luu theo bang ma cu?); hay luu file duoi dang UTF-8");
+// A file saved in a legacy code page has such text on most lines: one warning for all of them,
+// at the first.
+void XetUtf8(std::string_view daDoc, DanhSach* ds) {
+  std::uint32_t dong = 0;
+  std::uint32_t dongDau = 0;
+  std::string_view chuDau;
+  std::size_t soDong = 0;
+  for (std::size_t p = 0; p < daDoc.size();) {
+    ++dong;
+    const std::size_t xuongDong = std::min(daDoc.find('\n', p), daDoc.size());
+    const std::string_view chu = daDoc.substr(p, xuongDong - p);
+    if (!LaUtf8(chu)) {
+      if (soDong++ == 0) {
+        dongDau = dong;
+        chuDau = chu;
+      }
+    }
+    p = xuongDong + 1;
+  }
+  if (soDong == 0) return;
+  if (!chuDau.empty() && chuDau.back() == '\r') chuDau.remove_suffix(1);
+  ThemCanhBao(ds, dongDau,
+              "file co " + ChuSo(soDong) +
+                  " dong khong phai UTF-8 (luu theo bang ma cu?), dong dau tien la dong nay: " +
+                  TrongNgoac(chuDau) +
+                  "; hay luu lai file duoi dang UTF-8 (Save As, Encoding: UTF-8)");
+}
+
+bool CoByteCao(std::string_view chu) {
+  return std::any_of(chu.begin(), chu.end(),
+                     [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+}
+
+// What is wrong with the look-alike letter `kyTu` that chugiong::TimChuGiong found.
+std::string MoTaChuGiong(char32_t kyTu) {
+  if (kyTu == 0xD0) return "U+00D0 (eth), khong phai chu D gach U+0110";
+  if (kyTu == 0xF0) return "U+00F0 (eth), khong phai chu d gach U+0111";
+  return std::string(kyTu < 0x400 ? "Hy Lap " : "Kirin ") + hienthi::MaSo(kyTu) +
+         " giong chu Latin";
+}
+
+// Whether XetTen may find something in `ten`, in a text that holds bytes beyond ASCII only when
+// `coByteCao`: a test that allocates nothing, as it runs for every player and most names pass it.
+bool CoTheSaiTen(std::string_view ten, bool coByteCao) {
+  if (ten.empty() || (coByteCao && CoByteCao(ten))) return true;
+  // Two spaces in a row hold a space at an odd place; a search for "  " costs twice as much.
+  for (std::size_t i = 1; i < ten.size(); i += 2) {
+    if (ten[i] == ' ' && (ten[i - 1] == ' ' || (i + 1 < ten.size() && ten[i + 1] == ' '))) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// A name that looks right and is not what it seems: empty, two spaces inside, a character no one
+// can see, a letter that only looks Latin. `moTa` names it, as "<record>: ten".
+void XetTen(DanhSach* ds, std::uint32_t dong, const std::string& moTa, std::string_view ten) {
+  if (ten.empty()) {
+    ThemCanhBao(ds, dong, moTa + " de trong; co go thieu khong?");
     return;
+  }
+  const std::size_t dau = ten.find_first_not_of(" \t");
+  const std::size_t cuoi = ten.find_last_not_of(" \t");
+  // Spaces at the ends have their own warning.
+  if (dau != std::string_view::npos &&
+      ten.substr(dau, cuoi - dau + 1).find("  ") != std::string_view::npos) {
+    ThemCanhBao(ds, dong,
+                moTa + " " + TrongNgoac(ten) + " co hai dau cach lien nhau; co go thua khong?");
+  }
+  if (!CoByteCao(ten)) return;
+  if (const char32_t voHinh = vohinh::TimVoHinh(ten)) {
+    ThemCanhBao(ds, dong,
+                moTa + " " + TrongNgoac(ten) + " co ky tu khong nhin thay <" +
+                    hienthi::MaSo(voHinh) + ">; co nen xoa khong?");
+  }
+  if (const char32_t giong = chugiong::TimChuGiong(ten)) {
+    ThemCanhBao(
+        ds, dong,
+        moTa + " " + TrongNgoac(ten) + " co chu " + MoTaChuGiong(giong) + "; co go nham khong?");
   }
 }
 
@@ -121,7 +200,7 @@ std::uint64_t BamSo(std::string_view so) {
 // node allocated per player, the map took about 7 M more instructions on a full tournament's
 // load (the benchmark's session went from 32.2 M to 40.5 M).
 void XetCauThu(std::string_view noiDung, const DongDoiBong& doi, const DongCauThu* cauThu,
-               bool toanUtf8, std::vector<std::int32_t>* oSo, DanhSach* ds) {
+               bool coByteCao, std::vector<std::int32_t>* oSo, DanhSach* ds) {
   // At most half full.
   int soBit = 0;
   while ((std::size_t{1} << soBit) < 2 * static_cast<std::size_t>(doi.soCauThu)) ++soBit;
@@ -139,6 +218,7 @@ void XetCauThu(std::string_view noiDung, const DongDoiBong& doi, const DongCauTh
     if (KhacBietTen::CoKhoangTrangBien(ten)) {
       ThemKhoangTrangBien(ds, ct.dong, moTa(j) + ": ten", ten);
     }
+    if (CoTheSaiTen(ten, coByteCao)) XetTen(ds, ct.dong, moTa(j) + ": ten", ten);
     const std::string_view so = soChungMinh(j);
     // A number left blank is no number, and two blanks are no duplicate.
     if (!LaTrong(so)) {
@@ -162,22 +242,14 @@ void XetCauThu(std::string_view noiDung, const DongDoiBong& doi, const DongCauTh
                       ChuSo(kCanNangThap) + ".." + ChuSo(kCanNangCao) +
                       " kg; cot can nang co dung khong?");
     }
-    if (!toanUtf8) {
-      const auto truong = [&](std::size_t i) { return ct.truong.Truong(noiDung, i); };
-      ThemNeuKhongUtf8(ds, ct.dong, moTa(j),
-                       {{"ho va ten", truong(0)},
-                        {"so chung minh", truong(1)},
-                        {"quoc tich", truong(2)},
-                        {"ngay sinh", truong(3)},
-                        {"chieu cao", truong(4)},
-                        {"vi tri", truong(5)}});
-    }
   }
 }
 
-void XetDoiBong(std::string_view noiDung, const KeHoachNap& keHoach, bool toanUtf8,
+void XetDoiBong(std::string_view noiDung, const KeHoachNap& keHoach, bool coByteCao,
                 ThuTuTheoTen* thuTuTheoTen, DanhSach* ds) {
   std::vector<std::int32_t> oSo;
+  // The names beyond ASCII decomposed (NFD), as the searches compare them, with their places.
+  std::unordered_map<std::string, std::size_t> thuTuTheoDangPhanTach;
   const DongCauThu* cauThu = keHoach.cauThu.data();
   for (std::size_t i = 0; i < keHoach.doiBong.size(); ++i) {
     const DongDoiBong& doi = keHoach.doiBong[i];
@@ -189,17 +261,22 @@ void XetDoiBong(std::string_view noiDung, const KeHoachNap& keHoach, bool toanUt
                   moTa() + ": ten " + TrongNgoac(ten) + " trung voi doi bong " +
                       ChuSo(noi->second + 1) + " o dong " +
                       ChuSo(keHoach.doiBong[noi->second].dong) + "; co go nham khong?");
+    } else if (coByteCao && CoByteCao(ten)) {
+      // One typed precomposed and one with its marks apart: a search finds only the first.
+      const auto [khac, moiPhanTach] = thuTuTheoDangPhanTach.emplace(sosanh::DangPhanTach(ten), i);
+      if (!moiPhanTach) {
+        ThemCanhBao(ds, doi.dong,
+                    moTa() + ": ten " + TrongNgoac(ten) + " giong ten doi bong " +
+                        ChuSo(khac->second + 1) + " o dong " +
+                        ChuSo(keHoach.doiBong[khac->second].dong) +
+                        " khi tim kiem (cung chu, khac dang Unicode); co go nham khong?");
+      }
     }
     if (KhacBietTen::CoKhoangTrangBien(ten)) {
       ThemKhoangTrangBien(ds, doi.dong, moTa() + ": ten", ten);
     }
-    if (!toanUtf8) {
-      ThemNeuKhongUtf8(ds, doi.dong, moTa(),
-                       {{"ten doi", ten},
-                        {"dia phuong", doi.truong.Truong(noiDung, 1)},
-                        {"huan luyen vien", doi.HuanLuyenVien(noiDung)}});
-    }
-    XetCauThu(noiDung, doi, cauThu, toanUtf8, &oSo, ds);
+    if (CoTheSaiTen(ten, coByteCao)) XetTen(ds, doi.dong, moTa() + ": ten", ten);
+    XetCauThu(noiDung, doi, cauThu, coByteCao, &oSo, ds);
     cauThu += doi.soCauThu;
   }
 }
@@ -232,25 +309,74 @@ class GoiYTenDoi {
   std::vector<KhacBietTen> doi_;
 };
 
+// For each match, the place of the first match of the same date between the same two teams, in
+// either order: its own place when it is the first.
+std::vector<std::size_t> TranNhapLai(std::string_view noiDung, const KeHoachNap& keHoach) {
+  struct Khoa {
+    std::string_view ngay;
+    std::string_view doi[2];  // in byte order
+    std::size_t thu;
+  };
+  std::vector<Khoa> khoa;
+  khoa.reserve(keHoach.tranDau.size());
+  for (std::size_t k = 0; k < keHoach.tranDau.size(); ++k) {
+    const DongTranDau& tran = keHoach.tranDau[k];
+    std::string_view a = tran.truong.Truong(noiDung, 2);
+    std::string_view b = tran.truong.Truong(noiDung, 3);
+    if (b < a) std::swap(a, b);
+    khoa.push_back(Khoa{tran.truong.Truong(noiDung, 0), {a, b}, k});
+  }
+  const auto cungTran = [](const Khoa& x, const Khoa& y) {
+    return x.ngay == y.ngay && x.doi[0] == y.doi[0] && x.doi[1] == y.doi[1];
+  };
+  std::sort(khoa.begin(), khoa.end(), [](const Khoa& x, const Khoa& y) {
+    if (x.ngay != y.ngay) return x.ngay < y.ngay;
+    if (x.doi[0] != y.doi[0]) return x.doi[0] < y.doi[0];
+    if (x.doi[1] != y.doi[1]) return x.doi[1] < y.doi[1];
+    return x.thu < y.thu;
+  });
+  std::vector<std::size_t> lanDau(keHoach.tranDau.size());
+  for (std::size_t i = 0; i < khoa.size(); ++i) {
+    lanDau[khoa[i].thu] =
+        i > 0 && cungTran(khoa[i - 1], khoa[i]) ? lanDau[khoa[i - 1].thu] : khoa[i].thu;
+  }
+  return lanDau;
+}
+
 // The matches; returns how many were between two of the three clubs.
-std::size_t XetTranDau(std::string_view noiDung, const KeHoachNap& keHoach, bool toanUtf8,
+std::size_t XetTranDau(std::string_view noiDung, const KeHoachNap& keHoach, bool coByteCao,
                        const ThuTuTheoTen& thuTuTheoTen, DanhSach* ds) {
   std::size_t soTranCauLacBo = 0;
   GoiYTenDoi goiY(noiDung, keHoach);
+  const std::vector<std::size_t> lanDau = TranNhapLai(noiDung, keHoach);
   for (std::size_t k = 0; k < keHoach.tranDau.size(); ++k) {
     const DongTranDau& tran = keHoach.tranDau[k];
     const auto moTa = [k] { return "tran dau " + ChuSo(k + 1); };
     const std::string_view doi[2] = {tran.truong.Truong(noiDung, 2),
                                      tran.truong.Truong(noiDung, 3)};
+    if (lanDau[k] != k) {
+      const DongTranDau& truoc = keHoach.tranDau[lanDau[k]];
+      ThemCanhBao(ds, tran.dong,
+                  moTa() + ": trung voi tran dau " + ChuSo(lanDau[k] + 1) + " o dong " +
+                      ChuSo(truoc.dong) + " (cung ngay, cung hai doi); co nhap hai lan khong?");
+    }
     for (int d = 0; d < 2; ++d) {
       // A team that plays itself is named once.
       if (d == 1 && doi[1] == doi[0]) break;
-      if (thuTuTheoTen.count(doi[d]) == 0) {
+      if (doi[d].empty()) {
+        // Credited to a team listed with an empty name, if there is one.
+        ThemCanhBao(ds, tran.dong,
+                    moTa() + ": doi " + ChuSo(d + 1) + " de trong; co go thieu khong?");
+      } else if (thuTuTheoTen.count(doi[d]) == 0) {
         ThemCanhBao(ds, tran.dong,
                     moTa() + ": doi " + TrongNgoac(doi[d]) + " khong co trong danh sach doi bong" +
                         goiY.GoiY(doi[d]));
-      } else if (KhacBietTen::CoKhoangTrangBien(doi[d])) {
-        ThemKhoangTrangBien(ds, tran.dong, moTa() + ": doi " + ChuSo(d + 1), doi[d]);
+      } else {
+        if (KhacBietTen::CoKhoangTrangBien(doi[d])) {
+          ThemKhoangTrangBien(ds, tran.dong, moTa() + ": doi " + ChuSo(d + 1), doi[d]);
+        }
+        if (CoTheSaiTen(doi[d], coByteCao))
+          XetTen(ds, tran.dong, moTa() + ": doi " + ChuSo(d + 1), doi[d]);
       }
     }
     if (doi[0] == doi[1]) {
@@ -264,13 +390,6 @@ std::size_t XetTranDau(std::string_view noiDung, const KeHoachNap& keHoach, bool
       ThemCanhBao(ds, tran.dong,
                   moTa() + ": ti so doi " + ChuSo(d + 1) + " " + TrongNgoac(tiSo[d]->Chu(noiDung)) +
                       " la so am; co go nham khong?");
-    }
-    if (!toanUtf8) {
-      ThemNeuKhongUtf8(ds, tran.dong, moTa(),
-                       {{"ngay thi dau", tran.truong.Truong(noiDung, 0)},
-                        {"san thi dau", tran.truong.Truong(noiDung, 1)},
-                        {"doi 1", doi[0]},
-                        {"doi 2", doi[1]}});
     }
     const int a = ViTriCauLacBo(doi[0]);
     const int b = ViTriCauLacBo(doi[1]);
@@ -306,13 +425,25 @@ KetQua TimCanhBao(std::string_view noiDung, const KeHoachNap& keHoach) {
   ketQua.soDoiBong = keHoach.doiBong.size();
   ketQua.soCauThu = keHoach.cauThu.size();
   ketQua.soTranDau = keHoach.tranDau.size();
-  // Text fields are looked at one by one only when the text read is not all UTF-8.
-  const bool toanUtf8 = LaUtf8(noiDung.substr(0, keHoach.viTriDocXong));
   ThuTuTheoTen thuTuTheoTen;
   thuTuTheoTen.reserve(keHoach.doiBong.size());
-  XetDoiBong(noiDung, keHoach, toanUtf8, &thuTuTheoTen, &ketQua.canhBao);
-  ketQua.soTranCauLacBo = XetTranDau(noiDung, keHoach, toanUtf8, thuTuTheoTen, &ketQua.canhBao);
-  XetPhanThua(noiDung, keHoach, &ketQua.canhBao);
+  DanhSach* const ds = &ketQua.canhBao;
+  // The lines are looked at one by one only when the text read is not all UTF-8.
+  const std::string_view daDoc = noiDung.substr(0, keHoach.viTriDocXong);
+  DanhSach khongUtf8;
+  const BangMa bangMa = BangMaCua(daDoc);
+  if (bangMa == BangMa::kKhac) XetUtf8(daDoc, &khongUtf8);
+  // In an ASCII text no name holds a character beyond it: its names are not looked at for them.
+  const bool coByteCao = bangMa != BangMa::kAscii;
+  XetDoiBong(noiDung, keHoach, coByteCao, &thuTuTheoTen, ds);
+  ketQua.soTranCauLacBo = XetTranDau(noiDung, keHoach, coByteCao, thuTuTheoTen, ds);
+  XetPhanThua(noiDung, keHoach, ds);
+  // The file-wide warning stands at its first line, before the others of that line.
+  for (CanhBao& canhBao : khongUtf8) {
+    const auto truoc = std::find_if(
+        ds->begin(), ds->end(), [&canhBao](const CanhBao& c) { return c.dong >= canhBao.dong; });
+    ds->insert(truoc, std::move(canhBao));
+  }
   if (ketQua.soTranCauLacBo == 0) {
     ThemCanhBao(&ketQua.canhBao, 0,
                 "khong co tran dau nao giua hai trong ba doi " + BaCauLacBo() +

@@ -1,7 +1,9 @@
 // Warnings about a tournament file that loads but will mislead: names that the searches and the
-// points will not find as the user meant them, counts and numbers that are probably typos, text
-// left unread after the last match, text that is not UTF-8, and a points table that can only be
-// zeros. They are advice, written to standard error; they never change what a load stores.
+// points will not find as the user meant them (spaces, characters no one can see, letters that
+// only look Latin, empty names), the same match twice, counts and numbers that are probably
+// typos, text left unread after the last match, a file that is not UTF-8 (once for the file), and
+// a points table that can only be zeros. They are advice, written to standard error; they never
+// change what a load stores.
 #ifndef GIAIDAU_TOURNAMENT_CANHBAO_H_
 #define GIAIDAU_TOURNAMENT_CANHBAO_H_
 

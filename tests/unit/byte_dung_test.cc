@@ -42,8 +42,9 @@ TEST(DanhDau, BitThapNhatIsThePlaceOfTheLowestBit) {
   EXPECT_EQ(31, timbyte::BitThapNhat(0x8000'0000));
 }
 
-// The first Unicode control of a valid UTF-8 text, as its bytes; legacy text has none.
-TEST(DieuKhienUnicode, FindsC1AndBidiControlsOnlyInValidUtf8) {
+// The first Unicode control written in well-formed UTF-8, as its bytes, whatever else the text
+// holds; a legacy byte 0x80-0x9F alone is a letter.
+TEST(DieuKhienUnicode, FindsC1AndBidiControlsInEveryWellFormedSequence) {
   struct {
     const char* chu;
     const char* dieuKhien;
@@ -61,14 +62,18 @@ TEST(DieuKhienUnicode, FindsC1AndBidiControlsOnlyInValidUtf8) {
       {"\xE2\x80\x8B\xE2\x80\xA9\xE2\x80\xAF\xE2\x81\xA5\xE2\x81\xAA", ""},  // U+200B, 2029,
                                                                              // 202F, 2065, 206A
       {"Vi\xE1\xBB\x87t \xF0\x9F\x98\x80\xC2\x85\xE2\x80\xAB", "\xC2\x85"},  // the first of two
-      // Not UTF-8: legacy text, its bytes 0x80-0x9F are letters.
-      {"\xC2\x92\xFF", ""},              // a byte that never starts a character
-      {"\xC2\x9B\xC3", ""},              // a character cut at the end
-      {"\xC2\x9B\xC0\x80", ""},          // an overlong form
-      {"\xC2\x9B\xED\xA0\x80", ""},      // a surrogate
-      {"\xC2\x9B\xF4\x90\x80\x80", ""},  // past U+10FFFF
-      {"\xC2\x9B\xE2\x80", ""},          // three bytes cut to two
-      {"\x80\xC2\x9B", ""},              // a lone continuation byte
+      // A byte that is not UTF-8 elsewhere in the text hides nothing.
+      {"\xC2\x92\xFF", "\xC2\x92"},          // a byte that never starts a character
+      {"\xC2\x9B\xC3", "\xC2\x9B"},          // a character cut at the end
+      {"\xC2\x9B\xC0\x80", "\xC2\x9B"},      // an overlong form
+      {"\xFF\xE2\x80\xAE", "\xE2\x80\xAE"},  // RLO after a stray byte
+      {"C\xF9ng 70 \xC2\x9B", "\xC2\x9B"},   // CSI in a legacy line
+      // Legacy bytes 0x80-0x9F on their own, and controls not well-formed, are letters.
+      {"\x9B[2J", ""},       // a lone CSI byte
+      {"\x80\x9B", ""},      // lone continuation bytes
+      {"\xC0\x9B", ""},      // an overlong form of U+001B
+      {"\xE2\x80", ""},      // three bytes cut to two
+      {"\xED\xA0\x80", ""},  // a surrogate
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(std::string(c.chu)));

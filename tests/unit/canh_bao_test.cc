@@ -69,6 +69,10 @@ TEST(CanhBao, FilesWithoutMistakesGetNone) {
       // Names with diacritics, in UTF-8, and a team name inside another.
       Sua("Binh#", "Bình Nguyễn#"),
       Sua("HLV C", "Hai Phong FC B"),
+      // A name all in Cyrillic, Đ where it belongs, one space between words; a return match.
+      Sua("Binh#", "Иван#"),
+      Sua("Cuong#", "Đỗ Văn Đức#"),
+      Sua("\n2\n07/08/23", "\n3\n07/08/23") + "08/08/23#San C#Ha Noi FC#Hoang Anh Gia Lai#1#1\n",
   };
   for (const std::string& noiDung : cases) {
     SCOPED_TRACE(noiDung);
@@ -101,7 +105,7 @@ TEST(CanhBao, EachKindOfMistake) {
        "Canh bao: dong 13: tran dau 2: doi \"Ha Noi FC\" khong co trong danh sach doi bong (go "
        "sai ten, hay thieu doi trong danh sach?)\n"},
       {"match team name with a zero-width space", Sua("Lai#Ha Noi FC#3", "Lai#Ha Noi\u200B FC#3"),
-       "Canh bao: dong 12: tran dau 1: doi \"Ha Noi\u200B FC\" khong co trong danh sach doi bong "
+       "Canh bao: dong 12: tran dau 1: doi \"Ha Noi<U+200B> FC\" khong co trong danh sach doi bong "
        "(co ky tu an <U+200B>; co phai \"Ha Noi FC\"?)\n"},
       {"match team name that is part of a listed one", Sua("#Ha Noi FC#Hai", "#Ha Noi#Hai"),
        "Canh bao: dong 13: tran dau 2: doi \"Ha Noi\" khong co trong danh sach doi bong (trung "
@@ -175,15 +179,56 @@ TEST(CanhBao, EachKindOfMistake) {
       {"Unicode controls after the last match", kGoc + "abc\xC2\x9B[31m\xE2\x80\xAEred\n",
        "Canh bao: dong 14: sau tran dau cuoi cung con chu khong duoc doc: "
        "\"abc\\xC2\\x9B[31m\\xE2\\x80\\xAEred\"; so tran dau o dong 11 co dung khong?\n"},
-      {"a C1 control in a name that is not UTF-8", Sua("Cuong", "C\xF9\xC2\x92ong"),
-       "Canh bao: dong 8: cau thu 1 cua doi Ha Noi FC (dong 6): ho va ten \"C\\xF9\\xC2\\x92ong\" "
-       "khong phai UTF-8 (file luu theo bang ma cu?); hay luu file duoi dang UTF-8\n"},
-      {"a name in a legacy code page", Sua("Cuong", "C\xF9ong"),
-       "Canh bao: dong 8: cau thu 1 cua doi Ha Noi FC (dong 6): ho va ten \"C\\xF9ong\" khong "
-       "phai UTF-8 (file luu theo bang ma cu?); hay luu file duoi dang UTF-8\n"},
-      {"a stadium in a legacy code page, cut UTF-8", Sua("San B", "S\xE2n \xC3"),
-       "Canh bao: dong 13: tran dau 2: san thi dau \"S\\xE2n \\xC3\" khong phai UTF-8 (file luu "
-       "theo bang ma cu?); hay luu file duoi dang UTF-8\n"},
+      // A legacy code page: one warning for the file, at its first such line; a byte 0x80-0x9F
+      // alone is such text.
+      {"a file in a legacy code page",
+       Sua("San B", "S\xE2n B", Sua("Cuong", "C\xF9ong", Sua("Binh#", "B\xECnh#"))),
+       "Canh bao: dong 5: file co 3 dong khong phai UTF-8 (luu theo bang ma cu?), dong dau tien "
+       "la dong nay: \"B\\xECnh#002#Viet Nam#04/05/06#1m80#Tien dao...\"; hay luu lai file "
+       "duoi dang UTF-8 (Save As, Encoding: UTF-8)\n"},
+      {"one legacy byte 0x80-0x9F", Sua("Cuong", "Cu\x92ong"),
+       "Canh bao: dong 8: file co 1 dong khong phai UTF-8 (luu theo bang ma cu?), dong dau tien "
+       "la dong nay: \"Cu\\x92ong#003#Viet Nam#01/01/01#1m75#Hau ve...\"; hay luu lai file "
+       "duoi dang UTF-8 (Save As, Encoding: UTF-8)\n"},
+      // Characters no one can see, shown by their code point.
+      {"a player name with a zero-width space", Sua("An#", "An\xE2\x80\x8B#"),
+       "Canh bao: dong 4: cau thu 1 cua doi Hoang Anh Gia Lai (dong 2): ten \"An<U+200B>\" co "
+       "ky tu khong nhin thay <U+200B>; co nen xoa khong?\n"},
+      {"a team and its match team with a no-break space",
+       Sua("#Hai Phong FC#0", "#Hai\xC2\xA0Phong FC#0",
+           Sua("Hai Phong FC#Hai Phong", "Hai\xC2\xA0Phong FC#Hai Phong")),
+       "Canh bao: dong 9: doi bong 3: ten \"Hai<U+00A0>Phong FC\" co ky tu khong nhin thay "
+       "<U+00A0>; co nen xoa khong?\n"
+       "Canh bao: dong 13: tran dau 2: doi 2 \"Hai<U+00A0>Phong FC\" co ky tu khong nhin thay "
+       "<U+00A0>; co nen xoa khong?\n"},
+      // What loads but misleads.
+      {"an empty player name", Sua("An#", "#"),
+       "Canh bao: dong 4: cau thu 1 cua doi Hoang Anh Gia Lai (dong 2): ten de trong; co go "
+       "thieu khong?\n"},
+      {"an empty team name, and a match with an empty team, credited to it",
+       Sua("#Hai Phong FC#0", "##0", Sua("Hai Phong FC#Hai Phong", "#Hai Phong")),
+       "Canh bao: dong 9: doi bong 3: ten de trong; co go thieu khong?\n"
+       "Canh bao: dong 13: tran dau 2: doi 2 de trong; co go thieu khong?\n"},
+      {"two spaces in a row inside a name", Sua("Binh#", "Binh  Minh#"),
+       "Canh bao: dong 5: cau thu 2 cua doi Hoang Anh Gia Lai (dong 2): ten \"Binh  Minh\" co "
+       "hai dau cach lien nhau; co go thua khong?\n"},
+      {"an eth for D with a stroke", Sua("Cuong#", "\xC3\x90o Cuong#"),
+       "Canh bao: dong 8: cau thu 1 cua doi Ha Noi FC (dong 6): ten \"\xC3\x90o Cuong\" co chu "
+       "U+00D0 (eth), khong phai chu D gach U+0110; co go nham khong?\n"},
+      {"a Cyrillic i in a Latin name", Sua("Binh#", "B\xD1\x96nh#"),
+       "Canh bao: dong 5: cau thu 2 cua doi Hoang Anh Gia Lai (dong 2): ten \"B\xD1\x96nh\" co chu "
+       "Kirin U+0456 giong chu Latin; co go nham khong?\n"},
+      {"two teams of one name in two Unicode forms",
+       "2\nH\xC3\xA0 N\xE1\xBB\x99i#a#b\n0\nHa\xCC\x80 No\xCC\xA3\xCC\x82i#a#b\n0\n1\n"
+       "01/09/23#San#H\xC3\xA0 N\xE1\xBB\x99i#Ha\xCC\x80 No\xCC\xA3\xCC\x82i#1#0\n",
+       "Canh bao: dong 4: doi bong 2: ten \"Ha\xCC\x80 No\xCC\xA3\xCC\x82i\" giong ten doi bong 1 "
+       "o dong 2 khi tim kiem (cung chu, khac dang Unicode); co go nham khong?\n"
+       "Canh bao: khong co tran dau nao giua hai trong ba doi Hoang Anh Gia Lai, Ha Noi FC va "
+       "Hai Phong FC: bang diem (chuc nang 5) se toan so 0\n"},
+      {"the same match twice, its teams the other way round",
+       Sua("\n2\n07/08/23", "\n3\n07/08/23") + "07/08/23#San C#Ha Noi FC#Hoang Anh Gia Lai#1#1\n",
+       "Canh bao: dong 14: tran dau 3: trung voi tran dau 1 o dong 12 (cung ngay, cung hai doi); "
+       "co nhap hai lan khong?\n"},
       {"no match between two of the clubs",
        "1\nLop 10A#Truong Le Loi#Co Lan\n0\n1\n01/09/23#San truong#Lop 10A#Lop 10B#2#2\n",
        "Canh bao: dong 5: tran dau 1: doi \"Lop 10B\" khong co trong danh sach doi bong (go sai "

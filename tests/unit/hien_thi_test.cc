@@ -22,6 +22,14 @@ TEST(HienThi, EscapesWhatATerminalWouldActOnAndCutsAtFortyBytes) {
        "x\\xC2\\x9By\\xE2\\x80\\xAEz"},
       {"bytes that are not UTF-8, each alone", "C\xF9ong \xC3", "C\\xF9ong \\xC3"},
       {"a C1 control beside a byte that is not UTF-8", "\xF9\xC2\x92", "\\xF9\\xC2\\x92"},
+      {"characters no one can see, by their code point",
+       "a\xC2\xA0"
+       "b\xE2\x80\x8B"
+       "c\xEF\xBB\xBF\xC2\xAD\xE2\x81\xA0"
+       "d\xF3\xA0\x80\x81",
+       "a<U+00A0>b<U+200B>c<U+FEFF><U+00AD><U+2060>d<U+E0001>"},
+      {"a visible space and a visible letter after U+00A0 stay", "\xC2\xA1 \xC2\xA2",
+       "\xC2\xA1 \xC2\xA2"},
       {"exactly forty bytes, whole", std::string(40, 'x'),
        "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"},
       {"forty-one bytes, cut", std::string(41, 'x'), "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx..."},
@@ -40,6 +48,14 @@ TEST(HienThi, EscapesWhatATerminalWouldActOnAndCutsAtFortyBytes) {
     SCOPED_TRACE(c.moTa);
     EXPECT_EQ(c.hienThi, hienthi::GiaTri(c.giaTri));
   }
+}
+
+TEST(HienThi, CodePointHasAtLeastFourDigits) {
+  EXPECT_EQ("U+0041", hienthi::MaSo(0x41));
+  EXPECT_EQ("U+00D0", hienthi::MaSo(0xD0));
+  EXPECT_EQ("U+FEFF", hienthi::MaSo(0xFEFF));
+  EXPECT_EQ("U+E0001", hienthi::MaSo(0xE0001));
+  EXPECT_EQ("U+10FFFF", hienthi::MaSo(0x10FFFF));
 }
 
 }  // namespace

@@ -27,6 +27,12 @@ TEST(DocSo, TakesSignedDecimalAfterBlanksAndReturnsTheRest) {
       {"72 .5", 72, " .5"},
       {"2 . 5", 2, " . 5"},
       {"1,x", 1, ",x"},
+      // A word after the number, even one that starts with a letter that looks like a digit.
+      {"70lb", 70, "lb"},
+      {"2lan", 2, "lan"},
+      {"10kg", 10, "kg"},
+      {"3 O", 3, " O"},
+      {"1Ol\xC3\xA1", 1, "Ol\xC3\xA1"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.chu);
@@ -59,6 +65,12 @@ TEST(DocSo, RefusesNoDigitsValuesBeyond32BitsAndDecimals) {
       {"2.0", LoiSo::kThapPhan},
       {"-0.5", LoiSo::kThapPhan},
       {" 2,5#1", LoiSo::kThapPhan},
+      {"1O", LoiSo::kChuThaySo},
+      {"2l", LoiSo::kChuThaySo},
+      {"1I kg", LoiSo::kChuThaySo},
+      {"1o#", LoiSo::kChuThaySo},
+      {"1O5", LoiSo::kChuThaySo},
+      {"-1lO", LoiSo::kChuThaySo},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.chu);
@@ -342,6 +354,44 @@ TEST(LapKeHoach, EachRefusalNamesItsLineAndSaysWhatToFix) {
            "A\xC2\x9B#T#H"),
        "dong 2: doi bong thu 1/2 (so doi bong o dong 1): co ky tu dieu khien \\x1B: "
        "\"D\\x1BA\\xC2\\x9B#T#H\""},
+      // A control in well-formed UTF-8 is one whatever else the line holds: a stray byte in the
+      // text ignored after the weight, or a legacy letter before it.
+      {tep(4, "A1#1#VN#d#h#v#70 \xFF \xC2\x9B[2J"),
+       "dong 4: cau thu thu 1/2 cua doi Doi A (dong 2; so cau thu o dong 3): co ky tu dieu "
+       "khien \\xC2\\x9B: \"A1#1#VN#d#h#v#70 \\xFF \\xC2\\x9B[2J\""},
+      {tep(6,
+           "Doi B#Tinh \xE0#HLV \xE2\x80\xAE"
+           "B"),
+       "dong 6: doi bong thu 2/2 (so doi bong o dong 1): co ky tu dieu khien \\xE2\\x80\\xAE: "
+       "\"Doi B#Tinh \\xE0#HLV \\xE2\\x80\\xAEB\""},
+      // A letter typed for a digit, at its line and with its own hint.
+      {tep(3, "1O"),
+       "dong 3: so cau thu cua doi Doi A (dong 2): co chu cai lien sau chu so: \"1O\"; chu O "
+       "thay cho so 0?"},
+      {tep(4, "A1#1#VN#d#h#v#7O"),
+       "dong 4: cau thu thu 1/2 cua doi Doi A (dong 2; so cau thu o dong 3): can nang co chu "
+       "cai lien sau chu so: \"A1#1#VN#d#h#v#7O\"; chu O thay cho so 0?"},
+      {tep(11, "d2#s#Doi B#Doi A#2#2l"),
+       "dong 11: tran dau thu 2/2 (so tran dau o dong 9): ti so doi 2 co chu cai lien sau chu "
+       "so: \"d2#s#Doi B#Doi A#2#2l\"; chu l thay cho so 1?"},
+      {tep(10, "d1#s#Doi A#Doi B#1I#0"),
+       "dong 10: tran dau thu 1/2 (so tran dau o dong 9): ti so doi 1 co chu cai lien sau chu "
+       "so: \"d1#s#Doi A#Doi B#1I#0\"; chu I thay cho so 1?"},
+      // Text between the first goal count and its '#'.
+      {tep(10, "d1#s#Doi A#Doi B#2-1#0"),
+       "dong 10: tran dau thu 1/2 (so tran dau o dong 9): ti so doi 1 co chu thua truoc dau #: "
+       "\"d1#s#Doi A#Doi B#2-1#0\"; hai ti so cach nhau bang dau #, vi du 2#1"},
+      {tep(10, "d1#s#Doi A#Doi B#1 x#0"),
+       "dong 10: tran dau thu 1/2 (so tran dau o dong 9): ti so doi 1 co chu thua truoc dau #: "
+       "\"d1#s#Doi A#Doi B#1 x#0\"; hai ti so cach nhau bang dau #, vi du 2#1"},
+      // A count line holding a character no one can see, named by its code point.
+      {tep(9,
+           "\xEF\xBB\xBF"
+           "2"),
+       "dong 9: so tran dau: co ky tu khong nhin thay <U+FEFF>: \"<U+FEFF>2\""},
+      {tep(3, "2\xC2\xA0"),
+       "dong 3: so cau thu cua doi Doi A (dong 2): co ky tu khong nhin thay <U+00A0>: "
+       "\"2<U+00A0>\""},
       // Files saved in another form.
       {std::string("\xFF\xFE"
                    "2\0\r\0\n\0",
@@ -453,8 +503,7 @@ TEST(LapKeHoach, EachRefusalNamesItsLineAndSaysWhatToFix) {
        "dung khong?"},
       {"\xEF\xBB\xBF\xEF\xBB\xBF"
        "0\n0\n",
-       "dong 1: so doi bong: khong phai so nguyen: \"\xEF\xBB\xBF"
-       "0\""},
+       "dong 1: so doi bong: co ky tu khong nhin thay <U+FEFF>: \"<U+FEFF>0\""},
       // A control byte in any line read, the count lines too; a CR right before a line feed is
       // no part of the line, and blanks are spaces and tabs only.
       {"1\nEvil\x1b[2J\x1b]0;pwned\x07#T#H\n0\n0\n",
@@ -488,8 +537,8 @@ TEST(LapKeHoach, EachRefusalNamesItsLineAndSaysWhatToFix) {
 }
 
 // What is no mistake: a count with a word after it, one match too few declared (the extra line
-// is never read), and characters that only look like controls: U+00A0, U+200B, U+202F, and the
-// bytes 0x80-0x9F of a line that is not UTF-8, such as CP1258's "\xC2\x92".
+// is never read), and characters that only look like controls: U+00A0, U+200B, U+202F, and a
+// byte 0x80-0x9F on its own, such as CP1258's right quote "\x92".
 TEST(LapKeHoach, LooksAlikeOfMistakesLoad) {
   struct {
     std::string noiDung;
@@ -502,7 +551,7 @@ TEST(LapKeHoach, LooksAlikeOfMistakesLoad) {
        0,
        "Doi\xC2\xA0"
        "A\xE2\x80\x8B\xE2\x80\xAF"},
-      {"1\nDoi \xE0 \xC2\x92#T#H\n0\n0\n", 0, "Doi \xE0 \xC2\x92"},
+      {"1\nDoi \xE0 \x92#T#H\n0\n0\n", 0, "Doi \xE0 \x92"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.noiDung));

@@ -85,7 +85,7 @@ TEST_F(NapTest, FieldsKeepTheirSpacesAndExtraTextIsIgnored) {
                                 "\t1 nguoi\n"
                                 " Cau thu #x#y#z#w#v# 72 kg\n"
                                 "1\n"
-                                "d#s#Ha Noi FC#Hai Phong FC#2 ban # -1 ban\n")
+                                "d#s#Ha Noi FC#Hai Phong FC#2 \t# -1 ban\n")
                    .has_value());
   EXPECT_EQ(
       "===================================================== THONG TIN DANH SACH DOI BONG "
@@ -220,7 +220,8 @@ TEST_F(NapTest, WhatARefusedFirstLoadReadStaysOutOfUse) {
   EXPECT_EQ(std::string::npos, danhSach.find("X"));
 }
 
-// What the rules for hostile files leave loading: the text after a number, however it starts;
+// What the rules for hostile files leave loading: the text after a number that ends its line,
+// however it starts;
 // a byte order mark at the start; tabs in a field; a bad byte after the last declared match.
 TEST_F(NapTest, HarmlessOdditiesStillLoad) {
   struct {
@@ -229,7 +230,7 @@ TEST_F(NapTest, HarmlessOdditiesStillLoad) {
   } cases[] = {
       {"1\nA#B#C\n1\nP#1#VN#d#h#v#72.kg\n0\n", "|P                |1            |"},
       {"1\nA#B#C\n1\nP#1#VN#d#h#v#72 .5\n0\n", "|v         |72      |"},
-      {"0\n1\nd#s#A#B#2 . 5#1\n", "|2:1        |"},
+      {"0\n1\nd#s#A#B#2 #1 . 5\n", "|2:1        |"},
       {"\xEF\xBB\xBF"
        "0\r\n1\r\nd#s#A#B#3#1\r\n",
        "|d           |s           |A     "},

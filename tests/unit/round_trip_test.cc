@@ -43,7 +43,8 @@ class Sinh {
   std::uint32_t Duoi(std::uint32_t n) { return may_() % n; }
   bool Co(std::uint32_t phanTram) { return Duoi(100) < phanTram; }
 
-  // A text field: bytes 0x20-0xFF but 0x7F (a control byte refuses the file), '#' only where
+  // A text field: bytes 0x20-0xFF but 0x7F (a control byte refuses the file) and the last byte
+  // of a C1 or bidirectional control in UTF-8 (which refuses it too), '#' only where
   // `coPhanCach` (the coach runs to the line end);
   // empty, short, long, spaces at the edges, or nothing but spaces.
   std::string Chu(bool coPhanCach = false) {
@@ -56,12 +57,23 @@ class Sinh {
     while (chu.size() < dai) {
       const char c = static_cast<char>(0x20 + Duoi(0xE0));
       if (c != '#' || coPhanCach) chu.push_back(c);
-      if (c == '\x7f') chu.pop_back();  // a control byte: the file would be refused
+      if (c == '\x7f' || NoiDieuKhien(chu)) chu.pop_back();  // the file would be refused
     }
     if (Co(20)) chu.insert(0, 1 + Duoi(3), ' ');
     if (Co(20)) chu.append(1 + Duoi(3), ' ');
     if (Co(3)) chu.assign(1 + Duoi(5), ' ');
     return chu;
+  }
+
+  // Whether the last byte of `chu` ends a C1 or bidirectional control written in UTF-8.
+  static bool NoiDieuKhien(const std::string& chu) {
+    const auto tuCuoi = [&chu](std::size_t k) {
+      return k <= chu.size() ? static_cast<unsigned char>(chu[chu.size() - k]) : 0u;
+    };
+    const unsigned c = tuCuoi(1);
+    if (tuCuoi(2) == 0xC2 && c >= 0x80 && c <= 0x9F) return true;
+    return tuCuoi(3) == 0xE2 && ((tuCuoi(2) == 0x80 && c >= 0xAA && c <= 0xAE) ||
+                                 (tuCuoi(2) == 0x81 && c >= 0xA6 && c <= 0xA9));
   }
 
   std::int32_t So() {
@@ -109,7 +121,8 @@ class Sinh {
 };
 
 // Writes `giai` in the file format, using the freedom the format gives: CR LF or LF, blank
-// lines, no final line break, blanks and a '+' before numbers, text after them.
+// lines, no final line break, blanks and a '+' before numbers, blanks after them and text after
+// those that end a line.
 std::string VietTep(const GiaiMau& giai, Sinh& sinh) {
   const bool crlf = sinh.Co(25);
   const bool dongTrong = sinh.Co(25);
@@ -131,7 +144,7 @@ std::string VietTep(const GiaiMau& giai, Sinh& sinh) {
         return chu;
     }
   };
-  const char* giuaHaiTiSo[] = {"#", " #", "# ", " ban # "};
+  const char* giuaHaiTiSo[] = {"#", " #", "# ", " \t # "};
 
   them(so(static_cast<std::int32_t>(giai.doi.size())));
   for (const DoiMau& doi : giai.doi) {
