@@ -7,12 +7,13 @@ pushd "%~dp0"
 giaidau.exe --html -o bang-xep-hang.html
 set ket_qua=%ERRORLEVEL%
 popd
-if %ket_qua%==0 (
-  start "" "%~dp0bang-xep-hang.html"
-  exit /b 0
-)
+if not %ket_qua%==0 goto loi
+start "" "%~dp0bang-xep-hang.html"
+exit /b 0
+
+:loi
 echo.
-if %ket_qua% GTR 1 echo Khong chay duoc giaidau.exe; file nay phai nam canh giaidau.exe.
+if %ket_qua%==9009 echo Khong chay duoc giaidau.exe, file nay phai nam canh giaidau.exe.
 echo Chua tao duoc trang bang-xep-hang.html: xem cac dong o tren, sua file GiaiDau.txt roi chay lai.
 echo Nhan phim bat ky de dong cua so nay.
 pause >nul
