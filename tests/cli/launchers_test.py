@@ -131,7 +131,8 @@ def main():
         if given != "file://" + urllib.parse.quote(os.path.join(folder, "bang-xep-hang.html")) + "\n":
             fail(STANDINGS + ": the browser was not handed the page, but %r" % given)
 
-        os.remove(os.path.join(folder, "bang-xep-hang.html"))
+        if page_exists():
+            os.remove(os.path.join(folder, "bang-xep-hang.html"))
         tournament(REFUSED)
         finish(start(STANDINGS), STANDINGS + " on a refused file", b"\r\n", 1, [
             "Chua tao duoc trang bang-xep-hang.html: xem cac dong o tren, sua file GiaiDau.txt "
