@@ -63,7 +63,15 @@ linux_files=$(
   sed 's|^|share/doc/giaidau/examples/|' <<<"$examples"
 )
 
-# Linux: the .tar.gz and the .deb, from one build.
+# Linux: the .tar.gz and the .deb, from one build, configured as the release one where it is not.
+if [ ! -f "$linux_build/CMakeCache.txt" ]; then
+  gen=()
+  if command -v ninja >/dev/null 2>&1; then gen=(-G Ninja); fi
+  cmake --preset release -B "$linux_build" "${gen[@]}" >"$work/configure.log" 2>&1 || {
+    cat "$work/configure.log" >&2
+    fail "cmake --preset release -B $linux_build failed"
+  }
+fi
 package "$linux_build" linux
 tgz=$(generated linux '\.tar\.gz')
 deb=$(generated linux '\.deb')
