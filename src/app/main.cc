@@ -20,7 +20,8 @@ namespace {
 
 // Where the whole documentation is: Windows has no man, and its zip carries the guide.
 #ifdef _WIN32
-#define GIAIDAU_TAI_LIEU "Huong dan day du: file HUONG-DAN.txt canh giaidau.exe (mo bang Notepad).\n"
+#define GIAIDAU_TAI_LIEU \
+  "Huong dan day du: file HUONG-DAN.txt canh giaidau.exe (mo bang Notepad).\n"
 #else
 #define GIAIDAU_TAI_LIEU "Huong dan day du: trang huong dan \"man giaidau\".\n"
 #endif
