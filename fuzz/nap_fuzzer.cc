@@ -204,13 +204,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* du, std::size_t co) {
     truoc.push_back(DauVet(*g.giai));
   }
   std::vector<std::optional<LoiDoc>> loi;
-  canhbao::KetQua kiemTra;
+  canhbao::KetQua canhBaoDau;
   for (const GiaiDau& g : *cacGiai) {
-    loi.push_back(g.giai->NapNoiDung(noiDung, loi.empty() ? &kiemTra : nullptr));
+    loi.push_back(g.giai->NapNoiDung(noiDung, loi.empty() ? &canhBaoDau : nullptr));
     KiemTraSoLuong(*g.giai);
   }
   // Each warning is one plain line.
-  for (const canhbao::CanhBao& canhBao : kiemTra.canhBao) {
+  for (const canhbao::CanhBao& canhBao : canhBaoDau.canhBao) {
     for (const char c : canhBao.noiDung) {
       const auto b = static_cast<unsigned char>(c);
       if (b < 0x20 || b == 0x7F) Hong("control byte in a warning");

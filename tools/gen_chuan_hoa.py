@@ -3,10 +3,11 @@
 
 Three tables: the full canonical decomposition of every code point that has one (Hangul
 syllables excepted: the code decomposes them by arithmetic), the canonical combining class of
-every code point whose class is not 0, and the combining marks (general category Mn, Mc, Me).
-The data is pinned to Unicode 14.0, the version of the display-width table in DoRong.cc: the
-script refuses to run on a Python whose unicodedata has another version. The tables are written
-between the BEGIN/END GENERATED lines of the source file, in place.
+every code point whose class is not 0, and every combining mark (general category Mn, Mc, Me;
+DoRong.cc's zero-width table leaves out the spacing marks, Mc). The data is pinned to Unicode
+14.0, the version of the display-width table (gen_do_rong.VERSION): the script refuses to run on
+a Python whose unicodedata has another one. The tables are written between the BEGIN/END
+GENERATED lines of the source file, in place.
 Usage: python3.11 tools/gen_chuan_hoa.py
 """
 
@@ -15,10 +16,9 @@ import re
 import sys
 import unicodedata
 
-from gen_do_rong import ranges, rows
+from gen_do_rong import VERSION, ranges, require_version, rows
 
 SOURCE = pathlib.Path(__file__).resolve().parent.parent / "src" / "text" / "ChuanHoaDuLieu.cc"
-VERSION = "14.0.0"
 HANGUL_FIRST, HANGUL_LAST = 0xAC00, 0xD7A3
 
 
@@ -55,9 +55,7 @@ def class_ranges():
 
 
 def main():
-    if unicodedata.unidata_version != VERSION:
-        sys.exit(f"this Python's unicodedata is Unicode {unicodedata.unidata_version}; the tables "
-                 f"are pinned to {VERSION} (Python 3.11 has it)")
+    require_version()
     entries, flat = decompositions()
     classes = class_ranges()
     marks = ranges(lambda cp: unicodedata.category(chr(cp))[0] == "M")
@@ -73,7 +71,7 @@ def main():
              "Ranges of code points with the same canonical combining class, 0 left out.",
              [f"{{0x{lo:04X}, 0x{hi:04X}, {c}}}" for lo, hi, c in classes]),
         rows("Khoang kDauKetHop[]",
-             "Combining marks (general category Mn, Mc, Me).",
+             "Every combining mark (general category Mn, Mc, Me).",
              [f"{{0x{lo:04X}, 0x{hi:04X}}}" for lo, hi in marks]),
         "// END GENERATED",
     ])

@@ -13,6 +13,7 @@
 #include "platform/BangDieuKhien.h"
 #include "platform/HeThongTep.h"
 #include "platform/ThamSo.h"
+#include "text/HienThi.h"
 #include "tournament/CanhBao.h"
 #include "tournament/QuanLyGiai.h"
 
@@ -50,12 +51,14 @@ int KiemTraTep(const std::string& duongDan) {
   try {
     const auto giai =
         std::make_unique<QuanLyGiai>(nentang::HeThongTep::CuaMay(), duongDan, "output.TXT");
+    // Made before the load, so that a load that runs out of memory can still be named.
+    const std::string tenTep = hienthi::GiaTri(duongDan);
     const QuanLyGiai::KetQuaNap ketQua = giai->NapTep(duongDan);
-    if (!QuanLyGiai::GhiLoiNap(ketQua, duongDan, std::cout)) {
-      const canhbao::KetQua kiemTra = ketQua.KiemTra();
-      canhbao::GhiTomTat(kiemTra, duongDan, std::cout);
-      canhbao::GhiCanhBao(kiemTra, SIZE_MAX, std::cout);
-      khongCanhBao = kiemTra.KhongCanhBao();
+    if (!QuanLyGiai::GhiLoiNap(ketQua, tenTep, std::cout)) {
+      const canhbao::KetQua canhBao = ketQua.TimCanhBao();
+      canhbao::GhiTomTat(canhBao, tenTep, std::cout);
+      canhbao::GhiCanhBao(canhBao, SIZE_MAX, std::cout);
+      khongCanhBao = canhBao.KhongCanhBao();
     }
   } catch (const std::bad_alloc&) {
     // The load refuses by itself; this is the rest of the check, its warnings above all.
@@ -69,22 +72,23 @@ int KiemTraTep(const std::string& duongDan) {
 // The exit status of a run given arguments (at least one), which does nothing else.
 // Understood, alone: "--version", "--help", or "--check" and at most one file.
 int XuLyThamSo(const std::vector<std::string>& thamSo) {
-  const std::string& dau = thamSo[0];
+  const std::string& tuyChon = thamSo[0];
   const std::size_t n = thamSo.size();
   // A text that could not be written is a failure, as everywhere else in the program.
-  if (dau == "--version" && n == 1) {
+  if (tuyChon == "--version" && n == 1) {
     std::cout << "giaidau " GIAIDAU_VERSION "\n" << std::flush;
     return std::cout ? 0 : 1;
   }
-  if (dau == "--help" && n == 1) {
+  if (tuyChon == "--help" && n == 1) {
     std::cout << kCachDung << std::flush;
     return std::cout ? 0 : 1;
   }
-  if (dau == "--check" && n <= 2) return KiemTraTep(n == 2 ? thamSo[1] : "GiaiDau.txt");
+  if (tuyChon == "--check" && n <= 2) return KiemTraTep(n == 2 ? thamSo[1] : "GiaiDau.txt");
   // The first argument that does not fit where it stands.
-  const bool biet = dau == "--version" || dau == "--help" || dau == "--check";
-  const std::size_t khongHieu = !biet ? 0 : dau == "--check" ? 2 : 1;
-  std::cerr << "giaidau: khong hieu doi so \"" << thamSo[khongHieu] << "\"\n" << kCachDung;
+  const bool biet = tuyChon == "--version" || tuyChon == "--help" || tuyChon == "--check";
+  const std::size_t khongHieu = !biet ? 0 : tuyChon == "--check" ? 2 : 1;
+  std::cerr << "giaidau: khong hieu doi so \"" << hienthi::GiaTri(thamSo[khongHieu]) << "\"\n"
+            << kCachDung;
   return 2;
 }
 

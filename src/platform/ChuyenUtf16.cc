@@ -1,24 +1,8 @@
 #include "platform/ChuyenUtf16.h"
 
-namespace {
+#include "text/Utf8.h"
 
-void GhiMa(char32_t c, std::string* ra) {
-  if (c < 0x80) {
-    ra->push_back(static_cast<char>(c));
-  } else if (c < 0x800) {
-    ra->push_back(static_cast<char>(0xC0 | (c >> 6)));
-    ra->push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else if (c < 0x10000) {
-    ra->push_back(static_cast<char>(0xE0 | (c >> 12)));
-    ra->push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    ra->push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else {
-    ra->push_back(static_cast<char>(0xF0 | (c >> 18)));
-    ra->push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-    ra->push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    ra->push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  }
-}
+namespace {
 
 constexpr char32_t kThayThe = 0xFFFD;
 
@@ -36,11 +20,11 @@ bool ChuyenUtf16::Them(const char16_t* p, std::size_t n, std::string* ra) {
     const char16_t u = p[i];
     if (nuaCaoCho_ != 0) {
       if (LaNuaThap(u)) {
-        GhiMa(GhepCap(nuaCaoCho_, u), ra);
+        utf8::MaHoa(GhepCap(nuaCaoCho_, u), ra);
         nuaCaoCho_ = 0;
         continue;
       }
-      GhiMa(kThayThe, ra);
+      utf8::MaHoa(kThayThe, ra);
       nuaCaoCho_ = 0;
     }
     if (crCho_) {
@@ -54,9 +38,9 @@ bool ChuyenUtf16::Them(const char16_t* p, std::size_t n, std::string* ra) {
     } else if (LaNuaCao(u)) {
       nuaCaoCho_ = u;
     } else if (LaNuaThap(u)) {
-      GhiMa(kThayThe, ra);
+      utf8::MaHoa(kThayThe, ra);
     } else {
-      GhiMa(u, ra);
+      utf8::MaHoa(u, ra);
     }
   }
   return !het_;
@@ -67,9 +51,9 @@ std::string ChuyenUtf16::ThanhUtf8(std::u16string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char16_t u = text[i];
     if (LaNuaCao(u) && i + 1 < text.size() && LaNuaThap(text[i + 1])) {
-      GhiMa(GhepCap(u, text[++i]), &ra);
+      utf8::MaHoa(GhepCap(u, text[++i]), &ra);
     } else {
-      GhiMa(LaNuaCao(u) || LaNuaThap(u) ? kThayThe : u, &ra);
+      utf8::MaHoa(LaNuaCao(u) || LaNuaThap(u) ? kThayThe : u, &ra);
     }
   }
   return ra;

@@ -15,9 +15,9 @@ BoCuc::BoCuc(const Cot* cot, std::size_t soCot) : vach_("+") {
 }
 
 void BoCuc::ThemDinhBang(KhoiBang& khoi) const {
-  khoi.Them(vach_);
-  khoi.Them(tieuDe_);
-  khoi.Them(vach_);
+  khoi.ThemNguyenVan(vach_);
+  khoi.ThemNguyenVan(tieuDe_);
+  khoi.ThemNguyenVan(vach_);
 }
 
 }  // namespace bang

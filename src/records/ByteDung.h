@@ -13,19 +13,13 @@
 #define GIAIDAU_BYTEDUNG_SSE2 1
 #endif
 
-namespace quet {
+namespace timbyte {
 
 inline constexpr int kKhoi = 16;
 
-// A control byte: 0x00-0x1F (the line feed, the CR and the tab among them) and 0x7F.
-inline bool LaDieuKhien(char c) {
-  const auto b = static_cast<unsigned char>(c);
-  return b < 0x20 || b == 0x7F;
-}
-
 // What a block of kKhoi bytes holds: bit i of each mask stands for byte i.
 struct DanhDau {
-  std::uint32_t dieuKhien;  // control bytes
+  std::uint32_t dieuKhien;  // control bytes (utf8::LaByteDieuKhien)
   std::uint32_t cao;        // bytes 0x80-0xFF, which no ASCII text holds
   std::uint32_t phanCach;   // '#', the field separator
 };
@@ -35,7 +29,7 @@ inline DanhDau DanhDauTungByte(const char* p) {
   DanhDau ket{0, 0, 0};
   for (int i = 0; i < kKhoi; ++i) {
     const std::uint32_t bit = std::uint32_t{1} << i;
-    if (LaDieuKhien(p[i])) ket.dieuKhien |= bit;
+    if (utf8::LaByteDieuKhien(p[i])) ket.dieuKhien |= bit;
     if (static_cast<unsigned char>(p[i]) >= 0x80) ket.cao |= bit;
     if (p[i] == '#') ket.phanCach |= bit;
   }
@@ -85,6 +79,6 @@ inline std::string_view DieuKhienUnicode(std::string_view chu) {
   return dieuKhien;
 }
 
-}  // namespace quet
+}  // namespace timbyte
 
 #endif  // GIAIDAU_RECORDS_BYTEDUNG_H_

@@ -13,19 +13,19 @@ void CauThu::NhapCauThuTuFile(std::string_view noiDung, const DongCauThu& dong) 
   GanTruong(&ngaySinh, dong.truong.Truong(noiDung, 3));
   GanTruong(&chieuCao, dong.truong.Truong(noiDung, 4));
   GanTruong(&viTriThiDau, dong.truong.Truong(noiDung, 5));
-  canNang = dong.canNang;
+  canNang = dong.canNang.giaTri;
 }
 
 void CauThu::ThemVaoBang(KhoiBang& khoi, std::int32_t soThuTu) const {
   HangBang(khoi, kBangDoiBong + kSoCotDoiBong)
-      .O(soThuTu)
-      .O(hoVaTen)
-      .O(soChungMinh)
-      .O(quocTich)
-      .O(ngaySinh)
-      .O(chieuCao)
-      .O(viTriThiDau)
-      .O(canNang)
+      .ThemO(soThuTu)
+      .ThemO(hoVaTen)
+      .ThemO(soChungMinh)
+      .ThemO(quocTich)
+      .ThemO(ngaySinh)
+      .ThemO(chieuCao)
+      .ThemO(viTriThiDau)
+      .ThemO(canNang)
       .KetThuc();
 }
 

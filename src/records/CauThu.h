@@ -16,8 +16,7 @@ class CauThu {
   std::string getHoVaTen() const { return hoVaTen; }
   std::int32_t getCanNang() const { return canNang; }
 
-  // Whether the player is named `ten`: the search's comparison without getHoVaTen()'s copy,
-  // which a full tournament's search would make 20,000 times.
+  // Whether the player is named `ten`, as ten.Khop says.
   bool CoTen(sosanh::TenTimKiem& ten) const { return ten.Khop(hoVaTen); }
 
   // Stores the player line `dong` of the checked text `noiDung`.

@@ -39,7 +39,7 @@ const std::string& TienToCauThu() {
   static const std::string tienTo = [] {
     KhoiBang trong;
     HangBang hang(trong, kBangDoiBong);
-    for (std::size_t c = 0; c < kSoCotDoiBong; ++c) hang.O("");
+    for (std::size_t c = 0; c < kSoCotDoiBong; ++c) hang.ThemO("");
     return std::string(trong.Xem());
   }();
   return tienTo;
@@ -55,19 +55,19 @@ const bang::BoCuc& DoiBong::BoCucBang() {
 void DoiBong::ThemVaoBang(KhoiBang& khoi, std::optional<std::int32_t> soThuTu) const {
   HangBang hang(khoi, kBangDoiBong);
   if (soThuTu) {
-    hang.O(*soThuTu);
+    hang.ThemO(*soThuTu);
   } else {
-    hang.O("");
+    hang.ThemO("");
   }
-  hang.O(tenDoiBong).O(diaPhuong).O(huanLuyenVien);
+  hang.ThemO(tenDoiBong).ThemO(diaPhuong).ThemO(huanLuyenVien);
   if (soCauThu <= 0) {
-    for (std::size_t c = kSoCotDoiBong; c < std::size(kBangDoiBong); ++c) hang.O("");
+    for (std::size_t c = kSoCotDoiBong; c < std::size(kBangDoiBong); ++c) hang.ThemO("");
     hang.KetThuc();
     return;
   }
   const std::string& tienTo = TienToCauThu();
   for (std::int32_t i = 0; i < soCauThu; ++i) {
-    if (i > 0) khoi.Them(tienTo);
+    if (i > 0) khoi.ThemNguyenVan(tienTo);
     dsCauThu[i].ThemVaoBang(khoi, i + 1);
   }
 }
@@ -86,6 +86,8 @@ void DoiBong::TimTheoTenCauThu(const std::string& ten, int& daTimThay, std::ostr
 }
 
 void DoiBong::TimTheoTenCauThu(sosanh::TenTimKiem& ten, int& daTimThay, std::ostream& ra) const {
+  // CoTen compares the stored name where it is: through getHoVaTen() a search of a full
+  // tournament would copy 20,000 names.
   for (std::int32_t i = 0; i < soCauThu; ++i) {
     if (!dsCauThu[i].CoTen(ten)) continue;
     if (daTimThay == 0) ra << '\n';

@@ -25,8 +25,7 @@ class DoiBong {
 
   std::string getTenDoiBong() const { return tenDoiBong; }
 
-  // Whether the team is named `ten`: the team search's comparison without getTenDoiBong()'s
-  // copy.
+  // Whether the team is named `ten`, as ten.Khop says.
   bool CoTen(sosanh::TenTimKiem& ten) const { return ten.Khop(tenDoiBong); }
 
   // Players in use; never negative.

@@ -14,11 +14,11 @@ class HangBang {
   // A row whose first cell is in the column `cot`, an element of a table's array of columns.
   HangBang(KhoiBang& khoi, const bang::Cot* cot) : khoi_(khoi), cot_(cot) {}
 
-  HangBang& O(std::string_view giaTri) {
+  HangBang& ThemO(std::string_view giaTri) {
     khoi_.ThemO(giaTri, cot_++->rong);
     return *this;
   }
-  HangBang& O(std::int32_t so) {
+  HangBang& ThemO(std::int32_t so) {
     khoi_.ThemO(so, cot_++->rong);
     return *this;
   }

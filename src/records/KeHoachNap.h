@@ -1,6 +1,7 @@
 // The plan of a checked GiaiDau.txt: where each record line and each of its fields lies in the
-// text, and the numbers already read from it. KiemTraGiaiDau makes a plan only for a text that
-// has no problem, so the record readers that apply it only assign.
+// text, and the numbers already read from it, each with the text it was read from. KiemTraGiaiDau
+// makes a plan only for a text that has no problem, so the record readers that apply it only
+// assign.
 //
 // Places are 32-bit offsets into the text, which keeps a full tournament's plan under 1 MB; the
 // check step's size limit is what makes them enough.
@@ -26,6 +27,18 @@ struct ViTriTruong {
   }
 };
 
+// A number of a record line: its value, and the text of the field it was read from (blanks and
+// whatever follows the digits included), as the places of its first byte and the byte after.
+struct SoDaDoc {
+  std::int32_t giaTri;
+  std::uint32_t tu;
+  std::uint32_t den;
+
+  std::string_view Chu(std::string_view noiDung) const {
+    return std::string_view(noiDung.data() + tu, den - tu);
+  }
+};
+
 // A team line (name, locality, coach) and its squad count; the coach runs from after the second
 // '#' to the line end, which excludes a CR before the line feed.
 struct DongDoiBong {
@@ -40,18 +53,19 @@ struct DongDoiBong {
   }
 };
 
-// A player line: six text fields and the weight.
+// A player line: six text fields and the weight, which runs to the line end.
 struct DongCauThu {
   ViTriTruong<6> truong;
-  std::int32_t canNang;
+  SoDaDoc canNang;
   std::uint32_t dong;  // from 1
 };
 
-// A match line: four text fields and the two goal counts.
+// A match line: four text fields and the two goal counts, the first up to the next '#', the
+// second to the line end.
 struct DongTranDau {
   ViTriTruong<4> truong;
-  std::int32_t tiSoDoi1;
-  std::int32_t tiSoDoi2;
+  SoDaDoc tiSoDoi1;
+  SoDaDoc tiSoDoi2;
   std::uint32_t dong;  // from 1
 };
 
@@ -64,9 +78,6 @@ struct KeHoachNap {
   // read (the last match's, or the match count's when there is none), or the text's size when
   // nothing follows that line.
   std::uint32_t viTriDocXong = 0;
-  // Every line read holds ASCII bytes only, so the text up to viTriDocXong is UTF-8 (a byte
-  // order mark aside, which is UTF-8 too).
-  bool chiAscii = true;
 };
 
 // The capacities a plan must keep within.

@@ -28,10 +28,10 @@ class KhoiBang {
   void ThemO(std::int32_t so, std::size_t rong);
 
   // The closing "|" of a row and its line end.
-  void KetThucDong() { Them(kCuoiHang); }
+  void KetThucDong() { ThemNguyenVan(kCuoiHang); }
 
   // Ready-made text: a title, a separator line, a header row.
-  void Them(std::string_view chu);
+  void ThemNguyenVan(std::string_view chu);
 
   std::string_view Xem() const {
     return std::string_view(luuTru_.data(), static_cast<std::size_t>(con_ - luuTru_.data()));
@@ -84,7 +84,7 @@ inline void KhoiBang::ThemO(std::int32_t so, std::size_t rong) {
   con_ = DienO(con_, so, rong);
 }
 
-inline void KhoiBang::Them(std::string_view chu) {
+inline void KhoiBang::ThemNguyenVan(std::string_view chu) {
   DamBaoCho(chu.size());
   if (!chu.empty()) std::memcpy(con_, chu.data(), chu.size());
   con_ += chu.size();

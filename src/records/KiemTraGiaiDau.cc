@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "records/ByteDung.h"
+#include "text/HienThi.h"
+#include "text/Utf8.h"
 
 // The load's time goes to looking at every byte of the text: the line reader reads each byte
 // once, sixteen at a time, stopping only at control bytes and noting the '#' on the way. The
@@ -14,10 +16,16 @@ static_assert(KiemTraGiaiDau::kKichThuocToiDa <= UINT32_MAX, "the plan's offsets
 
 namespace {
 
-using Loai = MongDoi::Loai;
-
 // Blanks that may stand before a number or fill a line that is skipped.
 bool LaKhoangTrang(char c) { return c == ' ' || c == '\t'; }
+
+// True for a line that holds a number and no '#', as a count line does.
+bool GiongSoLuong(std::string_view dong) {
+  if (dong.find('#') != std::string_view::npos) return false;
+  std::size_t i = dong.find_first_not_of(" \t");
+  if (i != std::string_view::npos && (dong[i] == '+' || dong[i] == '-')) ++i;
+  return i < dong.size() && dong[i] >= '0' && dong[i] <= '9';
+}
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
@@ -129,27 +137,27 @@ std::optional<KiemTraGiaiDau::Dong> KiemTraGiaiDau::BoDocDong::Tiep() {
     for (; bit != 0; bit &= bit - 1, ++soPhanCach) {
       if (soPhanCach < kPhanCachToiDa) {
         dong.phanCach[soPhanCach] = static_cast<std::uint32_t>(khoi - goc) +
-                                    static_cast<std::uint32_t>(quet::BitThapNhat(bit));
+                                    static_cast<std::uint32_t>(timbyte::BitThapNhat(bit));
       }
     }
   };
-  for (;; p += quet::kKhoi) {
-    if (het - p < quet::kKhoi) {
-      for (; p != het && !(quet::LaDieuKhien(*p) && dungO(p)); ++p) {
+  for (;; p += timbyte::kKhoi) {
+    if (het - p < timbyte::kKhoi) {
+      for (; p != het && !(utf8::LaByteDieuKhien(*p) && dungO(p)); ++p) {
         cao |= static_cast<unsigned char>(*p) & 0x80u;
         if (*p == '#') ghiPhanCach(p, 1);
       }
       break;
     }
-    const quet::DanhDau khoi = quet::DanhDauKhoi(p);
+    const timbyte::DanhDau khoi = timbyte::DanhDauKhoi(p);
     std::uint32_t bit = khoi.dieuKhien;
-    while (bit != 0 && !dungO(p + quet::BitThapNhat(bit))) bit &= bit - 1;
+    while (bit != 0 && !dungO(p + timbyte::BitThapNhat(bit))) bit &= bit - 1;
     // The bytes of the block that belong to the line: those before the byte it stops at.
     const std::uint32_t cuaDong = bit != 0 ? (bit & (~bit + 1)) - 1 : 0xFFFFu;
     cao |= khoi.cao & cuaDong;
     ghiPhanCach(p, khoi.phanCach & cuaDong);
     if (bit != 0) {
-      p += quet::BitThapNhat(bit);
+      p += timbyte::BitThapNhat(bit);
       break;
     }
   }
@@ -165,9 +173,8 @@ std::optional<KiemTraGiaiDau::Dong> KiemTraGiaiDau::BoDocDong::Tiep() {
   if (cuoi != het && cuoi > batDau && cuoi[-1] == '\r') --cuoi;
   dong.so = soDong_;
   dong.chu = std::string_view(batDau, static_cast<std::size_t>(cuoi - batDau));
-  dong.ascii = cao == 0;
   if (cao != 0 || !dong.dieuKhien.empty()) {
-    const std::string_view unicode = quet::DieuKhienUnicode(dong.chu);
+    const std::string_view unicode = timbyte::DieuKhienUnicode(dong.chu);
     if (!unicode.empty() && (dong.dieuKhien.empty() || unicode.data() < dong.dieuKhien.data())) {
       dong.dieuKhien = unicode;
     }
@@ -175,13 +182,12 @@ std::optional<KiemTraGiaiDau::Dong> KiemTraGiaiDau::BoDocDong::Tiep() {
   return ket;
 }
 
-std::optional<LoiDoc> KiemTraGiaiDau::DocSoLuong(MongDoi::Loai loai, std::int32_t toiDa,
-                                                 SoLuong* soLuong) {
-  const MongDoi mongDoi{loai};
+std::optional<LoiDoc> KiemTraGiaiDau::DocSoLuong(Loai loai, std::int32_t toiDa, SoLuong* soLuong) {
+  const DangDoc dangDoc{loai};
   const std::optional<Dong> dong = doc_.Tiep();
-  if (auto loi = KiemDong(dong, mongDoi, 0, 0)) return loi;
+  if (auto loi = KiemDong(dong, dangDoc, 0, 0)) return loi;
   // A record line where a count belongs: "05/03/23#..." must not read as 5.
-  if (dong->soPhanCach > 0) return LoiDoc::DongBanGhi(dong->so, daDoc_, mongDoi, dong->chu);
+  if (dong->soPhanCach > 0) return Loi(*dong, dangDoc, LoiDoc::DongBanGhi());
   std::int32_t giaTri = 0;
   std::string_view boQua;
   LoiDoc::LoiSo loi;
@@ -202,39 +208,131 @@ std::optional<LoiDoc> KiemTraGiaiDau::DocSoLuong(MongDoi::Loai loai, std::int32_
     *soLuong = {giaTri, dong->so};
     return std::nullopt;
   }
-  return LoiDoc::SoSai(dong->so, daDoc_, mongDoi, LoiDoc::So::kSoLuong, loi, toiDa, dong->chu);
+  return Loi(*dong, dangDoc, LoiDoc::SoSai(LoiDoc::SoCuaDong::kSoLuong, loi, toiDa));
 }
 
 // Every record line passes here: small and inline, with its messages made out of line in
 // LoiDong, it costs a reader no call.
 inline std::optional<LoiDoc> KiemTraGiaiDau::KiemDong(const std::optional<Dong>& dong,
-                                                      MongDoi mongDoi, int soTruong, int soYeuCau) {
+                                                      DangDoc dangDoc, int soTruong,
+                                                      int soYeuCau) const {
   if (!dong || !dong->dieuKhien.empty() || dong->soPhanCach < soTruong) {
-    return LoiDong(dong, mongDoi, soYeuCau);
+    return LoiDong(dong, dangDoc, soYeuCau);
   }
-  keHoach_->chiAscii = keHoach_->chiAscii && dong->ascii;
   return std::nullopt;
 }
 
-LoiDoc KiemTraGiaiDau::LoiDong(const std::optional<Dong>& dong, MongDoi mongDoi,
+LoiDoc KiemTraGiaiDau::LoiDong(const std::optional<Dong>& dong, DangDoc dangDoc,
                                int soYeuCau) const {
-  if (!dong) return LoiDoc::HetFile(doc_.SoDong() + 1, daDoc_, mongDoi);
-  if (!dong->dieuKhien.empty()) {
-    return LoiDoc::KyTuDieuKhien(dong->so, daDoc_, mongDoi, dong->dieuKhien, dong->chu);
+  if (!dong) {
+    // The records of a count ran out: the count may be too large.
+    const bool laSoLuong = dangDoc.loai == Loai::kSoDoiBong || dangDoc.loai == Loai::kSoCauThu ||
+                           dangDoc.loai == Loai::kSoTranDau;
+    const std::string goiY =
+        laSoLuong ? "" : LoiDoc::HoiSo(TenSoCua(dangDoc.loai), DongSoCua(dangDoc.loai));
+    return LoiDoc::HetFile(doc_.SoDong() + 1, MoTa(dangDoc), goiY);
   }
-  return LoiDoc::ThieuPhanCach(dong->so, daDoc_, mongDoi, dong->soPhanCach, soYeuCau, dong->chu);
+  if (!dong->dieuKhien.empty()) {
+    return Loi(*dong, dangDoc, LoiDoc::KyTuDieuKhien(dong->dieuKhien));
+  }
+  return Loi(*dong, dangDoc, LoiDoc::ThieuPhanCach(dong->soPhanCach, soYeuCau));
+}
+
+LoiDoc KiemTraGiaiDau::Loi(const Dong& dong, DangDoc dangDoc, std::string_view vanDe) const {
+  return LoiDoc::TaiDong(dong.so, MoTa(dangDoc), vanDe, dong.chu, GoiY(dangDoc, dong.chu));
+}
+
+const char* KiemTraGiaiDau::TenSoCua(Loai loai) {
+  switch (loai) {
+    case Loai::kSoDoiBong:
+    case Loai::kDoiBong:
+      return "so doi bong";
+    case Loai::kSoCauThu:
+    case Loai::kCauThu:
+      return "so cau thu";
+    default:
+      return "so tran dau";
+  }
+}
+
+std::uint32_t KiemTraGiaiDau::DongSoCua(Loai loai) const {
+  switch (loai) {
+    case Loai::kSoDoiBong:
+    case Loai::kDoiBong:
+      return dongSoDoiBong_;
+    case Loai::kSoCauThu:
+    case Loai::kCauThu:
+      return dongSoCauThu_;
+    default:
+      return dongSoTranDau_;
+  }
+}
+
+std::string KiemTraGiaiDau::MoTa(DangDoc dangDoc) const {
+  const std::string cuaDoi =
+      "cua doi " + hienthi::GiaTri(tenDoi_) + " (dong " + std::to_string(dongDoi_);
+  const std::string thu = "thu " + std::to_string(dangDoc.thu) + "/" + std::to_string(dangDoc.tong);
+  const std::string soO =
+      std::string(TenSoCua(dangDoc.loai)) + " o dong " + std::to_string(DongSoCua(dangDoc.loai));
+  switch (dangDoc.loai) {
+    case Loai::kSoDoiBong:
+      return "so doi bong";
+    case Loai::kSoCauThu:
+      return "so cau thu " + cuaDoi + ")";
+    case Loai::kSoTranDau:
+      return "so tran dau";
+    case Loai::kDoiBong:
+      return "doi bong " + thu + " (" + soO + ")";
+    case Loai::kCauThu:
+      return "cau thu " + thu + " " + cuaDoi + "; " + soO + ")";
+    case Loai::kTranDau:
+      return "tran dau " + thu + " (" + soO + ")";
+  }
+  return "";
+}
+
+// The squad count read last is, where a team's count was expected, the team's before.
+std::string KiemTraGiaiDau::GoiY(DangDoc dangDoc, std::string_view chu) const {
+  const auto soPhanCach = static_cast<std::size_t>(std::count(chu.begin(), chu.end(), '#'));
+  switch (dangDoc.loai) {
+    case Loai::kSoDoiBong:
+      return "";
+    case Loai::kSoCauThu:
+      if (soPhanCach == 0) return "";
+      // A player line (six '#') where this team's count was expected: the count is missing.
+      if (soPhanCach >= 6) return LoiDoc::HoiThieu("so cau thu");
+      // Another line, such as the next team's: the team before read too few players.
+      if (dongSoCauThu_ == 0) return "";
+      return LoiDoc::HoiSo("so cau thu", dongSoCauThu_);
+    case Loai::kSoTranDau:
+      if (soPhanCach == 0) return "";
+      // A player line (six '#') means the last team's players; a match line (five), that the
+      // match count is missing; a team line, the teams.
+      if (soPhanCach >= 6 && dongSoCauThu_ != 0) return LoiDoc::HoiSo("so cau thu", dongSoCauThu_);
+      if (soPhanCach == 5) return LoiDoc::HoiThieu("so tran dau");
+      return LoiDoc::HoiSo("so doi bong", dongSoDoiBong_);
+    case Loai::kCauThu:
+      // The next team's line, or the match count: fewer players than the count says.
+      if (soPhanCach != 2 && !GiongSoLuong(chu)) return "";
+      return LoiDoc::HoiSo("so cau thu", dongSoCauThu_);
+    case Loai::kDoiBong:
+    case Loai::kTranDau:
+      if (!GiongSoLuong(chu)) return "";
+      return LoiDoc::HoiSo(TenSoCua(dangDoc.loai), DongSoCua(dangDoc.loai));
+  }
+  return "";
 }
 
 void KiemTraGiaiDau::TachTruong(const Dong& dong, int soTruong, std::uint32_t* batDau,
                                 std::uint32_t* phanCach) const {
-  *batDau = Moc(dong.chu.data());
+  *batDau = ViTriCua(dong.chu.data());
   std::copy(dong.phanCach, dong.phanCach + soTruong, phanCach);
 }
 
 std::optional<LoiDoc> KiemTraGiaiDau::DocTatCa(const SucChua& sucChua) {
   SoLuong soDoi;
   if (auto loi = DocSoLuong(Loai::kSoDoiBong, sucChua.soDoiBong, &soDoi)) return loi;
-  daDoc_.dongSoDoiBong = soDoi.dong;
+  dongSoDoiBong_ = soDoi.dong;
   keHoach_->doiBong.reserve(static_cast<std::size_t>(soDoi.so));
   // Room for all the players at once, so the plan is never copied as it grows: no more than the
   // teams can hold, nor than the text can (a player line takes at least 8 bytes).
@@ -245,27 +343,27 @@ std::optional<LoiDoc> KiemTraGiaiDau::DocTatCa(const SucChua& sucChua) {
   }
   SoLuong soTran;
   if (auto loi = DocSoLuong(Loai::kSoTranDau, sucChua.soTranDau, &soTran)) return loi;
-  daDoc_.dongSoTranDau = keHoach_->dongSoTranDau = soTran.dong;
+  dongSoTranDau_ = keHoach_->dongSoTranDau = soTran.dong;
   keHoach_->tranDau.reserve(static_cast<std::size_t>(soTran.so));
   for (std::int32_t thu = 1; thu <= soTran.so; ++thu) {
     if (auto loi = DocTranDau({Loai::kTranDau, thu, soTran.so})) return loi;
   }
-  keHoach_->viTriDocXong = Moc(doc_.ViTri());
+  keHoach_->viTriDocXong = ViTriCua(doc_.ViTri());
   return std::nullopt;
 }
 
-std::optional<LoiDoc> KiemTraGiaiDau::DocDoiBong(MongDoi mongDoi, std::int32_t soCauThuToiDa) {
+std::optional<LoiDoc> KiemTraGiaiDau::DocDoiBong(DangDoc dangDoc, std::int32_t soCauThuToiDa) {
   const std::optional<Dong> dong = doc_.Tiep();
-  if (auto loi = KiemDong(dong, mongDoi, 2, 2)) return loi;
+  if (auto loi = KiemDong(dong, dangDoc, 2, 2)) return loi;
   DongDoiBong doi;
   TachTruong(*dong, 2, &doi.truong.batDau, doi.truong.phanCach);
-  doi.cuoi = Moc(dong->chu.data() + dong->chu.size());
+  doi.cuoi = ViTriCua(dong->chu.data() + dong->chu.size());
   doi.dong = dong->so;
-  daDoc_.tenDoi = doi.truong.Truong(noiDung_, 0);
-  daDoc_.dongDoi = dong->so;
+  tenDoi_ = doi.truong.Truong(noiDung_, 0);
+  dongDoi_ = dong->so;
   SoLuong soCauThu;
   if (auto loi = DocSoLuong(Loai::kSoCauThu, soCauThuToiDa, &soCauThu)) return loi;
-  daDoc_.dongSoCauThu = soCauThu.dong;
+  dongSoCauThu_ = soCauThu.dong;
   doi.soCauThu = soCauThu.so;
   keHoach_->doiBong.push_back(doi);
   for (std::int32_t thu = 1; thu <= doi.soCauThu; ++thu) {
@@ -274,39 +372,51 @@ std::optional<LoiDoc> KiemTraGiaiDau::DocDoiBong(MongDoi mongDoi, std::int32_t s
   return std::nullopt;
 }
 
-std::optional<LoiDoc> KiemTraGiaiDau::DocCauThu(MongDoi mongDoi) {
+std::optional<LoiDoc> KiemTraGiaiDau::DocCauThu(DangDoc dangDoc) {
   const std::optional<Dong> dong = doc_.Tiep();
-  if (auto loi = KiemDong(dong, mongDoi, 6, 6)) return loi;
+  if (auto loi = KiemDong(dong, dangDoc, 6, 6)) return loi;
   DongCauThu cauThu;
   TachTruong(*dong, 6, &cauThu.truong.batDau, cauThu.truong.phanCach);
   cauThu.dong = dong->so;
+  const std::string_view cot = SauPhanCach(*dong, cauThu.truong.phanCach[5]);
   std::string_view boQua;
-  if (auto loi = DocSo(SauPhanCach(*dong, cauThu.truong.phanCach[5]), &cauThu.canNang, &boQua)) {
-    return LoiDoc::SoSai(dong->so, daDoc_, mongDoi, LoiDoc::So::kCanNang, *loi, 0, dong->chu);
+  if (auto loi = DocSo(cot, &cauThu.canNang.giaTri, &boQua)) {
+    return Loi(*dong, dangDoc, LoiDoc::SoSai(LoiDoc::SoCuaDong::kCanNang, *loi, 0));
   }
+  cauThu.canNang.tu = ViTriCua(cot.data());
+  cauThu.canNang.den = ViTriCua(cot.data() + cot.size());
   keHoach_->cauThu.push_back(cauThu);
   return std::nullopt;
 }
 
-std::optional<LoiDoc> KiemTraGiaiDau::DocTranDau(MongDoi mongDoi) {
+std::optional<LoiDoc> KiemTraGiaiDau::DocTranDau(DangDoc dangDoc) {
   const std::optional<Dong> dong = doc_.Tiep();
-  if (auto loi = KiemDong(dong, mongDoi, 4, 5)) return loi;
+  if (auto loi = KiemDong(dong, dangDoc, 4, 5)) return loi;
   DongTranDau tran;
   TachTruong(*dong, 4, &tran.truong.batDau, tran.truong.phanCach);
   tran.dong = dong->so;
-  auto soSai = [&](LoiDoc::So so, LoiDoc::LoiSo loi) {
-    return LoiDoc::SoSai(dong->so, daDoc_, mongDoi, so, loi, 0, dong->chu);
+  auto soSai = [&](LoiDoc::SoCuaDong so, LoiDoc::LoiSo loi) {
+    return Loi(*dong, dangDoc, LoiDoc::SoSai(so, loi, 0));
   };
-  std::string_view conLai = SauPhanCach(*dong, tran.truong.phanCach[3]);
-  if (auto loi = DocSo(conLai, &tran.tiSoDoi1, &conLai)) return soSai(LoiDoc::So::kTiSoDoi1, *loi);
+  const std::string_view sauDoi2 = SauPhanCach(*dong, tran.truong.phanCach[3]);
+  std::string_view conLai;
+  if (auto loi = DocSo(sauDoi2, &tran.tiSoDoi1.giaTri, &conLai)) {
+    return soSai(LoiDoc::SoCuaDong::kTiSoDoi1, *loi);
+  }
   // Whatever stands between the first goal count and the next '#' is ignored.
   const std::size_t phanCach = conLai.find('#');
   if (phanCach == std::string_view::npos) {
-    return LoiDoc::ThieuPhanCach(dong->so, daDoc_, mongDoi, dong->soPhanCach, 5, dong->chu);
+    return Loi(*dong, dangDoc, LoiDoc::ThieuPhanCach(dong->soPhanCach, 5));
   }
-  if (auto loi = DocSo(conLai.substr(phanCach + 1), &tran.tiSoDoi2, &conLai)) {
-    return soSai(LoiDoc::So::kTiSoDoi2, *loi);
+  const std::string_view cot1 = sauDoi2.substr(0, sauDoi2.size() - conLai.size() + phanCach);
+  const std::string_view cot2 = conLai.substr(phanCach + 1);
+  if (auto loi = DocSo(cot2, &tran.tiSoDoi2.giaTri, &conLai)) {
+    return soSai(LoiDoc::SoCuaDong::kTiSoDoi2, *loi);
   }
+  tran.tiSoDoi1.tu = ViTriCua(cot1.data());
+  tran.tiSoDoi1.den = ViTriCua(cot1.data() + cot1.size());
+  tran.tiSoDoi2.tu = ViTriCua(cot2.data());
+  tran.tiSoDoi2.den = ViTriCua(cot2.data() + cot2.size());
   keHoach_->tranDau.push_back(tran);
   return std::nullopt;
 }

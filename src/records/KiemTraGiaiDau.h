@@ -45,13 +45,12 @@ class KiemTraGiaiDau {
 
   // A line that is not blank: its number (from 1), its text without the line end, and what the
   // reader's look at its bytes found: the bytes of its first control character (empty when it
-  // holds none), whether its bytes are all ASCII, and its '#': the places in the text of the
-  // first kPhanCachToiDa, and how many it holds in all.
+  // holds none), and its '#': the places in the text of the first kPhanCachToiDa, and how many
+  // it holds in all.
   struct Dong {
     std::uint32_t so = 0;
     std::string_view chu;
     std::string_view dieuKhien;
-    bool ascii = true;
     std::uint32_t phanCach[kPhanCachToiDa];
     int soPhanCach = 0;
   };
@@ -75,6 +74,16 @@ class KiemTraGiaiDau {
     std::uint32_t soDong_ = 0;
   };
 
+  // The line a reader expects: its kind and, for a record, its place among those declared (from
+  // 1) and how many were declared. What a message says was being read.
+  struct DangDoc {
+    enum class Loai { kSoDoiBong, kDoiBong, kSoCauThu, kCauThu, kSoTranDau, kTranDau };
+    Loai loai;
+    std::int32_t thu = 0;
+    std::int32_t tong = 0;
+  };
+  using Loai = DangDoc::Loai;
+
   // A count read: its value and its line.
   struct SoLuong {
     std::int32_t so;
@@ -85,19 +94,29 @@ class KiemTraGiaiDau {
 
   // Each reader reads its part of the text into the plan and returns its first problem, if any.
   std::optional<LoiDoc> DocTatCa(const SucChua& sucChua);
-  std::optional<LoiDoc> DocDoiBong(MongDoi mongDoi, std::int32_t soCauThuToiDa);
-  std::optional<LoiDoc> DocCauThu(MongDoi mongDoi);
-  std::optional<LoiDoc> DocTranDau(MongDoi mongDoi);
+  std::optional<LoiDoc> DocDoiBong(DangDoc dangDoc, std::int32_t soCauThuToiDa);
+  std::optional<LoiDoc> DocCauThu(DangDoc dangDoc);
+  std::optional<LoiDoc> DocTranDau(DangDoc dangDoc);
   // A count line into `soLuong`: a number from 0 to `toiDa`, the rest of the line ignored.
-  std::optional<LoiDoc> DocSoLuong(MongDoi::Loai loai, std::int32_t toiDa, SoLuong* soLuong);
-  // The problem of `dong`, the line read where `mongDoi` was expected, if any: the end of the
+  std::optional<LoiDoc> DocSoLuong(Loai loai, std::int32_t toiDa, SoLuong* soLuong);
+  // The problem of `dong`, the line read where `dangDoc` was expected, if any: the end of the
   // text, a control character, or fewer than `soTruong` '#' (at most kPhanCachToiDa) to end its
-  // text fields, `soYeuCau` being how many the line needs in all (for the message). Notes in the
-  // plan whether the line is ASCII.
-  std::optional<LoiDoc> KiemDong(const std::optional<Dong>& dong, MongDoi mongDoi, int soTruong,
-                                 int soYeuCau);
+  // text fields, `soYeuCau` being how many the line needs in all (for the message).
+  std::optional<LoiDoc> KiemDong(const std::optional<Dong>& dong, DangDoc dangDoc, int soTruong,
+                                 int soYeuCau) const;
   // KiemDong's problem, for a line that has one.
-  LoiDoc LoiDong(const std::optional<Dong>& dong, MongDoi mongDoi, int soYeuCau) const;
+  LoiDoc LoiDong(const std::optional<Dong>& dong, DangDoc dangDoc, int soYeuCau) const;
+  // The problem `vanDe` of `dong`, read where `dangDoc` was expected, as a reason: what was
+  // being read and which count to check are said from what has been read so far.
+  LoiDoc Loi(const Dong& dong, DangDoc dangDoc, std::string_view vanDe) const;
+  // What was being read, e.g. "cau thu thu 5/5 cua doi Doi A (dong 2; so cau thu o dong 3)".
+  std::string MoTa(DangDoc dangDoc) const;
+  // Which count may be wrong, judged from the line `chu` found where `dangDoc` was expected; ""
+  // if none.
+  std::string GoiY(DangDoc dangDoc, std::string_view chu) const;
+  // The line of the count that declared the records of kind `loai`, and that count's name.
+  std::uint32_t DongSoCua(Loai loai) const;
+  static const char* TenSoCua(Loai loai);
   // The place of the text of `dong` into `batDau`, and those of its first `soTruong` '#' into
   // `phanCach`.
   void TachTruong(const Dong& dong, int soTruong, std::uint32_t* batDau,
@@ -105,12 +124,21 @@ class KiemTraGiaiDau {
 
   // The text of `dong` after its '#' at `phanCach`.
   std::string_view SauPhanCach(const Dong& dong, std::uint32_t phanCach) const;
-  std::uint32_t Moc(const char* p) const { return static_cast<std::uint32_t>(p - noiDung_.data()); }
+  // The place of the byte `p` of the text, as the plan keeps it.
+  std::uint32_t ViTriCua(const char* p) const {
+    return static_cast<std::uint32_t>(p - noiDung_.data());
+  }
 
   std::string_view noiDung_;
   BoDocDong doc_;
-  DaDoc daDoc_;
   KeHoachNap* keHoach_;
+  // What has been read so far, for a message to name: the lines of the counts and the team
+  // being read.
+  std::uint32_t dongSoDoiBong_ = 0;
+  std::uint32_t dongSoCauThu_ = 0;  // the squad count read last; 0 before the first
+  std::uint32_t dongSoTranDau_ = 0;
+  std::string_view tenDoi_;
+  std::uint32_t dongDoi_ = 0;
 };
 
 #endif  // GIAIDAU_RECORDS_KIEMTRAGIAIDAU_H_

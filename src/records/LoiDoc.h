@@ -1,5 +1,8 @@
 // The first problem of a load: the line where it was found and a one-line reason. Every reason
-// is made here, by the builders below, so that all of them read alike.
+// reads "<what was being read>: <what is wrong>: "<the line>"; <which count to check>", the last
+// two parts only where they help, so that the user can tell a wrong line from a wrong count
+// without the code. The check step says what it was reading and which count to check where it
+// finds the problem; the shape of the reason and the wording of each problem are made here.
 #ifndef GIAIDAU_RECORDS_LOIDOC_H_
 #define GIAIDAU_RECORDS_LOIDOC_H_
 
@@ -7,51 +10,37 @@
 #include <string>
 #include <string_view>
 
-// What the check step keeps while it reads, for a reason to name: the lines of the counts read
-// so far and the team being read.
-struct DaDoc {
-  std::uint32_t dongSoDoiBong = 0;
-  std::uint32_t dongSoCauThu = 0;  // the squad count read last; 0 before the first
-  std::uint32_t dongSoTranDau = 0;
-  std::string_view tenDoi{};
-  std::uint32_t dongDoi = 0;
-};
-
-// The line the check step expected where it met a problem: its kind and, for a record, its
-// place among those declared (from 1) and how many were declared.
-struct MongDoi {
-  enum class Loai { kSoDoiBong, kDoiBong, kSoCauThu, kCauThu, kSoTranDau, kTranDau };
-  Loai loai;
-  std::int32_t thu = 0;
-  std::int32_t tong = 0;
-};
-
 struct LoiDoc {
   std::int64_t dong = 1;  // from 1
   std::string lyDo;
 
   // The numbers a line holds, and what can be wrong with one.
-  enum class So { kSoLuong, kCanNang, kTiSoDoi1, kTiSoDoi2 };
+  enum class SoCuaDong { kSoLuong, kCanNang, kTiSoDoi1, kTiSoDoi2 };
   // kNgoaiKhoang: beyond what a signed 32-bit integer holds; kVuotQua: above a count's limit.
   enum class LoiSo { kKhongPhaiSo, kThapPhan, kAm, kVuotQua, kNgoaiKhoang };
 
-  // In the builders below, `dong` is the line's number, `mongDoi` what was expected there,
-  // `daDoc` what had been read before, and `chu` the line's text without its line end.
+  // A problem in line `dong`, whose text without its line end is `chu`: `dangDoc` says what was
+  // being read there, `vanDe` what is wrong (one of the problems below), `goiY` which count to
+  // check ("" for none).
+  static LoiDoc TaiDong(std::int64_t dong, std::string_view dangDoc, std::string_view vanDe,
+                        std::string_view chu, std::string_view goiY);
+  // The text ended where `dangDoc` was expected; `dong` is the line after the last.
+  static LoiDoc HetFile(std::int64_t dong, std::string_view dangDoc, std::string_view goiY);
 
-  // The text ended where a line was expected; `dong` is the line after the last.
-  static LoiDoc HetFile(std::int64_t dong, const DaDoc& daDoc, MongDoi mongDoi);
+  // The problems of a line, for TaiDong.
   // A record line with `soTimThay` '#' where it needs `soYeuCau`.
-  static LoiDoc ThieuPhanCach(std::int64_t dong, const DaDoc& daDoc, MongDoi mongDoi, int soTimThay,
-                              int soYeuCau, std::string_view chu);
+  static std::string ThieuPhanCach(int soTimThay, int soYeuCau);
   // A count line that holds a '#', as a record line does.
-  static LoiDoc DongBanGhi(std::int64_t dong, const DaDoc& daDoc, MongDoi mongDoi,
-                           std::string_view chu);
+  static std::string DongBanGhi();
   // The number `so` of the line is wrong as `loi` says; `toiDa` is the limit of kVuotQua.
-  static LoiDoc SoSai(std::int64_t dong, const DaDoc& daDoc, MongDoi mongDoi, So so, LoiSo loi,
-                      std::int32_t toiDa, std::string_view chu);
-  // A control character, whose bytes are `kyTu`, in a line read.
-  static LoiDoc KyTuDieuKhien(std::int64_t dong, const DaDoc& daDoc, MongDoi mongDoi,
-                              std::string_view kyTu, std::string_view chu);
+  static std::string SoSai(SoCuaDong so, LoiSo loi, std::int32_t toiDa);
+  // A control character, whose bytes are `kyTu`.
+  static std::string KyTuDieuKhien(std::string_view kyTu);
+
+  // Which count to check, for TaiDong and HetFile: "<tenSo> o dong <dongSo> co dung khong?".
+  static std::string HoiSo(std::string_view tenSo, std::int64_t dongSo);
+  // "co thieu dong <tenSo> khong?".
+  static std::string HoiThieu(std::string_view tenSo);
 
   // The file is larger than the load takes (KiemTraGiaiDau::kKichThuocToiDa), at line 1.
   static LoiDoc QuaLon();

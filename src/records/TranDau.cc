@@ -13,8 +13,8 @@ void TranDau::NhapTranDauTuFile(std::string_view noiDung, const DongTranDau& don
   GanTruong(&sanThiDau, dong.truong.Truong(noiDung, 1));
   GanTruong(&tenDoiBong1, dong.truong.Truong(noiDung, 2));
   GanTruong(&tenDoiBong2, dong.truong.Truong(noiDung, 3));
-  tiSoDoi1 = dong.tiSoDoi1;
-  tiSoDoi2 = dong.tiSoDoi2;
+  tiSoDoi1 = dong.tiSoDoi1.giaTri;
+  tiSoDoi2 = dong.tiSoDoi2.giaTri;
 }
 
 namespace {
@@ -43,12 +43,12 @@ void TranDau::ThemVaoBang(KhoiBang& khoi, std::int32_t soThuTu) const {
   *hai = ':';
   char* const het = std::to_chars(hai + 1, tiSo + sizeof tiSo, tiSoDoi2).ptr;
   HangBang(khoi, kBangTranDau)
-      .O(soThuTu)
-      .O(ngayThiDau)
-      .O(sanThiDau)
-      .O(tenDoiBong1)
-      .O(tenDoiBong2)
-      .O(std::string_view(tiSo, static_cast<std::size_t>(het - tiSo)))
+      .ThemO(soThuTu)
+      .ThemO(ngayThiDau)
+      .ThemO(sanThiDau)
+      .ThemO(tenDoiBong1)
+      .ThemO(tenDoiBong2)
+      .ThemO(std::string_view(tiSo, static_cast<std::size_t>(het - tiSo)))
       .KetThuc();
 }
 

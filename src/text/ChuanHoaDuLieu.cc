@@ -865,7 +865,7 @@ constexpr KhoangLop kLopKetHop[] = {
     {0x1E2AE, 0x1E2AE, 230}, {0x1E2EC, 0x1E2EF, 230}, {0x1E8D0, 0x1E8D6, 220},
     {0x1E944, 0x1E949, 230}, {0x1E94A, 0x1E94A, 7},
 };
-// Combining marks (general category Mn, Mc, Me).
+// Every combining mark (general category Mn, Mc, Me).
 constexpr Khoang kDauKetHop[] = {
     {0x0300, 0x036F}, {0x0483, 0x0489}, {0x0591, 0x05BD}, {0x05BF, 0x05BF}, {0x05C1, 0x05C2},
     {0x05C4, 0x05C5}, {0x05C7, 0x05C7}, {0x0610, 0x061A}, {0x064B, 0x065F}, {0x0670, 0x0670},
@@ -937,12 +937,13 @@ constexpr Khoang kDauKetHop[] = {
 // END GENERATED
 // clang-format on
 
-// The entry of the range table `bang` that holds `kyTu`, or nullptr.
-template <class Dong, std::size_t N>
-const Dong* TimKhoang(char32_t kyTu, const Dong (&bang)[N]) {
-  const Dong* sau = std::upper_bound(std::begin(bang), std::end(bang), kyTu,
-                                     [](char32_t c, const Dong& d) { return c < d.batDau; });
-  if (sau == std::begin(bang) || kyTu > std::prev(sau)->cuoi) return nullptr;
+// The range of `dsKhoang`, sorted and disjoint, that holds `kyTu`, or nullptr.
+template <class KieuKhoang, std::size_t N>
+const KieuKhoang* TimKhoang(char32_t kyTu, const KieuKhoang (&dsKhoang)[N]) {
+  const KieuKhoang* sau =
+      std::upper_bound(std::begin(dsKhoang), std::end(dsKhoang), kyTu,
+                       [](char32_t c, const KieuKhoang& k) { return c < k.batDau; });
+  if (sau == std::begin(dsKhoang) || kyTu > std::prev(sau)->cuoi) return nullptr;
   return std::prev(sau);
 }
 
@@ -958,8 +959,8 @@ std::u32string_view PhanTachChinhTac(char32_t kyTu) {
 
 int LopKetHop(char32_t kyTu) {
   if (kyTu < kLopKetHop[0].batDau) return 0;
-  const auto* dong = TimKhoang(kyTu, kLopKetHop);
-  return dong ? dong->lop : 0;
+  const KhoangLop* khoang = TimKhoang(kyTu, kLopKetHop);
+  return khoang ? khoang->lop : 0;
 }
 
 bool LaDauKetHop(char32_t kyTu) {

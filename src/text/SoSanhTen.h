@@ -4,8 +4,8 @@
 // canonical decomposition, NFD, of both). Nothing else is forgiven: case, spaces, punctuation
 // and compatibility forms (full-width letters, ligatures) still count, and text that is not
 // valid UTF-8 is compared byte for byte. The character data is Unicode 14.0.
-#ifndef GIAIDAU_RECORDS_SOSANHTEN_H_
-#define GIAIDAU_RECORDS_SOSANHTEN_H_
+#ifndef GIAIDAU_TEXT_SOSANHTEN_H_
+#define GIAIDAU_TEXT_SOSANHTEN_H_
 
 #include <algorithm>
 #include <cstddef>
@@ -45,8 +45,8 @@ class TenTimKiem {
   std::u32string nhap_;      // the stored name being compared, decomposed
 };
 
-// Inline, as a search calls it for every stored name; out of line it doubles a player search's
-// instructions. What settles most pairs comes before the plain way.
+// A search calls this for every stored name, so it is inline (out of line, a player search takes
+// twice the instructions) and settles most pairs before the plain way, KhopPhanTach.
 inline bool TenTimKiem::Khop(std::string_view daLuu) {
   if (daLuu.size() <= chiByte_) return daLuu == ten_;
   if (daLuu == ten_) return true;
@@ -61,4 +61,4 @@ inline bool TenTimKiem::Khop(std::string_view daLuu) {
 
 }  // namespace sosanh
 
-#endif  // GIAIDAU_RECORDS_SOSANHTEN_H_
+#endif  // GIAIDAU_TEXT_SOSANHTEN_H_

@@ -1,7 +1,7 @@
 // Reading and writing UTF-8 one code point at a time, for the code that measures and compares
 // texts that may or may not be UTF-8.
-#ifndef GIAIDAU_RECORDS_UTF8_H_
-#define GIAIDAU_RECORDS_UTF8_H_
+#ifndef GIAIDAU_TEXT_UTF8_H_
+#define GIAIDAU_TEXT_UTF8_H_
 
 #include <cstddef>
 #include <string>
@@ -12,6 +12,13 @@ namespace utf8 {
 // Bytes of the well-formed UTF-8 sequence at chu[i] (its scalar value goes to *kyTu), or 0 for
 // an overlong form, a surrogate, a value past U+10FFFF, a truncated sequence or a stray byte.
 std::size_t GiaiMa(std::string_view chu, std::size_t i, char32_t* kyTu);
+
+// Whether the byte `c` is a C0 control (0x00-0x1F: the line feed, the CR and the tab among
+// them) or DEL (0x7F).
+inline bool LaByteDieuKhien(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  return b < 0x20 || b == 0x7F;
+}
 
 // Whether `kyTu` is a C1 control (U+0080-U+009F) or a bidirectional embedding, override or
 // isolate control (U+202A-U+202E, U+2066-U+2069): code points a terminal acts on or that
@@ -26,4 +33,4 @@ void MaHoa(char32_t kyTu, std::string* ra);
 
 }  // namespace utf8
 
-#endif  // GIAIDAU_RECORDS_UTF8_H_
+#endif  // GIAIDAU_TEXT_UTF8_H_

@@ -39,13 +39,14 @@ inline constexpr std::size_t kSoCanhBaoToiDa = 10;
 
 // Checks the text `noiDung` of a file that loaded, by its plan `keHoach`. Throws std::bad_alloc
 // when memory runs out; the load stands.
-KetQua KiemTra(std::string_view noiDung, const KeHoachNap& keHoach);
+KetQua TimCanhBao(std::string_view noiDung, const KeHoachNap& keHoach);
 
 // Writes the warnings of `ketQua`, one a line ("Canh bao: dong 12: ..."), at most `toiDa`,
 // then one line with how many more there are and the command that lists them all.
 void GhiCanhBao(const KetQua& ketQua, std::size_t toiDa, std::ostream& ra);
 
-// One line: the file `tenTep` was read, with how many teams, players and matches.
+// One line: the file `tenTep` (as a message shows it: hienthi::GiaTri) was read, with how many
+// teams, players and matches.
 void GhiTomTat(const KetQua& ketQua, std::string_view tenTep, std::ostream& ra);
 
 }  // namespace canhbao

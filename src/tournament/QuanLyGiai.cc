@@ -96,11 +96,11 @@ void QuanLyGiai::ApDungKeHoach(std::string_view noiDung, const KeHoachNap& keHoa
   coDuLieuDaNap = true;
 }
 
-std::optional<LoiDoc> QuanLyGiai::NapNoiDung(std::string_view noiDung, canhbao::KetQua* kiemTra) {
+std::optional<LoiDoc> QuanLyGiai::NapNoiDung(std::string_view noiDung, canhbao::KetQua* canhBao) {
   KeHoachNap keHoach;
   if (auto loi = LapKeHoach(noiDung, &keHoach)) return loi;
   ApDungKeHoach(noiDung, keHoach);
-  if (kiemTra) *kiemTra = canhbao::KiemTra(noiDung, keHoach);
+  if (canhBao) *canhBao = canhbao::TimCanhBao(noiDung, keHoach);
   return std::nullopt;
 }
 
@@ -162,11 +162,11 @@ void QuanLyGiai::NhapDanhSachDoiBongVaTranDauTuFile(std::ostream& ra, std::ostre
   if (GhiLoiNap(ketQua, "GiaiDau.txt", ra)) return;
   Ghi(ra, "Da thuc hien doc thong tin doi bong va tran dau tu file GiaiDau.txt thanh cong\n");
   // Made only now: should memory run out, the load stands and has been said to.
-  const canhbao::KetQua kiemTra = ketQua.KiemTra();
-  if (kiemTra.KhongCanhBao()) return;
+  const canhbao::KetQua xet = ketQua.TimCanhBao();
+  if (xet.KhongCanhBao()) return;
   // Two streams to one console: the success line must show first.
   ra.flush();
-  canhbao::GhiCanhBao(kiemTra, canhbao::kSoCanhBaoToiDa, canhBao);
+  canhbao::GhiCanhBao(xet, canhbao::kSoCanhBaoToiDa, canhBao);
   canhBao.flush();
 }
 
@@ -189,16 +189,16 @@ void QuanLyGiai::InDanhSach(std::ostream* manHinh, std::ostream* tep) const {
   bangDoiBong.ThemDinhBang(khoi);
   for (std::int32_t i = 0; i < soDoiBong; ++i) {
     dsDoiBong[i].ThemVaoBang(khoi, i + 1);
-    khoi.Them(bangDoiBong.Vach());
+    khoi.ThemNguyenVan(bangDoiBong.Vach());
     guiKhoi();
   }
-  khoi.Them("\n");
-  khoi.Them(kTieuDeTranDau);
+  khoi.ThemNguyenVan("\n");
+  khoi.ThemNguyenVan(kTieuDeTranDau);
   const bang::BoCuc& bangTranDau = TranDau::BoCucBang();
   bangTranDau.ThemDinhBang(khoi);
   for (std::int32_t i = 0; i < soTranDau; ++i) {
     dsTranDau[i].ThemVaoBang(khoi, i + 1);
-    khoi.Them(bangTranDau.Vach());
+    khoi.ThemNguyenVan(bangTranDau.Vach());
     guiKhoi();
   }
   guiKhoi();
@@ -260,13 +260,13 @@ void QuanLyGiai::TiemKiemTheoTenDoiBong(std::istream& vao, std::ostream& ra) con
   sosanh::TenTimKiem tenTim(ten);
   for (std::int32_t i = 0; i < soDoiBong; ++i) {
     if (!dsDoiBong[i].CoTen(tenTim)) continue;
-    khoi.Them("\n\t\t\t\t\t\tTHONG TIN DOI BONG CO TEN ");
-    khoi.Them(ten);
-    khoi.Them(" CAN TIM\n");
+    khoi.ThemNguyenVan("\n\t\t\t\t\t\tTHONG TIN DOI BONG CO TEN ");
+    khoi.ThemNguyenVan(ten);
+    khoi.ThemNguyenVan(" CAN TIM\n");
     bangDoiBong.ThemDinhBang(khoi);
     // No number: the team's place in the list means nothing here.
     dsDoiBong[i].ThemVaoBang(khoi, std::nullopt);
-    khoi.Them(bangDoiBong.Vach());
+    khoi.ThemNguyenVan(bangDoiBong.Vach());
     khoi.GhiRa(ra);
     khoi.Xoa();
     daTimThay = 1;

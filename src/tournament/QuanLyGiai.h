@@ -62,21 +62,21 @@ class QuanLyGiai {
 
     bool DaNap() const { return moDuoc && !loi && hetBoNho == HetBoNho::kKhong; }
     // After a load: what it holds, and the warnings. Throws std::bad_alloc.
-    canhbao::KetQua KiemTra() const { return canhbao::KiemTra(noiDung.Xem(), keHoach); }
+    canhbao::KetQua TimCanhBao() const { return canhbao::TimCanhBao(noiDung.Xem(), keHoach); }
   };
   // Loads the file at `duongDan` as choice 1 does, writing nothing. Never throws: running out of
   // memory is a refusal, as the result says.
   KetQuaNap NapTep(const std::string& duongDan);
-  // For a load that did not happen, writes the line choice 1 writes, naming the file `tenTep`,
-  // and returns true; else writes nothing and returns false. Allocates nothing of its own for a
-  // load that ran out of memory.
+  // For a load that did not happen, writes the line choice 1 writes, naming the file `tenTep`
+  // (as a message shows it: hienthi::GiaTri of a name from outside), and returns true; else writes
+  // nothing and returns false. Allocates nothing of its own for a load that ran out of memory.
   static bool GhiLoiNap(const KetQuaNap& ketQua, std::string_view tenTep, std::ostream& ra);
 
   // Loads the text of a tournament file. On the first format problem nothing changes and the
-  // problem is returned. After a load, `kiemTra`, if given, gets the warnings about the text.
+  // problem is returned. After a load, `canhBao`, if given, gets the warnings about the text.
   // Running out of memory throws std::bad_alloc: while checking, nothing has changed; while
   // storing, the tournament is left empty; while making the warnings, the load stands.
-  std::optional<LoiDoc> NapNoiDung(std::string_view noiDung, canhbao::KetQua* kiemTra = nullptr);
+  std::optional<LoiDoc> NapNoiDung(std::string_view noiDung, canhbao::KetQua* canhBao = nullptr);
 
   // Choice 2: the team and match tables on the console and, under the file's own title, in
   // place of output.TXT, then a line on `ra` saying whether the file was written. The tables

@@ -44,11 +44,11 @@ void CongDiem(std::string_view doi1, std::string_view doi2, std::int32_t ban1, s
 void GhiBangDiem(const BangDiem& diem, std::ostream& ra) {
   static const bang::BoCuc boCuc(kBangDiem, std::size(kBangDiem));
   KhoiBang khoi;
-  khoi.Them("\n======= THONG TIN DIEM CAC DOI BONG =======\n");
+  khoi.ThemNguyenVan("\n======= THONG TIN DIEM CAC DOI BONG =======\n");
   boCuc.ThemDinhBang(khoi);
   for (std::size_t i = 0; i < kCauLacBo.size(); ++i) {
-    HangBang(khoi, kBangDiem).O(kSoHang[i]).O(kCauLacBo[i]).O(diem[i]).KetThuc();
-    khoi.Them(boCuc.Vach());
+    HangBang(khoi, kBangDiem).ThemO(kSoHang[i]).ThemO(kCauLacBo[i]).ThemO(diem[i]).KetThuc();
+    khoi.ThemNguyenVan(boCuc.Vach());
   }
   khoi.GhiRa(ra);
 }

@@ -3,7 +3,8 @@
 14.0, the version of our tables: each one's decomposition, its form without diacritics, and
 that it is the same name as its NFC and NFD forms but not as its compatibility forms; then
 texts with several marks that need reordering and composition. Skips (status 77) when this
-Python's unicodedata has another version, whose answers would differ on purpose.
+Python's unicodedata has another version, whose answers would differ on purpose; under CI
+(environment CI=true) that fails instead, so the test cannot stop running unnoticed.
 
 Usage: chuan_hoa_test.py [EMULATOR...] CHUAN_HOA
 """
@@ -56,8 +57,12 @@ def questions():
 
 def main():
     if unicodedata.unidata_version != VERSION:
-        print(f"skipped: this Python's unicodedata is Unicode {unicodedata.unidata_version}, "
-              f"the tables are {VERSION} (Python 3.11 has it)")
+        why = (f"this Python's unicodedata is Unicode {unicodedata.unidata_version}, "
+               f"the tables are {VERSION} (Python 3.11 has it)")
+        if os.environ.get("CI") == "true":
+            print(f"failed under CI, which must run this test: {why}")
+            return 1
+        print(f"skipped: {why}")
         return 77
     command = sys.argv[1:-1] + [os.path.abspath(sys.argv[-1])]
     asked = list(questions())

@@ -55,9 +55,9 @@ TEST(Bang, RowCellsTakeTheWidthsOfTheLayoutInOrder) {
   const bang::BoCuc boCuc(kCot, 3);
   KhoiBang khoi;
   boCuc.ThemDinhBang(khoi);
-  HangBang(khoi, kCot).O("Ha").O(-7).O("").KetThuc();
-  HangBang(khoi, kCot + 1).O(12345).O("x").KetThuc();
-  khoi.Them(boCuc.Vach());
+  HangBang(khoi, kCot).ThemO("Ha").ThemO(-7).ThemO("").KetThuc();
+  HangBang(khoi, kCot + 1).ThemO(12345).ThemO("x").KetThuc();
+  khoi.ThemNguyenVan(boCuc.Vach());
   EXPECT_EQ(
       "+-----+----+--+\n"
       "|TEN  |SO  |GHI CHU|\n"

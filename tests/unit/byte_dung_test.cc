@@ -10,16 +10,16 @@
 
 TEST(DanhDau, MarksControlHighAndHashBytesAndNothingElse) {
   for (int b = 0; b < 256; ++b) {
-    for (int i = 0; i < quet::kKhoi; ++i) {
+    for (int i = 0; i < timbyte::kKhoi; ++i) {
       SCOPED_TRACE(testing::Message() << "byte " << b << " at " << i);
-      std::string khoi(quet::kKhoi, 'a');
+      std::string khoi(timbyte::kKhoi, 'a');
       khoi[static_cast<std::size_t>(i)] = static_cast<char>(b);
       const std::uint32_t bit = std::uint32_t{1} << i;
       const std::uint32_t dieuKhien = b <= 0x1F || b == 0x7F ? bit : 0;
       const std::uint32_t cao = b >= 0x80 ? bit : 0;
       const std::uint32_t phanCach = b == '#' ? bit : 0;
-      for (const quet::DanhDau d :
-           {quet::DanhDauKhoi(khoi.data()), quet::DanhDauTungByte(khoi.data())}) {
+      for (const timbyte::DanhDau d :
+           {timbyte::DanhDauKhoi(khoi.data()), timbyte::DanhDauTungByte(khoi.data())}) {
         ASSERT_EQ(dieuKhien, d.dieuKhien);
         ASSERT_EQ(cao, d.cao);
         ASSERT_EQ(phanCach, d.phanCach);
@@ -28,7 +28,7 @@ TEST(DanhDau, MarksControlHighAndHashBytesAndNothingElse) {
   }
   // Several in one block, with the bytes either side of each range.
   const char khoi[] = "#\x1F \x20\"\x24\t\r\n\x7E\x7F\x80\xFF\x00#a";
-  for (const quet::DanhDau d : {quet::DanhDauKhoi(khoi), quet::DanhDauTungByte(khoi)}) {
+  for (const timbyte::DanhDau d : {timbyte::DanhDauKhoi(khoi), timbyte::DanhDauTungByte(khoi)}) {
     EXPECT_EQ(0b0010'0101'1100'0010u, d.dieuKhien);
     EXPECT_EQ(0b0001'1000'0000'0000u, d.cao);
     EXPECT_EQ(0b0100'0000'0000'0001u, d.phanCach);
@@ -36,10 +36,10 @@ TEST(DanhDau, MarksControlHighAndHashBytesAndNothingElse) {
 }
 
 TEST(DanhDau, BitThapNhatIsThePlaceOfTheLowestBit) {
-  EXPECT_EQ(0, quet::BitThapNhat(1));
-  EXPECT_EQ(3, quet::BitThapNhat(0b1011'1000));
-  EXPECT_EQ(15, quet::BitThapNhat(0x8000));
-  EXPECT_EQ(31, quet::BitThapNhat(0x8000'0000));
+  EXPECT_EQ(0, timbyte::BitThapNhat(1));
+  EXPECT_EQ(3, timbyte::BitThapNhat(0b1011'1000));
+  EXPECT_EQ(15, timbyte::BitThapNhat(0x8000));
+  EXPECT_EQ(31, timbyte::BitThapNhat(0x8000'0000));
 }
 
 // The first Unicode control of a valid UTF-8 text, as its bytes; legacy text has none.
@@ -72,7 +72,7 @@ TEST(DieuKhienUnicode, FindsC1AndBidiControlsOnlyInValidUtf8) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(std::string(c.chu)));
-    const std::string_view dieuKhien = quet::DieuKhienUnicode(c.chu);
+    const std::string_view dieuKhien = timbyte::DieuKhienUnicode(c.chu);
     EXPECT_EQ(c.dieuKhien, std::string(dieuKhien));
     if (!dieuKhien.empty()) {
       EXPECT_EQ(std::string(c.chu).find(c.dieuKhien),

@@ -43,7 +43,7 @@ std::string Sua(const std::string& tu, const std::string& thanh, const std::stri
 canhbao::KetQua KiemTra(const std::string& noiDung) {
   KeHoachNap keHoach;
   EXPECT_FALSE(KiemTraGiaiDau::LapKeHoach(noiDung, kSucChua, &keHoach).has_value());
-  return canhbao::KiemTra(noiDung, keHoach);
+  return canhbao::TimCanhBao(noiDung, keHoach);
 }
 
 // Every warning of `noiDung`, as the check lists them.
@@ -59,6 +59,7 @@ TEST(CanhBao, FilesWithoutMistakesGetNone) {
       // One person in two teams; identity numbers left empty; weights at the bounds.
       Sua("Cuong#003", "Cuong#001"),
       Sua("Binh#002#", "Binh##", Sua("An#001#", "An##")),
+      Sua("Binh#002#", "Binh# #", Sua("An#001#", "An# #")),
       Sua("#72\n", "#250\n"),
       Sua("#65\n", "#15 kg\n"),
       // Blank lines and no final line break after the last match; a count with a note.
@@ -128,6 +129,12 @@ TEST(CanhBao, EachKindOfMistake) {
        "sai ten, hay thieu doi trong danh sach?)\n"},
       {"a team playing itself", Sua("Ha Noi FC#Hai Phong FC#0", "Ha Noi FC#Ha Noi FC#0"),
        "Canh bao: dong 13: tran dau 2: doi 1 va doi 2 cung la \"Ha Noi FC\"; co go nham khong?\n"},
+      // Named once as not listed, once as playing itself.
+      {"a team that is not listed playing itself",
+       Sua("Ha Noi FC#Hai Phong FC#0", "Doi Khach#Doi Khach#0"),
+       "Canh bao: dong 13: tran dau 2: doi \"Doi Khach\" khong co trong danh sach doi bong (go "
+       "sai ten, hay thieu doi trong danh sach?)\n"
+       "Canh bao: dong 13: tran dau 2: doi 1 va doi 2 cung la \"Doi Khach\"; co go nham khong?\n"},
       {"two players of one team with one identity number", Sua("Binh#002", "Binh#001"),
        "Canh bao: dong 5: cau thu 2 cua doi Hoang Anh Gia Lai (dong 2): so chung minh \"001\" "
        "trung voi cau thu 1 o dong 4; co go nham khong?\n"},
@@ -146,6 +153,8 @@ TEST(CanhBao, EachKindOfMistake) {
       {"negative goal counts", Sua("#3#1\n", "#-3# -1 ban\n"),
        "Canh bao: dong 12: tran dau 1: ti so doi 1 \"-3\" la so am; co go nham khong?\n"
        "Canh bao: dong 12: tran dau 1: ti so doi 2 \" -1 ban\" la so am; co go nham khong?\n"},
+      {"only the second goal count negative", Sua("#0#0\n", "#0#-2\n"),
+       "Canh bao: dong 13: tran dau 2: ti so doi 2 \"-2\" la so am; co go nham khong?\n"},
       {"a match after the last one the count declares",
        kGoc + "\n21/08/23#San C#Ha Noi FC#Hoang Anh Gia Lai#1#1\n",
        "Canh bao: dong 15: sau tran dau cuoi cung con chu khong duoc doc: \"21/08/23#San C#Ha Noi "
@@ -185,12 +194,7 @@ TEST(CanhBao, EachKindOfMistake) {
 }
 
 TEST(CanhBao, AtMostTheLimitThenHowManyMore) {
-  canhbao::KetQua ketQua;
-  for (std::uint32_t dong = 1; dong <= 12; ++dong) ketQua.canhBao.push_back({dong, "x"});
-  ketQua.canhBao.push_back({0, "y"});
-  std::ostringstream ra;
-  canhbao::GhiCanhBao(ketQua, canhbao::kSoCanhBaoToiDa, ra);
-  EXPECT_EQ(
+  const std::string muoiDong =
       "Canh bao: dong 1: x\n"
       "Canh bao: dong 2: x\n"
       "Canh bao: dong 3: x\n"
@@ -200,18 +204,31 @@ TEST(CanhBao, AtMostTheLimitThenHowManyMore) {
       "Canh bao: dong 7: x\n"
       "Canh bao: dong 8: x\n"
       "Canh bao: dong 9: x\n"
-      "Canh bao: dong 10: x\n"
-      "Canh bao: con 3 canh bao nua; liet ke tat ca: giaidau --check\n",
-      ra.str());
-
-  // Exactly as many as the limit: no count; the warning of no line shows no number.
-  ketQua.canhBao = {{4, "x"}, {0, "y"}};
-  ra.str("");
-  canhbao::GhiCanhBao(ketQua, 2, ra);
-  EXPECT_EQ(
-      "Canh bao: dong 4: x\n"
-      "Canh bao: y\n",
-      ra.str());
+      "Canh bao: dong 10: x\n";
+  struct {
+    std::uint32_t soCoDong;  // warnings of lines 1, 2, ...; then one of no line
+    std::size_t toiDa;
+    std::string ra;
+  } cases[] = {
+      {12, canhbao::kSoCanhBaoToiDa,
+       muoiDong + "Canh bao: con 3 canh bao nua; liet ke tat ca: giaidau --check\n"},
+      // One over the limit: still counted.
+      {10, canhbao::kSoCanhBaoToiDa,
+       muoiDong + "Canh bao: con 1 canh bao nua; liet ke tat ca: giaidau --check\n"},
+      // Exactly as many as the limit: no count; the warning of no line shows no number.
+      {1, 2,
+       "Canh bao: dong 1: x\n"
+       "Canh bao: y\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.soCoDong);
+    canhbao::KetQua ketQua;
+    for (std::uint32_t dong = 1; dong <= c.soCoDong; ++dong) ketQua.canhBao.push_back({dong, "x"});
+    ketQua.canhBao.push_back({0, "y"});
+    std::ostringstream ra;
+    canhbao::GhiCanhBao(ketQua, c.toiDa, ra);
+    EXPECT_EQ(c.ra, ra.str());
+  }
 }
 
 TEST(CanhBao, SummaryCountsTheClubsMatches) {

@@ -70,7 +70,8 @@ TEST(DocSo, RefusesNoDigitsValuesBeyond32BitsAndDecimals) {
 }
 
 // Every field of the plan, read back through its offsets, is the text between its '#', and the
-// numbers are those of the lines; a CR before a line feed belongs to no field.
+// numbers are those of the lines, each with the text of its field; a CR before a line feed
+// belongs to no field.
 TEST(LapKeHoach, MarksEveryFieldAndReadsEveryNumber) {
   const std::string noiDung =
       "\n2\r\n"
@@ -80,7 +81,7 @@ TEST(LapKeHoach, MarksEveryFieldAndReadsEveryNumber) {
       "Doi B##\n"
       "0\n"
       "1\n"
-      "d#s#Doi A#Doi B#2 # -1\n"
+      "d#s#Doi A#Doi B#2 # -1\r\n"
       "sau tran cuoi";
   KeHoachNap keHoach;
   ASSERT_FALSE(KiemTraGiaiDau::LapKeHoach(noiDung, {100, 200, 100}, &keHoach).has_value());
@@ -102,13 +103,16 @@ TEST(LapKeHoach, MarksEveryFieldAndReadsEveryNumber) {
   const DongCauThu& ct = keHoach.cauThu[0];
   const char* const truong[] = {"Ten", "So", "QT", "NS", "CC", "VT"};
   for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(truong[i], ct.truong.Truong(noiDung, i));
-  EXPECT_EQ(72, ct.canNang);
+  EXPECT_EQ(72, ct.canNang.giaTri);
+  EXPECT_EQ(" 72 kg", ct.canNang.Chu(noiDung));
 
   const DongTranDau& tran = keHoach.tranDau[0];
   const char* const truongTran[] = {"d", "s", "Doi A", "Doi B"};
   for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(truongTran[i], tran.truong.Truong(noiDung, i));
-  EXPECT_EQ(2, tran.tiSoDoi1);
-  EXPECT_EQ(-1, tran.tiSoDoi2);
+  EXPECT_EQ(2, tran.tiSoDoi1.giaTri);
+  EXPECT_EQ("2 ", tran.tiSoDoi1.Chu(noiDung));
+  EXPECT_EQ(-1, tran.tiSoDoi2.giaTri);
+  EXPECT_EQ(" -1", tran.tiSoDoi2.Chu(noiDung));
 }
 
 // The scan takes a line sixteen bytes at a time, and the last bytes of the text one by one: a
@@ -126,7 +130,7 @@ TEST(LapKeHoach, FindsHashesAndControlBytesAtEveryPlaceInALine) {
     for (std::size_t i = 1; i < 6; ++i) {
       EXPECT_EQ(truong[i], keHoach.cauThu[0].truong.Truong(noiDung, i));
     }
-    EXPECT_EQ(70, keHoach.cauThu[0].canNang);
+    EXPECT_EQ(70, keHoach.cauThu[0].canNang.giaTri);
     for (std::size_t k = 0; k < dai; ++k) {
       std::string voiTab = noiDung;
       voiTab[dau.size() + k] = '\t';
@@ -214,27 +218,6 @@ TEST(LapKeHoach, SplitsARecordLineAtTheHashesAPlainLookFinds) {
   }
 }
 
-// The warnings skip their look for text that is not UTF-8 when the check saw only ASCII.
-TEST(LapKeHoach, SaysWhetherEveryLineReadIsAscii) {
-  const std::string dung = "1\nDoi#Tinh#HLV\n1\nTen#1#VN#NS#CC#VT#70\n1\nd#s#Doi#Doi#1#0\n";
-  KeHoachNap keHoach;
-  ASSERT_FALSE(
-      KiemTraGiaiDau::LapKeHoach("\xEF\xBB\xBF" + dung + "\xFF", {1, 1, 1}, &keHoach).has_value());
-  EXPECT_TRUE(keHoach.chiAscii);
-  for (std::size_t k = 0; k < dung.size(); ++k) {
-    if (dung[k] == '\n') continue;
-    for (const char* cao : {"\x80", "\xFF", "\xC3\xA9"}) {
-      std::string noiDung = dung;
-      noiDung.insert(k, cao);
-      SCOPED_TRACE(noiDung);
-      const auto loi = KiemTraGiaiDau::LapKeHoach(noiDung, {1, 1, 1}, &keHoach);
-      // A byte before a count's digits is a count that is not a number.
-      if (loi.has_value()) continue;
-      EXPECT_FALSE(keHoach.chiAscii);
-    }
-  }
-}
-
 // Every refusal in whole: its line and its reason, as the program prints them after "Doc file
 // GiaiDau.txt khong thanh cong: ". Most rows are a mistake a user makes in a file of their own:
 // a reason names what was being read (the K-th of N, the line of N, the team), what is wrong,
@@ -305,13 +288,15 @@ TEST(LapKeHoach, EachRefusalNamesItsLineAndSaysWhatToFix) {
        "dong 4: cau thu thu 1/2 cua doi Doi A (dong 2; so cau thu o dong 3): co 5 dau #, can 6: "
        "\"A1#1#VN#d#h#v70\""},
       // Only the first 40 bytes of a line are shown, never half a character: 'a' and 19 of the
-      // 30 two-byte letters. A line that is not UTF-8 (a run of continuation bytes) loses at
-      // most three of them.
+      // 30 two-byte letters. In a line that is not UTF-8, a byte that is part of no character is
+      // shown as \xNN, and counts as one of the 40.
       {tep(2, "a" + e(30)),
        "dong 2: doi bong thu 1/2 (so doi bong o dong 1): co 0 dau #, can 2: \"a" + e(19) + "...\""},
       {tep(2, "a" + std::string(60, '\x80')),
-       "dong 2: doi bong thu 1/2 (so doi bong o dong 1): co 0 dau #, can 2: \"a" +
-           std::string(36, '\x80') + "...\""},
+       "dong 2: doi bong thu 1/2 (so doi bong o dong 1): co 0 dau #, can 2: \"a"
+       "\\x80\\x80\\x80\\x80\\x80\\x80\\x80\\x80\\x80\\x80\\x80\\x80\\x80"
+       "\\x80\\x80\\x80\\x80\\x80\\x80\\x80\\x80\\x80\\x80\\x80\\x80\\x80"
+       "\\x80\\x80\\x80\\x80\\x80\\x80\\x80\\x80\\x80\\x80\\x80\\x80\\x80...\""},
       // Numbers too large for 32 bits: a count's own limit, or the range of a weight; never
       // clamped.
       {tep(1, "2147483648"), "dong 1: so doi bong: vuot qua 100: \"2147483648\""},

@@ -101,6 +101,9 @@ TEST(SoSanhTen, OnlyCanonicalEquivalenceIsForgiven) {
       {"\u1EE3", "o\u0323\u031B", true},
       {"\u1EE3", "\u01A1\u0323", true},
       {"\u1EE3", "\u1ECD\u031B", true},
+      // A name that begins with its marks: the first code point is no starter, so the first
+      // letters are not compared as written.
+      {"\u0323\u0301", "\u0301\u0323", true},
       // Hangul syllables decompose by arithmetic.
       {"\uD55C", "\u1112\u1161\u11AB", true},
       {"\uAC00", "\u1100\u1161", true},

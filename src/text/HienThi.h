@@ -1,0 +1,24 @@
+// How a value that came from outside (a field or a line of a file, a typed name, a file
+// argument) is shown inside a message, so that a message stays one plain line of text whatever
+// the value holds, and every message shows values alike.
+#ifndef GIAIDAU_TEXT_HIENTHI_H_
+#define GIAIDAU_TEXT_HIENTHI_H_
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace hienthi {
+
+// How many bytes of a value a message shows at most.
+inline constexpr std::size_t kSoByteToiDa = 40;
+
+// `giaTri` as a message shows it: its first kSoByteToiDa bytes at most, never half a UTF-8
+// character, then "..." when something was left out. Written as \xNN, byte by byte: control
+// bytes (C0 and DEL), bytes that are not part of well-formed UTF-8, and the bytes of a C1 or
+// bidirectional control character (utf8::LaDieuKhien). Everything else is shown as it is.
+std::string GiaTri(std::string_view giaTri);
+
+}  // namespace hienthi
+
+#endif  // GIAIDAU_TEXT_HIENTHI_H_

@@ -1,0 +1,45 @@
+// How a value from outside is shown in a message: escaped and cut by one rule.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "text/HienThi.h"
+
+namespace {
+
+TEST(HienThi, EscapesWhatATerminalWouldActOnAndCutsAtFortyBytes) {
+  struct {
+    const char* moTa;
+    std::string giaTri;
+    const char* hienThi;
+  } cases[] = {
+      {"plain ASCII", "Ha Noi FC", "Ha Noi FC"},
+      {"empty", "", ""},
+      {"UTF-8 letters, as they are", "H\xC3\xA0 N\xE1\xBB\x99i", "H\xC3\xA0 N\xE1\xBB\x99i"},
+      {"C0 controls and DEL", std::string("a\tb\x1B[31m\x7F\0c", 11),
+       "a\\x09b\\x1B[31m\\x7F\\x00c"},
+      {"a C1 control and a bidi override in UTF-8", "x\xC2\x9By\xE2\x80\xAEz",
+       "x\\xC2\\x9By\\xE2\\x80\\xAEz"},
+      {"bytes that are not UTF-8, each alone", "C\xF9ong \xC3", "C\\xF9ong \\xC3"},
+      {"a C1 control beside a byte that is not UTF-8", "\xF9\xC2\x92", "\\xF9\\xC2\\x92"},
+      {"exactly forty bytes, whole", std::string(40, 'x'),
+       "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"},
+      {"forty-one bytes, cut", std::string(41, 'x'), "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx..."},
+      // A two-byte letter across the fortieth byte is left out whole.
+      {"never half a character", std::string(39, 'x') + "\xC3\xA9",
+       "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx..."},
+      // The cut counts the value's bytes, not those of what is shown.
+      {"escaped bytes count once", std::string(39, '\t') + "ab",
+       "\\x09\\x09\\x09\\x09\\x09\\x09\\x09\\x09\\x09\\x09\\x09\\x09\\x09\\x09\\x09\\x09\\x09\\x09"
+       "\\x09"
+       "\\x09\\x09\\x09\\x09\\x09\\x09\\x09\\x09\\x09\\x09\\x09\\x09\\x09\\x09\\x09\\x09\\x09\\x09"
+       "\\x09"
+       "\\x09a..."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.moTa);
+    EXPECT_EQ(c.hienThi, hienthi::GiaTri(c.giaTri));
+  }
+}
+
+}  // namespace
