@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # The full-capacity benchmark: builds the binary as the README does (RelWithDebInfo), generates
 # the full GiaiDau.txt in a temp working folder, and measures one session on it (instructions,
-# wall-time ratio, peak RSS), then the microbenchmarks. A benchmark, not a test: CI does not run it.
+# wall-time ratio, peak RSS), the report modes against a load and a listing (choice 1 then 2),
+# then the microbenchmarks. A benchmark, not a test: CI does not run it.
 #
 # Usage: bash bench/run.sh [build-dir]      (default: build-bench in the repo)
 # Environment: BENCH_PAIRS (timed pairs, default 21), BENCH_MICRO=0 skips the microbenchmarks,
 # BENCH_CMAKE_ARGS adds configure options (e.g. "-DCMAKE_INTERPROCEDURAL_OPTIMIZATION=ON").
-# Exit status: 0 when all three targets pass, 1 when one fails, 2 when it could not measure.
+# Exit status: 0 when all five targets pass, 1 when one fails, 2 when it could not measure.
 set -euo pipefail
 export LC_ALL=C
 
@@ -20,6 +21,7 @@ warmup=3
 max_ir=30000000
 max_ratio=2.0
 max_rss_kib=9523 # 9.3 MiB
+max_mode_factor=2 # --standings and --html, each against a load and a listing
 
 die() {
   echo "run.sh: $*" >&2
@@ -68,15 +70,27 @@ for expected in \
 done
 stdout_bytes=$(wc -c <session.out)
 report_bytes=$(wc -c <output.TXT)
+printf '1\n2\n0\n' >listing.txt
+"$bin" --standings GiaiDau.txt >standings.out 2>/dev/null || die "--standings failed"
+grep -q '^|100 *|' standings.out || die "--standings did not rank 100 teams"
+"$bin" --html GiaiDau.txt >page.html 2>/dev/null || die "--html failed"
+[ "$(tail -n 1 page.html)" = "</html>" ] || die "--html did not finish its page"
+page_bytes=$(wc -c <page.html)
 
 # --- instructions ------------------------------------------------------------------------------
-callgrind_ir() { # input file -> total Ir of one run
-  valgrind --tool=callgrind --callgrind-out-file=callgrind.out "$bin" <"$1" >/dev/null 2>callgrind.log ||
+callgrind_ir() { # input file, arguments -> total Ir of one run
+  local input=$1
+  shift
+  valgrind --tool=callgrind --callgrind-out-file=callgrind.out "$bin" "$@" <"$input" >/dev/null 2>callgrind.log ||
     die "valgrind failed: $(tail -3 callgrind.log)"
   awk '/^(summary|totals):/ { print $2; exit }' callgrind.out
 }
 ir_session=$(callgrind_ir session.txt)
 ir_quit=$(callgrind_ir /dev/null)
+ir_listing=$(callgrind_ir listing.txt)
+ir_standings=$(callgrind_ir /dev/null --standings GiaiDau.txt)
+ir_html=$(callgrind_ir /dev/null --html GiaiDau.txt)
+max_mode_ir=$((max_mode_factor * ir_listing))
 
 # --- wall time ---------------------------------------------------------------------------------
 # EPOCHREALTIME is read by the shell itself, so the timer adds no process of its own.
@@ -141,6 +155,14 @@ printf '%-34s %16s %16s %16s\n' "wall-time ratio, median of $pairs" "$ratio_medi
 printf '%-34s %16s %16s %16s\n' "  (lowest / highest pair)" "$ratio_min / $ratio_max" "" ""
 printf '%-34s %16s %16s %16s\n' "peak RSS (KiB)" "$rss_session" "$rss_quit" "<= $max_rss_kib"
 printf '%-34s %16s %16s %16s\n' "peak RSS (MiB)" "$(mib "$rss_session")" "$(mib "$rss_quit")" "<= $(mib "$max_rss_kib")"
+echo
+echo "report modes against a load and a listing (1, 2, 0: $ir_listing Ir); the page is $page_bytes bytes"
+printf '%-34s %16s %16s %16s\n' "instructions (callgrind Ir)" "mode" "x listing" "target"
+for mode in standings html; do
+  ir_var=ir_$mode
+  printf '%-34s %16s %16s %16s\n' "  --$mode" "${!ir_var}" \
+    "$(awk -v a="${!ir_var}" -v b="$ir_listing" 'BEGIN { printf "%.2f", a / b }')" "<= $max_mode_ir"
+done
 if [ -n "$micro_ratios" ]; then
   echo
   echo "microbenchmarks, each to its floor:"
@@ -159,4 +181,7 @@ verdict instructions "$((ir_session <= max_ir))" "$ir_session <= $max_ir"
 verdict wall-time-ratio "$(awk -v r="$ratio_median" -v m="$max_ratio" 'BEGIN { print (r <= m) ? 1 : 0 }')" \
   "$ratio_median <= $max_ratio"
 verdict peak-rss "$((rss_session <= max_rss_kib))" "$rss_session KiB ($(mib "$rss_session") MiB) <= $max_rss_kib KiB ($(mib "$max_rss_kib") MiB)"
+verdict standings-instructions "$((ir_standings <= max_mode_ir))" \
+  "$ir_standings <= $max_mode_factor x $ir_listing (load and listing)"
+verdict html-instructions "$((ir_html <= max_mode_ir))" "$ir_html <= $max_mode_factor x $ir_listing (load and listing)"
 exit "$failed"

@@ -7,7 +7,10 @@
 // - a file is accepted or refused, with the same line and reason, whatever was held before;
 // - an accepted file leaves no control byte in any field (the tab aside), so none ends in a CR,
 //   and no line it was read from that is UTF-8 holds a C1 or bidirectional control;
-// - the console and file listings differ only in their first line.
+// - the console and file listings differ only in their first line;
+// - the standings rank every team once, from 1, never better than the team above, and count
+//   each match that counted twice; the report page is UTF-8, holds no control byte but the line
+//   feed and the tab, and every cell it opens is closed.
 // A broken invariant aborts, so libFuzzer keeps the input that broke it.
 #include <unistd.h>
 
@@ -28,7 +31,9 @@
 #include "app/Menu.h"
 #include "platform/HeThongTep.h"
 #include "records/KiemTraGiaiDau.h"
+#include "tournament/BangXepHang.h"
 #include "tournament/QuanLyGiai.h"
+#include "tournament/TrangHtml.h"
 #include "unit/giai_dau_mau.h"
 
 namespace {
@@ -150,6 +155,48 @@ void KiemTraDieuKhienUnicode(std::string_view noiDung) {
   }
 }
 
+std::size_t SoLan(std::string_view chu, std::string_view tim) {
+  std::size_t so = 0;
+  for (std::size_t o = chu.find(tim); o != std::string_view::npos; o = chu.find(tim, o + 1)) ++so;
+  return so;
+}
+
+// The standings and the page of an accepted text.
+void KiemTraBaoCao(std::string_view noiDung, std::ostream& rong) {
+  KeHoachNap keHoach;
+  const SucChua sucChua{QuanLyGiai::kSoDoiBongToiDa, DoiBong::kSoCauThuToiDa,
+                        QuanLyGiai::kSoTranDauToiDa};
+  if (KiemTraGiaiDau::LapKeHoach(noiDung, sucChua, &keHoach)) Hong("plan refused what loaded");
+  const BangXepHang bang = BangXepHang::TuKeHoach(noiDung, keHoach);
+  const auto& hang = bang.CacHang();
+  if (hang.size() != keHoach.doiBong.size()) Hong("standings lost a team");
+  std::vector<bool> coMat(hang.size());
+  std::int64_t soTran = 0;
+  for (std::size_t i = 0; i < hang.size(); ++i) {
+    if (hang[i].doi >= hang.size() || coMat[hang[i].doi]) Hong("a team ranked twice");
+    coMat[hang[i].doi] = true;
+    const std::int32_t truoc = i == 0 ? 1 : hang[i - 1].hang;
+    if (hang[i].hang < truoc || hang[i].hang > static_cast<std::int32_t>(i + 1) ||
+        (i == 0 && hang[i].hang != 1))
+      Hong("rank out of order");
+    soTran += hang[i].soTran;
+  }
+  if (soTran !=
+      2 * static_cast<std::int64_t>(keHoach.tranDau.size() - bang.CacTranKhongTinh().size()))
+    Hong("matches counted other than twice");
+  bang.Ghi(rong);
+  std::ostringstream trang;
+  trang::GhiTrangHtml(noiDung, keHoach, trang);
+  const std::string chu = trang.str();
+  std::vector<char32_t> ma;
+  if (!GiaiMaUtf8(chu, &ma)) Hong("page not UTF-8");
+  for (const char32_t c : ma) {
+    if ((c < 0x20 && c != '\n' && c != '\t') || (c >= 0x7F && c <= 0x9F)) Hong("control in page");
+  }
+  if (SoLan(chu, "<td") != SoLan(chu, "</td>") || SoLan(chu, "<tr>") != SoLan(chu, "</tr>"))
+    Hong("a cell of the page left open");
+}
+
 void KiemTraSoLuong(const QuanLyGiai& giai) {
   if (giai.getSoDoiBong() < 0 || giai.getSoDoiBong() > QuanLyGiai::kSoDoiBongToiDa)
     Hong("team count out of range");
@@ -236,6 +283,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* du, std::size_t co) {
       if ((b < 0x20 && c != '\n' && c != '\t') || b == 0x7F) Hong("control byte in a field");
     }
     KiemTraDieuKhienUnicode(noiDung);
+    KiemTraBaoCao(noiDung, rong);
   }
 
   const std::string manHinh = DanhSach(*giaiChinh, false);

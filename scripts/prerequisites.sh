@@ -4,9 +4,11 @@
 #   require_tools TOOL...   where TOOL is cmake, c++, gtest, python3, groff or ninja (ninja is
 #                           optional: installed with the others when something must be installed
 #                           anyway)
+#   want_tools TOOL...      where TOOL is chromium or pdftotext, which only the browser tests use
 #
 # As root on a system with apt-get the missing Debian packages are installed (one apt-get update,
-# one apt-get install -y); otherwise the script stops with the exact command to run.
+# one apt-get install -y); otherwise require_tools stops with the exact command to run, and
+# want_tools prints it and goes on (those tests then skip, or fail under CI=true).
 
 have_tool() {
   local prefix dir
@@ -33,6 +35,8 @@ have_tool() {
     python3) command -v python3 >/dev/null 2>&1 ;;
     groff) command -v groff >/dev/null 2>&1 ;;
     ninja) command -v ninja >/dev/null 2>&1 ;;
+    chromium) command -v chromium >/dev/null 2>&1 || command -v chromium-browser >/dev/null 2>&1 ;;
+    pdftotext) command -v pdftotext >/dev/null 2>&1 ;;
     *)
       echo "prerequisites.sh: unknown tool $1" >&2
       return 2
@@ -48,6 +52,8 @@ debian_package() {
     python3) echo python3 ;;
     groff) echo groff-base ;;
     ninja) echo ninja-build ;;
+    chromium) echo chromium ;;
+    pdftotext) echo poppler-utils ;;
   esac
 }
 
@@ -59,6 +65,8 @@ describe_tool() {
     python3) echo "Python 3" ;;
     groff) echo "groff (the manual page's test)" ;;
     ninja) echo "Ninja" ;;
+    chromium) echo "Chromium (the browser tests)" ;;
+    pdftotext) echo "pdftotext (the browser tests)" ;;
   esac
 }
 
@@ -99,4 +107,27 @@ require_tools() {
       exit 1
     fi
   done
+}
+
+want_tools() {
+  local tool missing=() packages=() names=""
+  for tool in "$@"; do
+    have_tool "$tool" && continue
+    missing+=("$tool")
+    packages+=("$(debian_package "$tool")")
+    names+="${names:+, }$(describe_tool "$tool")"
+  done
+  if [ ${#packages[@]} -eq 0 ]; then return 0; fi
+  echo "Missing on this machine: $names." >&2
+  if ! command -v apt-get >/dev/null 2>&1 || [ "$(id -u)" -ne 0 ]; then
+    echo "The browser tests skip without it (and fail under CI=true). To install it:" >&2
+    echo "    sudo apt-get update && sudo apt-get install -y ${packages[*]}" >&2
+    return 0
+  fi
+  echo "Installing it: apt-get install -y ${packages[*]}" >&2
+  if ! { apt-get update -q && DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${packages[@]}"; } >&2; then
+    echo "The install failed (see apt-get's messages above); the browser tests will skip." >&2
+  fi
+  hash -r
+  return 0
 }

@@ -6,12 +6,15 @@
 #   ran fails.
 # First checks CMake, a C++17 compiler, GoogleTest, Python 3 and groff (and Ninja, used when
 # present):
-# as root it installs what is missing, otherwise it names the command that does.
+# as root it installs what is missing, otherwise it names the command that does. Chromium and
+# pdftotext, for the browser tests, likewise, but without them it goes on and those tests skip
+# (under CI=true they fail).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # shellcheck source=prerequisites.sh
 source scripts/prerequisites.sh
 require_tools cmake c++ gtest python3 groff ninja
+want_tools chromium pdftotext
 
 build=build
 if [ $# -gt 0 ] && [[ $1 != -* ]]; then

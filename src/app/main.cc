@@ -12,10 +12,13 @@
 #include "app/Menu.h"
 #include "platform/BangDieuKhien.h"
 #include "platform/HeThongTep.h"
+#include "platform/Tep.h"
 #include "platform/ThamSo.h"
 #include "text/HienThi.h"
+#include "tournament/BangXepHang.h"
 #include "tournament/CanhBao.h"
 #include "tournament/QuanLyGiai.h"
+#include "tournament/TrangHtml.h"
 
 namespace {
 
@@ -28,17 +31,20 @@ namespace {
 #endif
 
 constexpr std::string_view kCachDung =
-    "Cach dung: giaidau [--help | --version | --check [FILE]]\n"
+    "Cach dung: giaidau [--help | --version | --check [FILE] | --standings [FILE] |\n"
+    "                    --html [FILE] [-o PAGE]]\n"
     "Quan ly mot giai bong da qua menu tren man hinh. Chuc nang 1 doc file GiaiDau.txt trong\n"
     "thu muc dang lam viec; chuc nang 2 ghi danh sach doi bong va tran dau ra file output.TXT\n"
     "trong thu muc do, chuc nang 5 ghi them bang diem vao cuoi file.\n"
     "Menu: 0 thoat, 1 doc GiaiDau.txt, 2 xuat danh sach, 3 thong ke can nang tren 70 kg,\n"
     "4 tim doi bong, 5 tinh diem, 6 tim cau thu.\n"
     "Che do:\n"
-    "  (khong doi so)  menu tren man hinh\n"
-    "  --check [FILE]  kiem tra FILE (mac dinh GiaiDau.txt): in ket qua doc file va moi canh bao\n"
-    "  --help          in huong dan nay\n"
-    "  --version       in phien ban\n"
+    "  (khong doi so)           menu tren man hinh\n"
+    "  --check [FILE]           kiem tra FILE (mac dinh GiaiDau.txt): ket qua doc va moi canh bao\n"
+    "  --standings [FILE]       in bang xep hang moi doi bong trong FILE (mac dinh GiaiDau.txt)\n"
+    "  --html [FILE] [-o PAGE]  trang HTML cua giai de in, gui di: ra man hinh, hoac vao PAGE\n"
+    "  --help                   in huong dan nay\n"
+    "  --version                in phien ban\n"
     "Ma thoat cua --check: 0 khong co canh bao, 1 co canh bao hoac file khong doc duoc,\n"
     "2 doi so sai.\n" GIAIDAU_TAI_LIEU;
 #undef GIAIDAU_TAI_LIEU
@@ -69,8 +75,86 @@ int KiemTraTep(const std::string& duongDan) {
   return khongCanhBao && std::cout ? 0 : 1;
 }
 
+// Names the argument `thamSo` that is not understood, with the usage, on standard error; 2.
+int ThamSoSai(const std::string& thamSo) {
+  std::cerr << "giaidau: khong hieu doi so \"" << hienthi::GiaTri(thamSo) << "\"\n" << kCachDung;
+  return 2;
+}
+
+// Loads the file at `duongDan` as choice 1 does. A refusal goes to standard error as --check
+// words it, and gives nothing; a load's warnings go there as after choice 1. Throws
+// std::bad_alloc.
+std::optional<QuanLyGiai::KetQuaNap> NapChoCheDo(const std::string& duongDan) {
+  const auto giai =
+      std::make_unique<QuanLyGiai>(nentang::HeThongTep::CuaMay(), duongDan, "output.TXT");
+  QuanLyGiai::KetQuaNap ketQua = giai->NapTep(duongDan);
+  if (QuanLyGiai::GhiLoiNap(ketQua, duongDan, std::cerr)) return std::nullopt;
+  canhbao::GhiCanhBao(ketQua.TimCanhBao(), canhbao::kSoCanhBaoToiDa, std::cerr);
+  return ketQua;
+}
+
+// --standings: the league table of the file at `duongDan` on standard output. 0 once written;
+// 1 when the file is refused or the table could not be written.
+int InXepHang(const std::string& duongDan) {
+  try {
+    const auto ketQua = NapChoCheDo(duongDan);
+    if (!ketQua) return 1;
+    BangXepHang::TuKeHoach(ketQua->noiDung.Xem(), ketQua->keHoach).Ghi(std::cout);
+  } catch (const std::bad_alloc&) {
+    std::cerr << kKhongDuBoNho;
+    return 1;
+  }
+  std::cout << std::flush;
+  return std::cout ? 0 : 1;
+}
+
+// --html: the page of the file at `duongDan` on standard output, or in place of the file at
+// `trang`, replaced as output.TXT is. 0 once written; 1 when the file is refused or the page
+// could not be written, which leaves `trang` as it was.
+int XuatTrangHtml(const std::string& duongDan, const std::optional<std::string>& trang) {
+  try {
+    const auto ketQua = NapChoCheDo(duongDan);
+    if (!ketQua) return 1;
+    const auto viet = [&ketQua](std::ostream& ra) {
+      trang::GhiTrangHtml(ketQua->noiDung.Xem(), ketQua->keHoach, ra);
+    };
+    if (!trang) {
+      viet(std::cout);
+    } else if (nentang::GhiBaoCao(nentang::HeThongTep::CuaMay(), *trang,
+                                  nentang::CheDoGhi::kThayMoi, viet)) {
+      std::cout << "Ghi trang bao cao vao file " << *trang << " thanh cong\n";
+    } else {
+      std::cerr << "Ghi file " << *trang << " khong thanh cong. Vui long kiem tra lai quyen ghi\n";
+      return 1;
+    }
+  } catch (const std::bad_alloc&) {
+    std::cerr << kKhongDuBoNho;
+    return 1;
+  }
+  std::cout << std::flush;
+  return std::cout ? 0 : 1;
+}
+
+// The arguments after "--html": a FILE and "-o PAGE", each at most once, in either order.
+int TheoThamSoHtml(const std::vector<std::string>& thamSo) {
+  std::optional<std::string> tep;
+  std::optional<std::string> trang;
+  for (std::size_t i = 1; i < thamSo.size(); ++i) {
+    if (thamSo[i] == "-o") {
+      if (trang || i + 1 == thamSo.size()) return ThamSoSai(thamSo[i]);
+      trang = thamSo[++i];
+    } else if (!tep) {
+      tep = thamSo[i];
+    } else {
+      return ThamSoSai(thamSo[i]);
+    }
+  }
+  return XuatTrangHtml(tep.value_or("GiaiDau.txt"), trang);
+}
+
 // The exit status of a run given arguments (at least one), which does nothing else.
-// Understood, alone: "--version", "--help", or "--check" and at most one file.
+// Understood, alone: "--version", "--help", "--check" or "--standings" and at most one file, or
+// "--html" and its own.
 int XuLyThamSo(const std::vector<std::string>& thamSo) {
   const std::string& tuyChon = thamSo[0];
   const std::size_t n = thamSo.size();
@@ -84,12 +168,12 @@ int XuLyThamSo(const std::vector<std::string>& thamSo) {
     return std::cout ? 0 : 1;
   }
   if (tuyChon == "--check" && n <= 2) return KiemTraTep(n == 2 ? thamSo[1] : "GiaiDau.txt");
+  if (tuyChon == "--standings" && n <= 2) return InXepHang(n == 2 ? thamSo[1] : "GiaiDau.txt");
+  if (tuyChon == "--html") return TheoThamSoHtml(thamSo);
   // The first argument that does not fit where it stands.
-  const bool biet = tuyChon == "--version" || tuyChon == "--help" || tuyChon == "--check";
-  const std::size_t khongHieu = !biet ? 0 : tuyChon == "--check" ? 2 : 1;
-  std::cerr << "giaidau: khong hieu doi so \"" << hienthi::GiaTri(thamSo[khongHieu]) << "\"\n"
-            << kCachDung;
-  return 2;
+  const bool coTep = tuyChon == "--check" || tuyChon == "--standings";
+  const bool biet = tuyChon == "--version" || tuyChon == "--help" || coTep;
+  return ThamSoSai(thamSo[!biet ? 0 : coTep ? 2 : 1]);
 }
 
 // Without the records there is no menu to show: the run ends as every run does, with the

@@ -16,6 +16,9 @@ class CauThu {
   std::string getHoVaTen() const { return hoVaTen; }
   std::int32_t getCanNang() const { return canNang; }
 
+  // Whether a weight counts as over 70 kg in the weight share, wherever it is counted.
+  static bool NangHon70kg(std::int32_t canNang) { return canNang > 70; }
+
   // Whether the player is named `ten`, as ten.Khop says.
   bool CoTen(sosanh::TenTimKiem& ten) const { return ten.Khop(hoVaTen); }
 

@@ -18,7 +18,7 @@ int DoiBong::TongCauThu() const {
 int DoiBong::SoCauThuTren70kg() const {
   int dem = 0;
   for (int i = 0; i < soCauThu; ++i) {
-    if (dsCauThu[i].getCanNang() > 70) ++dem;
+    if (CauThu::NangHon70kg(dsCauThu[i].getCanNang())) ++dem;
   }
   return dem;
 }

@@ -36,14 +36,15 @@ status=$?
 [ -s "$out/stderr" ] && fail "--help wrote on standard error: $(cat "$out/stderr")"
 cp "$out/stdout" "$out/help"
 IFS= read -r first <"$out/help"
-[ "$first" = "Cach dung: giaidau [--help | --version | --check [FILE]]" ] ||
+[ "$first" = "Cach dung: giaidau [--help | --version | --check [FILE] | --standings [FILE] |" ] ||
   fail "--help starts with: $first"
 for word in GiaiDau.txt output.TXT "0 thoat" "6 tim cau thu" \
   "Ma thoat cua --check: 0 khong co canh bao, 1 co canh bao"; do
   grep -qF -- "$word" "$out/help" || fail "--help does not mention $word"
 done
 # Every mode on a line of its own.
-for mode in "(khong doi so)" "--check [FILE]" --help --version; do
+for mode in "(khong doi so)" "--check [FILE]" "--standings [FILE]" "--html [FILE] [-o PAGE]" \
+  --help --version; do
   grep -qE -- "^  $(sed 's/[][()]/\\&/g' <<<"$mode")  +[a-z]" "$out/help" ||
     fail "--help has no line for $mode"
 done
@@ -87,6 +88,12 @@ done <<'END'
 GiaiDau.txt|GiaiDau.txt
 --help x|x
 --check a b|b
+--standings a b|b
+--html a b|b
+--html -o|-o
+--html a -o|-o
+--html -o x -o y|-o
+--html -o x a b|b
 --kiểm|--kiểm
 |
 END

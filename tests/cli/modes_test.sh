@@ -1,0 +1,149 @@
+#!/usr/bin/env bash
+# The two report modes: --standings [FILE] prints the league table of every listed team (status 0),
+# --html [FILE] [-o PAGE] the report page on standard output or in place of PAGE. A refused file
+# gives its refusal on standard error, nothing on standard output and status 1; a load's warnings
+# go to standard error; a page that cannot be written leaves PAGE as it was, status 1.
+# Usage: modes_test.sh PROGRAM EXAMPLES_DIR [EMULATOR...]
+set -uo pipefail
+prog=$(realpath -- "$1") || exit 2
+examples=$(realpath -- "$2") || exit 2
+shift 2
+run=("$@" "$prog")
+out=$(mktemp -d "${TMPDIR:-/tmp}/giaidau-modes.XXXXXX") || exit 2
+trap 'rm -rf -- "$out"' EXIT
+failed=0
+fail() {
+  echo "---- $*"
+  failed=1
+}
+
+# Runs the program with the given arguments and empty input, in the folder $out/w.
+mkdir "$out/w" || exit 2
+run_with() {
+  (cd "$out/w" && exec "${run[@]}" "$@") </dev/null >"$out/stdout" 2>"$out/stderr"
+}
+# Expects the last run's exit status $1, standard output $2 and standard error $3 exactly.
+expect() {
+  local what=$1 status=$2 stdout=$3 stderr=$4
+  [ "$last" -eq "$status" ] || fail "$what: exit status $last, expected $status"
+  printf '%s' "$stdout" >"$out/expected"
+  cmp -s "$out/expected" "$out/stdout" || fail "$what: standard output $(diff "$out/expected" "$out/stdout")"
+  printf '%s' "$stderr" >"$out/expected"
+  cmp -s "$out/expected" "$out/stderr" || fail "$what: standard error $(diff "$out/expected" "$out/stderr")"
+}
+
+cp -- "$examples/GiaiDau-utf8.txt" "$out/w/mau.txt" || exit 2
+
+# The sample: Ha Noi FC has played all five matches; three teams tie on 1 point, and two of them
+# on goal difference and goals for too, so they share 4th in the list's order and 5th is skipped.
+run_with --standings mau.txt
+last=$?
+expect "--standings sample" 0 '======= BANG XEP HANG CAC DOI BONG =======
++----+------------------+----+-----+---+----+---------+--------+-------+----+
+|HANG|TEN DOI BONG      |TRAN|THANG|HOA|THUA|BAN THANG|BAN THUA|HIEU SO|DIEM|
++----+------------------+----+-----+---+----+---------+--------+-------+----+
+|1   |Ha Noi FC         |5   |1    |3  |1   |5        |5       |0      |6   |
++----+------------------+----+-----+---+----+---------+--------+-------+----+
+|2   |Hoang Anh Gia Lai |1   |1    |0  |0   |1        |0       |+1     |3   |
++----+------------------+----+-----+---+----+---------+--------+-------+----+
+|3   |Hai Phong FC      |1   |0    |1  |0   |2        |2       |0      |1   |
++----+------------------+----+-----+---+----+---------+--------+-------+----+
+|4   |Công An Hà Nội    |1   |0    |1  |0   |1        |1       |0      |1   |
++----+------------------+----+-----+---+----+---------+--------+-------+----+
+|4   |Đông Á Thanh Hóa  |1   |0    |1  |0   |1        |1       |0      |1   |
++----+------------------+----+-----+---+----+---------+--------+-------+----+
+|6   |Becamex Bình Dương|1   |0    |0  |1   |0        |1       |-1     |0   |
++----+------------------+----+-----+---+----+---------+--------+-------+----+
+' ''
+
+# A match against a team typed otherwise: not counted, said below the table, and warned of on
+# standard error as after choice 1. GiaiDau.txt in the working folder when no FILE is given.
+printf '%s\n' 2 'Lop 10A1#Truong A#Co Lan' 0 'Lop 10A2#Truong A#Thay Minh' 0 2 \
+  '01/09/23#San A#Lop 10A1#Lop 10A2#0#3' '08/09/23#San A#Lop 10A2#Lop 10a1#1#1' >"$out/w/GiaiDau.txt"
+run_with --standings
+last=$?
+expect "--standings with a match not counted" 0 '======= BANG XEP HANG CAC DOI BONG =======
++----+------------+----+-----+---+----+---------+--------+-------+----+
+|HANG|TEN DOI BONG|TRAN|THANG|HOA|THUA|BAN THANG|BAN THUA|HIEU SO|DIEM|
++----+------------+----+-----+---+----+---------+--------+-------+----+
+|1   |Lop 10A2    |1   |1    |0  |0   |3        |0       |+3     |3   |
++----+------------+----+-----+---+----+---------+--------+-------+----+
+|2   |Lop 10A1    |1   |0    |0  |1   |0        |3       |-3     |0   |
++----+------------+----+-----+---+----+---------+--------+-------+----+
+
+Cac tran dau khong duoc tinh:
++----+----+--------+--------+---------------------------------------+
+|DONG|TRAN|DOI 1   |DOI 2   |LY DO                                  |
++----+----+--------+--------+---------------------------------------+
+|8   |2   |Lop 10A2|Lop 10a1|doi 2 khong co trong danh sach doi bong|
++----+----+--------+--------+---------------------------------------+
+' 'Canh bao: dong 8: tran dau 2: doi "Lop 10a1" khong co trong danh sach doi bong (khac chu hoa, chu thuong; co phai "Lop 10A1"?)
+Canh bao: khong co tran dau nao giua hai trong ba doi Hoang Anh Gia Lai, Ha Noi FC va Hai Phong FC: bang diem (chuc nang 5) se toan so 0
+'
+
+# Refused files: the refusal --check prints, on standard error; nothing on standard output.
+printf 'x\n' >"$out/w/sai.txt"
+for mode in --standings --html; do
+  run_with "$mode" sai.txt
+  last=$?
+  expect "$mode refused file" 1 '' 'Doc file sai.txt khong thanh cong: dong 1: so doi bong: khong phai so nguyen: "x"
+'
+  run_with "$mode" khong-co.txt
+  last=$?
+  expect "$mode missing file" 1 '' 'Mo file khong-co.txt khong thanh cong. Vui long kiem tra lai duong dan
+'
+done
+
+# The page: on standard output, the same bytes every time, and the same in PAGE.
+run_with --html mau.txt
+last=$?
+[ "$last" -eq 0 ] || fail "--html: exit status $last"
+[ -s "$out/stderr" ] && fail "--html wrote on standard error: $(cat "$out/stderr")"
+head -c 16 "$out/stdout" | cmp -s - <(printf '<!DOCTYPE html>\n') || fail "--html printed: $(head -c 100 "$out/stdout")"
+mv "$out/stdout" "$out/page.html"
+run_with --html mau.txt
+cmp -s "$out/page.html" "$out/stdout" || fail "--html twice: not the same bytes"
+run_with --html -o trang.html mau.txt
+last=$?
+expect "--html -o" 0 'Ghi trang bao cao vao file trang.html thanh cong
+' ''
+cmp -s "$out/page.html" "$out/w/trang.html" || fail "--html -o: PAGE differs from the page on standard output"
+[ -e "$out/w/output.TXT" ] && fail "--html wrote output.TXT"
+
+# PAGE is kept whole when the file is refused or the page cannot be written, and no temporary
+# file is left beside it.
+printf 'trang cu\n' >"$out/w/cu.html"
+run_with --html sai.txt -o cu.html
+last=$?
+expect "--html -o, refused file" 1 '' 'Doc file sai.txt khong thanh cong: dong 1: so doi bong: khong phai so nguyen: "x"
+'
+mkdir "$out/w/thu-muc.html" || exit 2
+run_with --html mau.txt -o thu-muc.html
+last=$?
+expect "--html -o a folder" 1 '' 'Ghi file thu-muc.html khong thanh cong. Vui long kiem tra lai quyen ghi
+'
+if [ -z "${run[1]:-}" ]; then
+  # Past a file-size limit of 8 KiB: the page (about 30 KB) cannot be written whole.
+  (cd "$out/w" && ulimit -f 8 && exec "${run[@]}" --html mau.txt -o cu.html) </dev/null >"$out/stdout" 2>"$out/stderr"
+  last=$?
+  expect "--html -o past a size limit" 1 '' 'Ghi file cu.html khong thanh cong. Vui long kiem tra lai quyen ghi
+'
+fi
+printf 'trang cu\n' | cmp -s - "$out/w/cu.html" || fail "--html -o changed the old page: $(head -c 100 "$out/w/cu.html")"
+leftover=$(find "$out/w" -name 'cu.html?*')
+[ -z "$leftover" ] || fail "temporary files left: $leftover"
+
+# Standard output that cannot be written is a failure.
+if [ -w /dev/full ] && [ -z "${run[1]:-}" ]; then
+  for mode in --standings --html; do
+    (cd "$out/w" && exec "${run[@]}" "$mode" mau.txt) </dev/null >/dev/full 2>/dev/null
+    last=$?
+    [ "$last" -eq 1 ] || fail "$mode into a full device: exit status $last, expected 1"
+  done
+fi
+
+if [ "$failed" -ne 0 ]; then
+  echo "cli modes: FAILED"
+  exit 1
+fi
+echo "cli modes: ok"
