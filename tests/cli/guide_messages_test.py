@@ -42,6 +42,7 @@ EXAMPLE = edited()
 RUNS = {
     "example checked": (["--check"], EXAMPLE, b"", False),
     "menu": ([], EXAMPLE, b"2\n1\n9\n2\n0\n", False),
+    "standings": (["--standings"], EXAMPLE, b"", False),
     "no file": (["--check"], None, b"", False),
     "saved as UTF-16": (["--check"], EXAMPLE.decode().encode("utf-16"), b"", False),
     "a # missing": (
