@@ -23,6 +23,14 @@
 
 namespace {
 
+// Where the whole documentation is: Windows has no man, and its zip carries the guide.
+#ifdef _WIN32
+#define GIAIDAU_TAI_LIEU \
+  "Huong dan day du: file HUONG-DAN.txt canh giaidau.exe (mo bang Notepad).\n"
+#else
+#define GIAIDAU_TAI_LIEU "Huong dan day du: trang huong dan \"man giaidau\".\n"
+#endif
+
 constexpr std::string_view kCachDung =
     "Cach dung: giaidau [--help | --version | --check [FILE] | --standings [FILE] |\n"
     "                    --html [FILE] [-o PAGE]]\n"
@@ -32,16 +40,16 @@ constexpr std::string_view kCachDung =
     "Menu: 0 thoat, 1 doc GiaiDau.txt, 2 xuat danh sach, 3 thong ke can nang tren 70 kg,\n"
     "4 tim doi bong, 5 tinh diem, 6 tim cau thu.\n"
     "Tim khong thay (4, 6): loi chuan (stderr) goi y toi da 5 ten gan giong.\n"
-    "  --help                   in huong dan nay\n"
-    "  --version                in phien ban\n"
-    "  --check [FILE]           kiem tra FILE (mac dinh GiaiDau.txt) khong qua menu: in ket qua\n"
-    "                           doc file va moi canh bao (ten co dau cach o cuoi, doi khong co\n"
-    "                           trong danh sach, ...).\n"
-    "                           Ma thoat: 0 khong co canh bao, 1 co canh bao hoac file khong\n"
-    "                           doc duoc, 2 doi so sai.\n"
+    "Che do:\n"
+    "  (khong doi so)           menu tren man hinh\n"
+    "  --check [FILE]           kiem tra FILE (mac dinh GiaiDau.txt): ket qua doc va moi canh bao\n"
     "  --standings [FILE]       in bang xep hang moi doi bong trong FILE (mac dinh GiaiDau.txt)\n"
     "  --html [FILE] [-o PAGE]  trang HTML cua giai de in, gui di: ra man hinh, hoac vao PAGE\n"
-    "Huong dan day du: trang huong dan \"man giaidau\" va README.md di kem chuong trinh.\n";
+    "  --help                   in huong dan nay\n"
+    "  --version                in phien ban\n"
+    "Ma thoat cua --check: 0 khong co canh bao, 1 co canh bao hoac file khong doc duoc,\n"
+    "2 doi so sai.\n" GIAIDAU_TAI_LIEU;
+#undef GIAIDAU_TAI_LIEU
 
 // --check: loads the file at `duongDan` as choice 1 would and prints what came of it and every
 // warning. 0 with no warning, 1 with warnings, when refused, or when the text could not be

@@ -38,10 +38,22 @@ cp "$out/stdout" "$out/help"
 IFS= read -r first <"$out/help"
 [ "$first" = "Cach dung: giaidau [--help | --version | --check [FILE] | --standings [FILE] |" ] ||
   fail "--help starts with: $first"
-for word in GiaiDau.txt output.TXT README.md "man giaidau" "0 thoat" "6 tim cau thu" "--check [FILE]" \
-  "Ma thoat: 0 khong co canh bao, 1 co canh bao" "--standings [FILE]" "--html [FILE] [-o PAGE]"; do
+for word in GiaiDau.txt output.TXT "0 thoat" "6 tim cau thu" \
+  "Ma thoat cua --check: 0 khong co canh bao, 1 co canh bao"; do
   grep -qF -- "$word" "$out/help" || fail "--help does not mention $word"
 done
+# Every mode on a line of its own.
+for mode in "(khong doi so)" "--check [FILE]" "--standings [FILE]" "--html [FILE] [-o PAGE]" \
+  --help --version; do
+  grep -qE -- "^  $(sed 's/[][()]/\\&/g' <<<"$mode")  +[a-z]" "$out/help" ||
+    fail "--help has no line for $mode"
+done
+# The whole documentation where this system has it: the guide beside a Windows program.
+case $prog in
+  *.exe) docs="file HUONG-DAN.txt canh giaidau.exe" ;;
+  *) docs='trang huong dan "man giaidau"' ;;
+esac
+grep -qF -- "Huong dan day du: $docs" "$out/help" || fail "--help does not point to $docs"
 grep -q $'\r' "$out/help" && fail "--help has a CR in its line ends"
 [ -e "$out/output.TXT" ] && fail "--help wrote output.TXT"
 

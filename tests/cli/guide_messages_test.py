@@ -1,0 +1,94 @@
+#!/usr/bin/env python3
+"""The guide quotes the program: every line of it that starts with "    > " must be a line the
+program prints today (whole, or after a prompt), in one of the runs below. The runs are the
+guide's example file and the mistakes its list describes, each made here by hand the way the
+guide says; a run that prints no quoted line is dead and fails too, as does an example file
+that is not the one the guide numbers line by line.
+
+Usage: guide_messages_test.py PROGRAM GUIDE [EMULATOR...]
+"""
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+program = os.path.abspath(sys.argv[1])
+guide = sys.argv[2]
+emulator = sys.argv[3:]
+
+with open(guide, encoding="utf-8") as f:
+    text = f.read()
+quotes = [m.group(1) for m in re.finditer(r"^    > (.*)$", text, re.M)]
+example = re.findall(r"^ {3,5}(\d{1,2})  (\S.*)$", text, re.M)
+failures = []
+if [int(n) for n, _ in example] != list(range(1, len(example) + 1)) or len(example) < 10:
+    sys.exit("guide: no example file numbered line by line from 1: %s" % example)
+lines = [line for _, line in example]
+
+
+def edited(changes=None, delete=None):
+    """The example file with some lines replaced ({line number: text}) or one deleted."""
+    result = list(lines)
+    for number, line in (changes or {}).items():
+        result[number - 1] = line
+    if delete:
+        del result[delete - 1]
+    return ("\n".join(result) + "\n").encode()
+
+
+EXAMPLE = edited()
+# name: (arguments, GiaiDau.txt or None for no file, standard input, output.TXT a folder)
+RUNS = {
+    "example checked": (["--check"], EXAMPLE, b"", False),
+    "menu": ([], EXAMPLE, b"2\n1\n9\n2\n0\n", False),
+    "standings": (["--standings"], EXAMPLE, b"", False),
+    "no file": (["--check"], None, b"", False),
+    "saved as UTF-16": (["--check"], EXAMPLE.decode().encode("utf-16"), b"", False),
+    "a # missing": (
+        ["--check"], edited({4: "Trần An#01#Việt Nam#01/02/081m65#Tiền đạo#55"}), b"", False),
+    "squad count too large": (["--check"], edited({3: "3"}), b"", False),
+    "squad count too small": (["--check"], edited({3: "1"}), b"", False),
+    "match count line forgotten": (["--check"], edited(delete=9), b"", False),
+    "match count too large": (["--check"], edited({9: "2"}), b"", False),
+    "decimal weight": (
+        ["--check"], edited({4: "Trần An#01#Việt Nam#01/02/08#1m65#Tiền đạo#55,5"}), b"", False),
+    "match team in other case": (
+        ["--check"], edited({10: "07/10/23#Sân trường#10A1#10a2#3#1"}), b"", False),
+    "space before #": (["--check"], edited({2: "10A1 #Trường Lê Lợi#Cô Hoa"}), b"", False),
+    "report not writable": ([], EXAMPLE, b"1\n2\n0\n", True),
+}
+
+printed = {}
+for name, (arguments, tournament, typed, report_is_folder) in RUNS.items():
+    with tempfile.TemporaryDirectory() as folder:
+        if tournament is not None:
+            with open(os.path.join(folder, "GiaiDau.txt"), "wb") as f:
+                f.write(tournament)
+        if report_is_folder:
+            os.mkdir(os.path.join(folder, "output.TXT"))
+        run = subprocess.run(emulator + [program] + arguments, cwd=folder, input=typed,
+                             capture_output=True, timeout=60)
+    printed[name] = (run.stdout + run.stderr).decode("utf-8", "replace").splitlines()
+
+
+def says(line, quote):
+    return line == quote or line.endswith(": " + quote)
+
+
+used = set()
+for quote in quotes:
+    found = [name for name, out in printed.items() if any(says(line, quote) for line in out)]
+    if not found:
+        failures.append("the program no longer prints: " + quote)
+    used.update(found)
+for name in printed.keys() - used:
+    failures.append("run '%s' printed no line the guide quotes:\n  %s"
+                    % (name, "\n  ".join(printed[name][-4:])))
+
+if not quotes:
+    failures.append("the guide quotes nothing")
+for failure in failures:
+    print("----", failure)
+print("guide messages: %d quoted, %s" % (len(quotes), "FAILED" if failures else "ok"))
+sys.exit(1 if failures else 0)
