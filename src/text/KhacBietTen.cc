@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <functional>
+#include <unordered_set>
 
 #include "text/ChuanHoaDuLieu.h"
+#include "text/HienThi.h"
 #include "text/SoSanhTen.h"
 #include "text/Utf8.h"
+#include "text/VoHinh.h"
 
 namespace {
 
@@ -151,12 +153,6 @@ bool DocKhoa::SangTu(char32_t muon) {
   }
   sauKhoang_ = true;
   return Tiep();
-}
-
-void ThemMa(char32_t kyTu, std::string* ra) {
-  char ma[16];
-  std::snprintf(ma, sizeof ma, "<U+%04X>", static_cast<unsigned>(kyTu));
-  *ra += ma;
 }
 
 }  // namespace
@@ -347,17 +343,19 @@ std::optional<KhacBietTen::GoiY> KhacBietTen::TimTrong(
 }
 
 std::string KhacBietTen::KyTuAn(bool an, bool khoangTrang) const {
-  std::u32string daCo;
+  // A set, not a string searched: a crafted name may hold thousands of distinct ones.
+  std::unordered_set<char32_t> daCo;
   std::string ra;
   for (std::size_t i = 0; i < ten_.size();) {
     char32_t kyTu;
     const std::size_t soByte = utf8::GiaiMa(ten_, i, &kyTu);
     i += soByte == 0 ? 1 : soByte;
-    if (soByte == 0 || daCo.find(kyTu) != std::u32string::npos) continue;
-    if ((an && sosanh::LaKyTuAn(kyTu)) ||
-        (khoangTrang && kyTu >= 0x80 && sosanh::LaKhoangTrang(kyTu))) {
-      daCo += kyTu;
-      ThemMa(kyTu, &ra);
+    if (soByte == 0) continue;
+    // The no-break spaces count among the spaces when names are compared, and are named as
+    // characters no one sees, as everywhere else.
+    if (((an && sosanh::LaKyTuAn(kyTu)) || (khoangTrang && vohinh::LaKhoangTrangKhongNgat(kyTu))) &&
+        daCo.insert(kyTu).second) {
+      ((ra += '<') += hienthi::MaSo(kyTu)) += '>';
     }
   }
   return ra;
@@ -371,9 +369,9 @@ std::string KhacBietTen::MoTa(const KhacBietTen& khac, KhacBiet khacBiet) const 
   };
   const std::string an = KyTuAn(khacBiet & kKyTuAn, khacBiet & kKhoangTrang);
   if (!an.empty()) {
-    them("co ky tu an " + an);
+    them("co ky tu khong nhin thay " + an);
   } else if (khacBiet & kKyTuAn) {
-    them("khac ky tu an " + khac.KyTuAn(true, false));
+    them("khac ky tu khong nhin thay " + khac.KyTuAn(true, false));
   }
   if (khacBiet & kKhoangTrang) {
     const std::string bien = MoTaKhoangTrangBien(ten_);

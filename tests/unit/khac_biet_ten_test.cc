@@ -36,13 +36,16 @@ TEST(KhacBietTen, EachKindOfNearnessAndTheirMixesInBothForms) {
       {"Ha  Noi FC", "Ha Noi FC", K::kKhoangTrang, "khac dau cach"},
       {"HaNoi FC", "Ha Noi FC", K::kKhoangTrang, "khac dau cach"},
       {"Ha Noi FC", " Ha Noi FC", K::kKhoangTrang, "khac dau cach"},
-      {"Ha\u00A0Noi FC", "Ha Noi FC", K::kKhoangTrang, "co ky tu an <U+00A0>, khac dau cach"},
+      {"Ha\u00A0Noi FC", "Ha Noi FC", K::kKhoangTrang,
+       "co ky tu khong nhin thay <U+00A0>, khac dau cach"},
+      // A wide space shows, unlike a no-break one.
+      {"Ha\u2003Noi FC", "Ha Noi FC", K::kKhoangTrang, "khac dau cach"},
       // Characters no one sees.
-      {"Ha\u200BNoi", "HaNoi", K::kKyTuAn, "co ky tu an <U+200B>"},
-      {"\uFEFFHa Noi", "Ha Noi", K::kKyTuAn, "co ky tu an <U+FEFF>"},
+      {"Ha\u200BNoi", "HaNoi", K::kKyTuAn, "co ky tu khong nhin thay <U+200B>"},
+      {"\uFEFFHa Noi", "Ha Noi", K::kKyTuAn, "co ky tu khong nhin thay <U+FEFF>"},
       {"Ha\u200C\u200D\u2060Noi\u200C", "HaNoi", K::kKyTuAn,
-       "co ky tu an <U+200C><U+200D><U+2060>"},
-      {"HaNoi", "Ha\u00ADNoi", K::kKyTuAn, "khac ky tu an <U+00AD>"},
+       "co ky tu khong nhin thay <U+200C><U+200D><U+2060>"},
+      {"HaNoi", "Ha\u00ADNoi", K::kKyTuAn, "khac ky tu khong nhin thay <U+00AD>"},
       // Case, Vietnamese letters and Đ/đ included.
       {"10a1", "10A1", K::kChuHoa, "khac chu hoa"},
       {"NGÔ THÀNH QUÂN", "Ngô Thành Quân", K::kChuHoa, "khac chu hoa"},
@@ -71,7 +74,7 @@ TEST(KhacBietTen, EachKindOfNearnessAndTheirMixesInBothForms) {
       {"Hà Nội FC ", "Ha Noi FC", K::kKhoangTrang | K::kDau, "co dau cach o cuoi, khac dau"},
       {"ngo thanh quan", "Ngô Thành Quân", K::kChuHoa | K::kDau, "khac chu hoa, khac dau"},
       {"ngo  thanh\u00A0quan", "Ngô Thành Quân", K::kKhoangTrang | K::kChuHoa | K::kDau,
-       "co ky tu an <U+00A0>, khac dau cach, khac chu hoa, khac dau"},
+       "co ky tu khong nhin thay <U+00A0>, khac dau cach, khac chu hoa, khac dau"},
       // Whole words of the name, in order.
       {"Quân", "Ngô Thành Quân", K::kMotPhan, "trung mot phan ten"},
       {"Thành Quân", "Ngô Thành Quân", K::kMotPhan, "trung mot phan ten"},
