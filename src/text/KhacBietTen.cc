@@ -159,19 +159,20 @@ bool DocKhoa::SangTu(char32_t muon) {
 
 KhacBietTen::KhacBietTen(std::string_view ten) : ten_(ten) {
   // A letter takes a byte at least, a word a space: one allocation each, whatever the name.
-  donVi_.reserve(ten.size());
-  khoa_.reserve(ten.size());
+  const std::size_t soChu = std::min(ten.size(), kChuToiDa + 1);
+  donVi_.reserve(soChu);
+  khoa_.reserve(soChu);
   const auto soKhoang = static_cast<std::size_t>(
       std::count_if(ten.begin(), ten.end(), [](char c) { return LaKhoangTrangBien(c); }));
-  tu_.reserve(soKhoang + 1);
+  tu_.reserve(std::min(soKhoang, kChuToiDa) + 1);
   khoangTrang_.reserve(soKhoang);
   std::u32string phanTach;
   phanTach.reserve(ten.size());
   if (sosanh::PhanTach(ten, &phanTach)) {
-    for (const char32_t kyTu : phanTach) Them(kyTu);
+    for (std::size_t i = 0; i < phanTach.size() && !QuaDai(); ++i) Them(phanTach[i]);
   } else {
     // Each character where it is, each stray byte alone.
-    for (std::size_t i = 0; i < ten.size();) {
+    for (std::size_t i = 0; i < ten.size() && !QuaDai();) {
       char32_t kyTu;
       const std::size_t soByte = utf8::GiaiMa(ten, i, &kyTu);
       if (soByte == 0) {
@@ -259,7 +260,7 @@ KhacBietTen::KhacBiet KhacBietTen::SoChu(std::uint32_t i, const KhacBietTen& kha
 
 std::optional<KhacBietTen::KhacBiet> KhacBietTen::SoVoi(const KhacBietTen& khac) const {
   if (ten_ == khac.ten_) return 0;
-  if (khoa_.empty()) return std::nullopt;
+  if (khoa_.empty() || QuaDai() || khac.QuaDai()) return std::nullopt;
   if (bamKhoa_ == khac.bamKhoa_ && khoa_ == khac.khoa_) {
     KhacBiet khacBiet = SoChu(0, khac, 0, static_cast<std::uint32_t>(donVi_.size()));
     if (dauTruoc_ != khac.dauTruoc_) khacBiet |= kDau;
@@ -328,7 +329,7 @@ bool KhacBietTen::CoTheGan(std::string_view khac) const {
 
 std::optional<KhacBietTen::KhacBiet> KhacBietTen::SoVoi(std::string_view khac) const {
   if (ten_ == khac) return 0;
-  if (khoa_.empty() || !CoTheGan(khac)) return std::nullopt;
+  if (khoa_.empty() || QuaDai() || !CoTheGan(khac)) return std::nullopt;
   return SoVoi(KhacBietTen(khac));
 }
 

@@ -36,6 +36,10 @@ class KhacBietTen {
     KhacBiet khacBiet;
   };
 
+  // A name of more letters is near no other: real names have a few dozen, and comparing a crafted
+  // one would cost its length for every name it meets. Only its first letters are taken apart.
+  static constexpr std::size_t kChuToiDa = 256;
+
   // `ten` must outlive this object. Text that is not valid UTF-8 is taken a character at a time
   // where it is, a byte at a time elsewhere.
   explicit KhacBietTen(std::string_view ten);
@@ -44,7 +48,7 @@ class KhacBietTen {
 
   // How this name differs from `khac`: 0 for the same bytes; kMotPhan (with the kinds its words
   // differ in) when this name's words are some of `khac`'s; nothing when they differ in more than
-  // these kinds or when this name has no letter at all.
+  // these kinds, when this name has no letter at all, or when either has more than kChuToiDa.
   std::optional<KhacBiet> SoVoi(const KhacBietTen& khac) const;
   // The same for a name not taken apart: most names are turned away after a letter or two.
   std::optional<KhacBiet> SoVoi(std::string_view khac) const;
@@ -90,6 +94,7 @@ class KhacBietTen {
   using ViTri = std::pair<std::uint32_t, char32_t>;
 
   void Them(char32_t kyTu);
+  bool QuaDai() const { return donVi_.size() > kChuToiDa; }
   std::u32string_view Dau(const DonVi& donVi) const {
     return std::u32string_view(dau_).substr(donVi.dau, donVi.soDau);
   }

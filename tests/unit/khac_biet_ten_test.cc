@@ -154,6 +154,19 @@ TEST(KhacBietTen, FindsTheNearestCandidateFirstListedAmongEquals) {
 
 // The look-up that reads Vietnamese letters fast gives what the plain way does: the first code
 // point of the canonical decomposition, in lowercase.
+// Up to kChuToiDa letters a name is compared as any other; past it, it is near no name, and
+// no name is near it, whether taken apart or read in place.
+TEST(KhacBietTen, ANameOfTooManyLettersIsNearNone) {
+  const std::string a(K::kChuToiDa, 'a'), hoa(K::kChuToiDa, 'A');
+  EXPECT_EQ(std::optional<K::KhacBiet>(K::kChuHoa), K(a).SoVoi(K(hoa)));
+  EXPECT_EQ(std::optional<K::KhacBiet>(K::kChuHoa), K(a).SoVoi(hoa));
+  const std::string dai = a + "a", daiHoa = hoa + "A";
+  EXPECT_EQ(std::nullopt, K(dai).SoVoi(K(daiHoa)));
+  EXPECT_EQ(std::nullopt, K(dai).SoVoi(daiHoa));
+  EXPECT_EQ(std::nullopt, K("a a").SoVoi(dai + " a"));
+  EXPECT_EQ(std::optional<K::KhacBiet>(0), K(dai).SoVoi(dai));
+}
+
 TEST(KhacBietTen, TheLatinLookUpAgreesWithTheDecomposition) {
   for (char32_t kyTu = 0; kyTu < 0x2000; ++kyTu) {
     const char32_t chu = sosanh::ChuLatinKhongDau(kyTu);
