@@ -6,6 +6,8 @@
 // Searches: on the generated file (ASCII names), and on the same file with its names written
 // with Vietnamese letters, searched for by a name typed in the other Unicode form; and player
 // searches that find nothing, with the near names they list.
+// Crafted names, each case at most 1 s: a player search over 20,000 names made of combining
+// marks, and the hints of a load whose long team names share a prefix.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -24,6 +26,9 @@
 
 #include "TaoGiaiDau.h"
 #include "platform/HeThongTep.h"
+#include "text/KhacBietTen.h"
+#include "text/SoSanhTen.h"
+#include "tournament/GoiYTimKiem.h"
 #include "tournament/QuanLyGiai.h"
 
 namespace {
@@ -259,6 +264,64 @@ void BM_TimCauThuMotTu(benchmark::State& st) {
   DoTimKiem(st, NoiDung(), '6', "hung", "khac chu hoa, trung mot phan ten\n");
 }
 
+// 20,000 names of 300 combining marks of two classes, out of order, then a number: each must be
+// put in order to be compared the plain way.
+const std::vector<std::string>& TenDauKetHop() {
+  static const std::vector<std::string> ten = [] {
+    std::vector<std::string> ra;
+    for (int i = 0; i < 20000; ++i) {
+      std::string s;
+      for (int k = 0; k < 150; ++k) s += "\u0301\u0323";
+      ra.push_back(s + std::to_string(i));
+    }
+    return ra;
+  }();
+  return ten;
+}
+
+// What a player search that finds nothing does with every name: compares it, then looks at it
+// for the near names.
+void DoTimDauKetHop(benchmark::State& st, const std::string& go) {
+  for (auto _ : st) {
+    sosanh::TenTimKiem tim(go);
+    GoiYTimKiem goiY(go);
+    std::size_t thay = 0;
+    for (const std::string& ten : TenDauKetHop()) {
+      if (tim.Khop(ten)) ++thay;
+      goiY.Xet(ten, "");
+    }
+    std::ostringstream ra;
+    goiY.Ghi(ra);
+    benchmark::DoNotOptimize(thay);
+    benchmark::DoNotOptimize(ra.str());
+  }
+}
+
+void BM_TimDauKetHopAscii(benchmark::State& st) { DoTimDauKetHop(st, "Nguyen Cong Phuong"); }
+
+void BM_TimDauKetHopCoDau(benchmark::State& st) {
+  DoTimDauKetHop(st, "Nguy\u1EC5n C\u00F4ng Ph\u01B0\u1EE3ng");
+}
+
+// A load's hints for 200 match team names that no team has, among 100 team names, all of 200 KB
+// and one prefix of some 30,000 words: each match name is the prefix and one word, each team
+// name the prefix and two.
+void BM_GoiYTenDaiChungDau(benchmark::State& st) {
+  std::string dau;
+  while (dau.size() < 200000) dau += "Ha Noi ";
+  std::vector<std::string> doi, tran;
+  for (int i = 0; i < 100; ++i) doi.push_back(dau + "Doi " + std::to_string(i));
+  for (int i = 0; i < 200; ++i) tran.push_back(dau + "Tran" + std::to_string(i));
+  for (auto _ : st) {
+    std::vector<KhacBietTen> ungVien(doi.begin(), doi.end());
+    std::size_t thay = 0;
+    for (const std::string& ten : tran) {
+      if (KhacBietTen(ten).TimTrong(ungVien)) ++thay;
+    }
+    benchmark::DoNotOptimize(thay);
+  }
+}
+
 BENCHMARK(BM_NapSan)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Nap)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NapLai)->Unit(benchmark::kMicrosecond);
@@ -271,6 +334,9 @@ BENCHMARK(BM_TimCauThuCoDau)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TimCauThuKhongThay)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TimCauThuCoDauKhongThay)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TimCauThuMotTu)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TimDauKetHopAscii)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TimDauKetHopCoDau)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GoiYTenDaiChungDau)->Unit(benchmark::kMillisecond);
 
 // The console report, plus each benchmark's CPU time per iteration (the median of its
 // repetitions) for the ratios printed at the end. CPU time, because on a shared machine the real

@@ -6,7 +6,8 @@
 //   (the sample, a larger tournament, nothing, teams but no match, matches but no team);
 // - a file is accepted or refused, with the same line and reason, whatever was held before;
 // - an accepted file leaves no control byte in any field (the tab aside), so none ends in a CR,
-//   and no line it was read from that is UTF-8 holds a C1 or bidirectional control;
+//   and no line it was read from holds a C1 or bidirectional control as a well-formed UTF-8
+//   sequence, wherever it stands;
 // - the console and file listings differ only in their first line;
 // - the standings rank every team once, from 1, never better than the team above, and count
 //   each match that counted twice; the report page is UTF-8, holds no control byte but the line
@@ -107,51 +108,60 @@ std::string TruongDau(std::string_view chu, int so) {
   return std::string(chu.substr(0, chu.find_first_of("#\n")));
 }
 
-// The code points of `dong`; false when it is not UTF-8 (an overlong form, a surrogate, past
-// U+10FFFF, or a byte out of place).
-bool GiaiMaUtf8(std::string_view dong, std::vector<char32_t>* ma) {
+// The length of the well-formed UTF-8 sequence at `i` of `chu`, its code point in *c; 0 when
+// the byte there starts none (an overlong form, a surrogate, past U+10FFFF, or a byte out of
+// place).
+std::size_t GiaiMaMot(std::string_view chu, std::size_t i, char32_t* c) {
   static const char32_t kNhoNhat[] = {0, 0, 0x80, 0x800, 0x10000};
+  const auto b = static_cast<unsigned char>(chu[i]);
+  const std::size_t dai = b < 0x80           ? 1
+                          : (b >> 5) == 0x6  ? 2
+                          : (b >> 4) == 0xE  ? 3
+                          : (b >> 3) == 0x1E ? 4
+                                             : 0;
+  if (dai == 0 || chu.size() - i < dai) return 0;
+  *c = dai == 1 ? b : b & (0x7F >> dai);
+  for (std::size_t k = 1; k < dai; ++k) {
+    const auto tiep = static_cast<unsigned char>(chu[i + k]);
+    if ((tiep & 0xC0) != 0x80) return 0;
+    *c = *c << 6 | (tiep & 0x3F);
+  }
+  if (*c < kNhoNhat[dai] || *c > 0x10FFFF || (*c >= 0xD800 && *c <= 0xDFFF)) return 0;
+  return dai;
+}
+
+// The code points of `dong`; false when it is not UTF-8.
+bool GiaiMaUtf8(std::string_view dong, std::vector<char32_t>* ma) {
   for (std::size_t i = 0; i < dong.size();) {
-    const auto b = static_cast<unsigned char>(dong[i]);
-    const std::size_t dai = b < 0x80           ? 1
-                            : (b >> 5) == 0x6  ? 2
-                            : (b >> 4) == 0xE  ? 3
-                            : (b >> 3) == 0x1E ? 4
-                                               : 0;
-    if (dai == 0 || dong.size() - i < dai) return false;
-    char32_t c = dai == 1 ? b : b & (0x7F >> dai);
-    for (std::size_t k = 1; k < dai; ++k) {
-      const auto tiep = static_cast<unsigned char>(dong[i + k]);
-      if ((tiep & 0xC0) != 0x80) return false;
-      c = c << 6 | (tiep & 0x3F);
-    }
-    if (c < kNhoNhat[dai] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
+    char32_t c;
+    const std::size_t dai = GiaiMaMot(dong, i, &c);
+    if (dai == 0) return false;
     ma->push_back(c);
     i += dai;
   }
   return true;
 }
 
-// Every line of an accepted text up to the last one read: where it is UTF-8, it holds no
-// Unicode control that a terminal acts on or that reorders what is shown.
+// Every line of an accepted text up to the last one read holds no Unicode control that a
+// terminal acts on or that reorders what is shown, as a well-formed UTF-8 sequence wherever it
+// stands: bytes that are not UTF-8 around it do not hide it.
 void KiemTraDieuKhienUnicode(std::string_view noiDung) {
   KeHoachNap keHoach;
   const SucChua sucChua{QuanLyGiai::kSoDoiBongToiDa, DoiBong::kSoCauThuToiDa,
                         QuanLyGiai::kSoTranDauToiDa};
   if (KiemTraGiaiDau::LapKeHoach(noiDung, sucChua, &keHoach)) Hong("plan refused what loaded");
-  std::string_view daDoc = noiDung.substr(0, keHoach.viTriDocXong);
-  while (!daDoc.empty()) {
-    const std::size_t xuong = std::min(daDoc.find('\n'), daDoc.size());
-    std::vector<char32_t> ma;
-    if (GiaiMaUtf8(daDoc.substr(0, xuong), &ma)) {
-      for (const char32_t c : ma) {
-        if ((c >= 0x80 && c <= 0x9F) || (c >= 0x202A && c <= 0x202E) ||
-            (c >= 0x2066 && c <= 0x2069)) {
-          Hong("Unicode control in a line read");
-        }
-      }
+  const std::string_view daDoc = noiDung.substr(0, keHoach.viTriDocXong);
+  for (std::size_t i = 0; i < daDoc.size();) {
+    char32_t c;
+    const std::size_t dai = GiaiMaMot(daDoc, i, &c);
+    if (dai == 0) {
+      ++i;
+      continue;
     }
-    daDoc.remove_prefix(std::min(xuong + 1, daDoc.size()));
+    if ((c >= 0x80 && c <= 0x9F) || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069)) {
+      Hong("Unicode control in a line read");
+    }
+    i += dai;
   }
 }
 

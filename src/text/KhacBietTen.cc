@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <functional>
+#include <unordered_set>
 
 #include "text/ChuanHoaDuLieu.h"
+#include "text/HienThi.h"
 #include "text/SoSanhTen.h"
 #include "text/Utf8.h"
+#include "text/VoHinh.h"
 
 namespace {
 
@@ -153,29 +155,24 @@ bool DocKhoa::SangTu(char32_t muon) {
   return Tiep();
 }
 
-void ThemMa(char32_t kyTu, std::string* ra) {
-  char ma[16];
-  std::snprintf(ma, sizeof ma, "<U+%04X>", static_cast<unsigned>(kyTu));
-  *ra += ma;
-}
-
 }  // namespace
 
 KhacBietTen::KhacBietTen(std::string_view ten) : ten_(ten) {
   // A letter takes a byte at least, a word a space: one allocation each, whatever the name.
-  donVi_.reserve(ten.size());
-  khoa_.reserve(ten.size());
+  const std::size_t soChu = std::min(ten.size(), kChuToiDa + 1);
+  donVi_.reserve(soChu);
+  khoa_.reserve(soChu);
   const auto soKhoang = static_cast<std::size_t>(
       std::count_if(ten.begin(), ten.end(), [](char c) { return LaKhoangTrangBien(c); }));
-  tu_.reserve(soKhoang + 1);
+  tu_.reserve(std::min(soKhoang, kChuToiDa) + 1);
   khoangTrang_.reserve(soKhoang);
   std::u32string phanTach;
   phanTach.reserve(ten.size());
   if (sosanh::PhanTach(ten, &phanTach)) {
-    for (const char32_t kyTu : phanTach) Them(kyTu);
+    for (std::size_t i = 0; i < phanTach.size() && !QuaDai(); ++i) Them(phanTach[i]);
   } else {
     // Each character where it is, each stray byte alone.
-    for (std::size_t i = 0; i < ten.size();) {
+    for (std::size_t i = 0; i < ten.size() && !QuaDai();) {
       char32_t kyTu;
       const std::size_t soByte = utf8::GiaiMa(ten, i, &kyTu);
       if (soByte == 0) {
@@ -263,7 +260,7 @@ KhacBietTen::KhacBiet KhacBietTen::SoChu(std::uint32_t i, const KhacBietTen& kha
 
 std::optional<KhacBietTen::KhacBiet> KhacBietTen::SoVoi(const KhacBietTen& khac) const {
   if (ten_ == khac.ten_) return 0;
-  if (khoa_.empty()) return std::nullopt;
+  if (khoa_.empty() || QuaDai() || khac.QuaDai()) return std::nullopt;
   if (bamKhoa_ == khac.bamKhoa_ && khoa_ == khac.khoa_) {
     KhacBiet khacBiet = SoChu(0, khac, 0, static_cast<std::uint32_t>(donVi_.size()));
     if (dauTruoc_ != khac.dauTruoc_) khacBiet |= kDau;
@@ -332,7 +329,7 @@ bool KhacBietTen::CoTheGan(std::string_view khac) const {
 
 std::optional<KhacBietTen::KhacBiet> KhacBietTen::SoVoi(std::string_view khac) const {
   if (ten_ == khac) return 0;
-  if (khoa_.empty() || !CoTheGan(khac)) return std::nullopt;
+  if (khoa_.empty() || QuaDai() || !CoTheGan(khac)) return std::nullopt;
   return SoVoi(KhacBietTen(khac));
 }
 
@@ -347,17 +344,19 @@ std::optional<KhacBietTen::GoiY> KhacBietTen::TimTrong(
 }
 
 std::string KhacBietTen::KyTuAn(bool an, bool khoangTrang) const {
-  std::u32string daCo;
+  // A set, not a string searched: a crafted name may hold thousands of distinct ones.
+  std::unordered_set<char32_t> daCo;
   std::string ra;
   for (std::size_t i = 0; i < ten_.size();) {
     char32_t kyTu;
     const std::size_t soByte = utf8::GiaiMa(ten_, i, &kyTu);
     i += soByte == 0 ? 1 : soByte;
-    if (soByte == 0 || daCo.find(kyTu) != std::u32string::npos) continue;
-    if ((an && sosanh::LaKyTuAn(kyTu)) ||
-        (khoangTrang && kyTu >= 0x80 && sosanh::LaKhoangTrang(kyTu))) {
-      daCo += kyTu;
-      ThemMa(kyTu, &ra);
+    if (soByte == 0) continue;
+    // The no-break spaces count among the spaces when names are compared, and are named as
+    // characters no one sees, as everywhere else.
+    if (((an && sosanh::LaKyTuAn(kyTu)) || (khoangTrang && vohinh::LaKhoangTrangKhongNgat(kyTu))) &&
+        daCo.insert(kyTu).second) {
+      ((ra += '<') += hienthi::MaSo(kyTu)) += '>';
     }
   }
   return ra;
@@ -371,9 +370,9 @@ std::string KhacBietTen::MoTa(const KhacBietTen& khac, KhacBiet khacBiet) const 
   };
   const std::string an = KyTuAn(khacBiet & kKyTuAn, khacBiet & kKhoangTrang);
   if (!an.empty()) {
-    them("co ky tu an " + an);
+    them("co ky tu khong nhin thay " + an);
   } else if (khacBiet & kKyTuAn) {
-    them("khac ky tu an " + khac.KyTuAn(true, false));
+    them("khac ky tu khong nhin thay " + khac.KyTuAn(true, false));
   }
   if (khacBiet & kKhoangTrang) {
     const std::string bien = MoTaKhoangTrangBien(ten_);

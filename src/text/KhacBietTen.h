@@ -36,6 +36,10 @@ class KhacBietTen {
     KhacBiet khacBiet;
   };
 
+  // A name of more letters is near no other: real names have a few dozen, and comparing a crafted
+  // one would cost its length for every name it meets. Only its first letters are taken apart.
+  static constexpr std::size_t kChuToiDa = 256;
+
   // `ten` must outlive this object. Text that is not valid UTF-8 is taken a character at a time
   // where it is, a byte at a time elsewhere.
   explicit KhacBietTen(std::string_view ten);
@@ -44,7 +48,7 @@ class KhacBietTen {
 
   // How this name differs from `khac`: 0 for the same bytes; kMotPhan (with the kinds its words
   // differ in) when this name's words are some of `khac`'s; nothing when they differ in more than
-  // these kinds, or when this name has no letter at all.
+  // these kinds, when this name has no letter at all, or when either has more than kChuToiDa.
   std::optional<KhacBiet> SoVoi(const KhacBietTen& khac) const;
   // The same for a name not taken apart: most names are turned away after a letter or two.
   std::optional<KhacBiet> SoVoi(std::string_view khac) const;
@@ -56,7 +60,7 @@ class KhacBietTen {
   // How this name differs from `khac`, which differ by `khacBiet`, in words joined by ", ", the
   // closest kind first: "khac chu hoa, khac dau". Spaces or tabs at this name's own ends are
   // named ("co dau cach o cuoi"), and so are the characters no one sees that it holds
-  // ("co ky tu an <U+200B>").
+  // (vohinh::LaVoHinh: "co ky tu khong nhin thay <U+200B>").
   std::string MoTa(const KhacBietTen& khac, KhacBiet khacBiet) const;
 
   // Whether `ten` starts or ends with a space or a tab. Inline: the warnings ask it of every
@@ -90,6 +94,7 @@ class KhacBietTen {
   using ViTri = std::pair<std::uint32_t, char32_t>;
 
   void Them(char32_t kyTu);
+  bool QuaDai() const { return donVi_.size() > kChuToiDa; }
   std::u32string_view Dau(const DonVi& donVi) const {
     return std::u32string_view(dau_).substr(donVi.dau, donVi.soDau);
   }
@@ -100,8 +105,8 @@ class KhacBietTen {
   bool DoiViTriDauThanh(std::uint32_t i, const KhacBietTen& khac, std::uint32_t j) const;
   // Whether `khac` may be near: its keys read in place and compared with this name's.
   bool CoTheGan(std::string_view khac) const;
-  // This name's unseen characters (and its spaces other than space and tab, with `khoangTrang`),
-  // each once, as "<U+200B>".
+  // This name's default-ignorable characters (with `an`) and no-break spaces (with
+  // `khoangTrang`), each once, as "<U+200B>".
   std::string KyTuAn(bool an, bool khoangTrang) const;
 
   std::string_view ten_;

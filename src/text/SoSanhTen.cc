@@ -84,11 +84,18 @@ bool LaAscii(std::string_view s) {
 // UTF-8; when it is ASCII, one no longer than it. An ASCII name is its own decomposition, and a
 // stored one decomposes to ASCII only if each of its characters does, to one character (U+212A
 // KELVIN SIGN is K): that takes more bytes unless it is ASCII too.
+// A stored name longer than toiDa_ never matches, so a crafted one costs nothing: a character
+// decomposes to one code point at least and takes four bytes at most, so a match has no more
+// characters than ten_ decomposed has code points.
 TenTimKiem::TenTimKiem(std::string_view ten) : ten_(ten), laAscii_(LaAscii(ten)) {
   if (laAscii_) {
     chiByte_ = ten.size();
+    toiDa_ = 4 * ten.size();
+  } else if (PhanTach(ten, &phanTach_)) {
+    toiDa_ = 4 * phanTach_.size();
   } else {
-    if (!PhanTach(ten, &phanTach_)) chiByte_ = std::numeric_limits<std::size_t>::max();
+    chiByte_ = std::numeric_limits<std::size_t>::max();
+    toiDa_ = chiByte_;
   }
 }
 

@@ -48,6 +48,7 @@ class TenTimKiem {
   std::string_view ten_;
   bool laAscii_;
   std::size_t chiByte_ = 0;  // a stored name this long or shorter matches only byte for byte
+  std::size_t toiDa_ = 0;    // a stored name longer than this never matches
   std::u32string phanTach_;  // ten_ decomposed, when it is valid and not ASCII
   std::u32string nhap_;      // the stored name being compared, decomposed
 };
@@ -56,6 +57,7 @@ class TenTimKiem {
 // twice the instructions) and settles most pairs before the plain way, KhopPhanTach.
 inline bool TenTimKiem::Khop(std::string_view daLuu) {
   if (daLuu.size() <= chiByte_) return daLuu == ten_;
+  if (daLuu.size() > toiDa_) return false;
   if (daLuu == ten_) return true;
   if (laAscii_) {
     // An ASCII character is a starter, which marks never move across: where the names first

@@ -1,7 +1,9 @@
 // Characters no one can see: the no-break spaces, which show as a space but are not one, and the
 // default-ignorable ones (zero-width spaces and joiners, the soft hyphen, a byte order mark, the
 // variation selectors and the other format characters), which show as nothing. Two names that
-// differ only by them look the same and are not. The character data is Unicode 14.0.
+// differ only by them look the same and are not. The one definition for the load's refusals, the
+// warnings, the hints and the escaping of text shown; the default-ignorables are
+// sosanh::LaKyTuAn's table (Unicode 14.0).
 #ifndef GIAIDAU_TEXT_VOHINH_H_
 #define GIAIDAU_TEXT_VOHINH_H_
 
@@ -9,7 +11,10 @@
 
 namespace vohinh {
 
-// Whether `kyTu` is a no-break space (U+00A0, U+2007, U+202F) or a Default_Ignorable_Code_Point.
+// Whether `kyTu` is a no-break space: U+00A0, U+2007 or U+202F.
+bool LaKhoangTrangKhongNgat(char32_t kyTu);
+
+// Whether `kyTu` is a no-break space or a Default_Ignorable_Code_Point.
 bool LaVoHinh(char32_t kyTu);
 
 // The first character of `chu` that LaVoHinh holds, read from its well-formed UTF-8 sequences

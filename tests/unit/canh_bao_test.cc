@@ -106,7 +106,7 @@ TEST(CanhBao, EachKindOfMistake) {
        "sai ten, hay thieu doi trong danh sach?)\n"},
       {"match team name with a zero-width space", Sua("Lai#Ha Noi FC#3", "Lai#Ha Noi\u200B FC#3"),
        "Canh bao: dong 12: tran dau 1: doi \"Ha Noi<U+200B> FC\" khong co trong danh sach doi bong "
-       "(co ky tu an <U+200B>; co phai \"Ha Noi FC\"?)\n"},
+       "(co ky tu khong nhin thay <U+200B>; co phai \"Ha Noi FC\"?)\n"},
       {"match team name that is part of a listed one", Sua("#Ha Noi FC#Hai", "#Ha Noi#Hai"),
        "Canh bao: dong 13: tran dau 2: doi \"Ha Noi\" khong co trong danh sach doi bong (trung "
        "mot phan ten; co phai \"Ha Noi FC\"?)\n"},

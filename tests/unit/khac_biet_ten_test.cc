@@ -36,13 +36,16 @@ TEST(KhacBietTen, EachKindOfNearnessAndTheirMixesInBothForms) {
       {"Ha  Noi FC", "Ha Noi FC", K::kKhoangTrang, "khac dau cach"},
       {"HaNoi FC", "Ha Noi FC", K::kKhoangTrang, "khac dau cach"},
       {"Ha Noi FC", " Ha Noi FC", K::kKhoangTrang, "khac dau cach"},
-      {"Ha\u00A0Noi FC", "Ha Noi FC", K::kKhoangTrang, "co ky tu an <U+00A0>, khac dau cach"},
+      {"Ha\u00A0Noi FC", "Ha Noi FC", K::kKhoangTrang,
+       "co ky tu khong nhin thay <U+00A0>, khac dau cach"},
+      // A wide space shows, unlike a no-break one.
+      {"Ha\u2003Noi FC", "Ha Noi FC", K::kKhoangTrang, "khac dau cach"},
       // Characters no one sees.
-      {"Ha\u200BNoi", "HaNoi", K::kKyTuAn, "co ky tu an <U+200B>"},
-      {"\uFEFFHa Noi", "Ha Noi", K::kKyTuAn, "co ky tu an <U+FEFF>"},
+      {"Ha\u200BNoi", "HaNoi", K::kKyTuAn, "co ky tu khong nhin thay <U+200B>"},
+      {"\uFEFFHa Noi", "Ha Noi", K::kKyTuAn, "co ky tu khong nhin thay <U+FEFF>"},
       {"Ha\u200C\u200D\u2060Noi\u200C", "HaNoi", K::kKyTuAn,
-       "co ky tu an <U+200C><U+200D><U+2060>"},
-      {"HaNoi", "Ha\u00ADNoi", K::kKyTuAn, "khac ky tu an <U+00AD>"},
+       "co ky tu khong nhin thay <U+200C><U+200D><U+2060>"},
+      {"HaNoi", "Ha\u00ADNoi", K::kKyTuAn, "khac ky tu khong nhin thay <U+00AD>"},
       // Case, Vietnamese letters and Đ/đ included.
       {"10a1", "10A1", K::kChuHoa, "khac chu hoa"},
       {"NGÔ THÀNH QUÂN", "Ngô Thành Quân", K::kChuHoa, "khac chu hoa"},
@@ -71,7 +74,7 @@ TEST(KhacBietTen, EachKindOfNearnessAndTheirMixesInBothForms) {
       {"Hà Nội FC ", "Ha Noi FC", K::kKhoangTrang | K::kDau, "co dau cach o cuoi, khac dau"},
       {"ngo thanh quan", "Ngô Thành Quân", K::kChuHoa | K::kDau, "khac chu hoa, khac dau"},
       {"ngo  thanh\u00A0quan", "Ngô Thành Quân", K::kKhoangTrang | K::kChuHoa | K::kDau,
-       "co ky tu an <U+00A0>, khac dau cach, khac chu hoa, khac dau"},
+       "co ky tu khong nhin thay <U+00A0>, khac dau cach, khac chu hoa, khac dau"},
       // Whole words of the name, in order.
       {"Quân", "Ngô Thành Quân", K::kMotPhan, "trung mot phan ten"},
       {"Thành Quân", "Ngô Thành Quân", K::kMotPhan, "trung mot phan ten"},
@@ -151,6 +154,19 @@ TEST(KhacBietTen, FindsTheNearestCandidateFirstListedAmongEquals) {
 
 // The look-up that reads Vietnamese letters fast gives what the plain way does: the first code
 // point of the canonical decomposition, in lowercase.
+// Up to kChuToiDa letters a name is compared as any other; past it, it is near no name, and
+// no name is near it, whether taken apart or read in place.
+TEST(KhacBietTen, ANameOfTooManyLettersIsNearNone) {
+  const std::string a(K::kChuToiDa, 'a'), hoa(K::kChuToiDa, 'A');
+  EXPECT_EQ(std::optional<K::KhacBiet>(K::kChuHoa), K(a).SoVoi(K(hoa)));
+  EXPECT_EQ(std::optional<K::KhacBiet>(K::kChuHoa), K(a).SoVoi(hoa));
+  const std::string dai = a + "a", daiHoa = hoa + "A";
+  EXPECT_EQ(std::nullopt, K(dai).SoVoi(K(daiHoa)));
+  EXPECT_EQ(std::nullopt, K(dai).SoVoi(daiHoa));
+  EXPECT_EQ(std::nullopt, K("a a").SoVoi(dai + " a"));
+  EXPECT_EQ(std::optional<K::KhacBiet>(0), K(dai).SoVoi(dai));
+}
+
 TEST(KhacBietTen, TheLatinLookUpAgreesWithTheDecomposition) {
   for (char32_t kyTu = 0; kyTu < 0x2000; ++kyTu) {
     const char32_t chu = sosanh::ChuLatinKhongDau(kyTu);

@@ -169,6 +169,48 @@ TEST(SoSanhTen, OneTypedNameAgainstManyStoredOnes) {
   EXPECT_TRUE(ascii.Khop("Kien"));
 }
 
+// Khop's shortcuts (the lengths, the first differing byte, the first letter) answer as the plain
+// way does, both names decomposed and compared, for every pair of a table that holds the edges:
+// a stored name of four bytes a character that decomposes to one (U+2F800 is U+4E3D), three
+// bytes for an ASCII letter (U+212A is K), long runs of marks, stray bytes.
+TEST(SoSanhTen, ShortcutsAnswerAsThePlainWay) {
+  std::string dauDai = "a";
+  for (int i = 0; i < 300; ++i) dauDai += "\u0301\u0323";
+  const std::string ten[] = {"",
+                             "K",
+                             "\u212A",
+                             "Kien",
+                             "\u212Aien",
+                             "Kie\u0301n",
+                             "Ki\u1EC7n",
+                             "Kie\u0323\u0302n",
+                             "Kie\u0302\u0323n",
+                             "\u4E3D",
+                             "\U0002F800",
+                             "\u4E3D\u4E3D",
+                             "\U0002F800\U0002F800",
+                             "\uD55C",
+                             "\u1112\u1161\u11AB",
+                             "\u0301\u0323a",
+                             "\u0323\u0301a",
+                             dauDai,
+                             dauDai + "b",
+                             "a\xFF",
+                             "\xFF",
+                             "\xC3",
+                             "\xC3\xA9",
+                             "e\u0301"};
+  for (const std::string& go : ten) {
+    sosanh::TenTimKiem tenTim(go);
+    for (const std::string& daLuu : ten) {
+      std::u32string a, b;
+      const bool thuong =
+          go == daLuu || (sosanh::PhanTach(go, &a) && sosanh::PhanTach(daLuu, &b) && a == b);
+      EXPECT_EQ(thuong, tenTim.Khop(daLuu)) << go << " / " << daLuu;
+    }
+  }
+}
+
 TEST(SoSanhTen, DecompositionPutsMarksInCanonicalOrder) {
   EXPECT_EQ("e\u0323\u0302", sosanh::DangPhanTach("\u1EC7"));
   EXPECT_EQ("e\u0323\u0302", sosanh::DangPhanTach("e\u0302\u0323"));
