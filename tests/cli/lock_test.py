@@ -44,6 +44,7 @@ DA_GHI_DIEM = b"Ghi thong tin diem cac doi bong o thoi diem hien tai vao file ou
 LOI_GHI = b"Ghi file output.txt khong thanh cong. Vui long kiem tra lai quyen ghi\n"
 BAO_CAO_KIA = b"bang cua ban kia\n"
 DANG_CHO = b"Dang cho chuong trinh khac ghi xong file output.txt\n"
+BI_GIU = b"Mot chuong trinh giaidau khac dang ghi bao cao trong thu muc nay; hay thu lai sau\n"
 
 WAIT_SECONDS = 60.0
 # The program's wait where the other copy lets go: longer than any test, so it never gives up.
@@ -212,6 +213,8 @@ def main():
             check(BANG_DIEM + LOI_GHI in prog.shown(), "no failure message:\n" +
                   prog.shown().decode())
             check(DA_GHI_DIEM not in prog.shown(), "said it wrote the report")
+            check(prog.err.shown().endswith(DANG_CHO + BI_GIU), "the other copy not named:\n" +
+                  prog.err.shown().decode())
             check(read(report) == b"bao cao cu\n", "report changed: %r" % read(report))
         check(prog.err.shown().count(DANG_CHO) == 1, "the wait not said once:\n" +
               prog.err.shown().decode())
