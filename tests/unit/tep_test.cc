@@ -223,6 +223,22 @@ TEST_F(TepTest, ReplaceWritesTheNewReportAndNothingElse) {
   EXPECT_EQ(DanhSach{"output.TXT"}, Ten());
 }
 
+// On this system's folders: what a killed write left goes, a name only like it stays, and the new
+// report's own temporary file is of the pattern that is removed.
+TEST_F(TepTest, AKilledWritesLeftoversGoAndOtherFilesStay) {
+  Viet(DuongDan("output.TXT.giaidau-tmp-Ab3xY9"), "cat do\n");
+  Viet(DuongDan("trang.html.giaidau-tmp-000001"), "cat do\n");
+  Viet(DuongDan("output.TXT.giaidau-tmp-Ab3x"), "giu\n");
+  EXPECT_TRUE(Ghi("moi\n"));
+  EXPECT_EQ((DanhSach{"output.TXT", "output.TXT.giaidau-tmp-Ab3x"}), Ten());
+  std::string ten;
+  const std::unique_ptr<TepGhi> tam = gMay.TaoTepTam(baoCao_, &ten);
+  ASSERT_TRUE(tam);
+  tam->Dong();
+  EXPECT_TRUE(LaTepTam(ten)) << ten;
+  gMay.Xoa(ten);
+}
+
 TEST_F(TepTest, AppendKeepsEveryOldByte) {
   EXPECT_TRUE(Ghi("dau\n", CheDoGhi::kNoiThem));  // no file yet: it is made
   // Longer than the write buffer, so the copy goes in several pieces.
