@@ -199,7 +199,8 @@ def main():
             prog.type(b"0\n")
             prog.proc.stdin.close()
             check(prog.proc.wait(WAIT_SECONDS) == 0, "exit status")
-            check(BANG_DIEM + DA_GHI_DIEM in prog.shown(), "no success message")
+            # The readers may be behind the program's end.
+            prog.out.wait_for(BANG_DIEM + DA_GHI_DIEM)
             check(read(report) == BAO_CAO_KIA + BANG_DIEM,
                   "not both tables in output.TXT: %r" % read(report))
         else:
@@ -210,8 +211,8 @@ def main():
             other.release()
             # Its own wait, not the 10 s it waits when not told.
             check(SHORT_WAIT_MS / 1000.0 - 0.05 <= waited < 9.0, "gave up after %.2f s" % waited)
-            check(BANG_DIEM + LOI_GHI in prog.shown(), "no failure message:\n" +
-                  prog.shown().decode())
+            prog.out.wait_for(BANG_DIEM + LOI_GHI)
+            prog.err.wait_for(BI_GIU)
             check(DA_GHI_DIEM not in prog.shown(), "said it wrote the report")
             check(prog.err.shown().endswith(DANG_CHO + BI_GIU), "the other copy not named:\n" +
                   prog.err.shown().decode())
