@@ -47,6 +47,8 @@ constexpr std::string_view kCachDung =
     "  --html [FILE] [-o PAGE]  trang HTML cua giai de in, gui di: ra man hinh, hoac vao PAGE\n"
     "  --help                   in huong dan nay\n"
     "  --version                in phien ban\n"
+    "Doi so bat dau bang \"-\" la tuy chon; sau \"--\" moi doi so la ten file\n"
+    "(\"--check -- -a.txt\" kiem tra file -a.txt).\n"
     "Ma thoat cua --check: 0 khong co canh bao, 1 co canh bao hoac file khong doc duoc,\n"
     "2 doi so sai.\n" GIAIDAU_TAI_LIEU;
 #undef GIAIDAU_TAI_LIEU
@@ -88,7 +90,7 @@ int ThamSoSai(const std::string& thamSo) {
 std::optional<QuanLyGiai::KetQuaNap> NapChoCheDo(const std::string& duongDan) {
   const auto giai = std::make_unique<QuanLyGiai>(HeThongTep::CuaMay(), duongDan, "output.TXT");
   QuanLyGiai::KetQuaNap ketQua = giai->NapTep(duongDan);
-  if (QuanLyGiai::GhiLoiNap(ketQua, duongDan, std::cerr)) return std::nullopt;
+  if (QuanLyGiai::GhiLoiNap(ketQua, hienthi::GiaTri(duongDan), std::cerr)) return std::nullopt;
   canhbao::GhiCanhBao(ketQua.TimCanhBao(), canhbao::kSoCanhBaoToiDa, std::cerr);
   return ketQua;
 }
@@ -136,45 +138,79 @@ int XuatTrangHtml(const std::string& duongDan, const std::optional<std::string>&
   return std::cout ? 0 : 1;
 }
 
-// The arguments after "--html": a FILE and "-o PAGE", each at most once, in either order.
-int TheoThamSoHtml(const std::vector<std::string>& thamSo) {
-  std::optional<std::string> tep;
+// What a command line asks for.
+enum class CheDo { kPhienBan, kHuongDan, kKiemTra, kXepHang, kHtml };
+
+// A command line read: the mode, the file and the page, or the argument not understood.
+struct LenhChay {
+  CheDo cheDo = CheDo::kHuongDan;
+  std::string tep = "GiaiDau.txt";
   std::optional<std::string> trang;
+  std::optional<std::string> thamSoSai;
+};
+
+// Reads `thamSo` (at least one): the mode first, then its options and at most one file in any
+// order, "-o PAGE" for --html alone. An argument that starts with "-" is an option until "--",
+// after which each is a file name; "-" alone is a file name.
+LenhChay DocThamSo(const std::vector<std::string>& thamSo) {
+  LenhChay lenh;
+  const std::string& tuyChon = thamSo[0];
+  if (tuyChon == "--version") {
+    lenh.cheDo = CheDo::kPhienBan;
+  } else if (tuyChon == "--help") {
+    lenh.cheDo = CheDo::kHuongDan;
+  } else if (tuyChon == "--check") {
+    lenh.cheDo = CheDo::kKiemTra;
+  } else if (tuyChon == "--standings") {
+    lenh.cheDo = CheDo::kXepHang;
+  } else if (tuyChon == "--html") {
+    lenh.cheDo = CheDo::kHtml;
+  } else {
+    lenh.thamSoSai = tuyChon;
+    return lenh;
+  }
+  const bool coTep = lenh.cheDo != CheDo::kPhienBan && lenh.cheDo != CheDo::kHuongDan;
+  bool daCoTep = false;
+  bool hetTuyChon = false;
   for (std::size_t i = 1; i < thamSo.size(); ++i) {
-    if (thamSo[i] == "-o") {
-      if (trang || i + 1 == thamSo.size()) return ThamSoSai(thamSo[i]);
-      trang = thamSo[++i];
-    } else if (!tep) {
-      tep = thamSo[i];
+    const std::string& t = thamSo[i];
+    const bool laTuyChon = !hetTuyChon && t.size() > 1 && t[0] == '-';
+    if (laTuyChon && t == "--" && coTep) {
+      hetTuyChon = true;
+    } else if (laTuyChon && t == "-o" && lenh.cheDo == CheDo::kHtml && !lenh.trang &&
+               i + 1 < thamSo.size()) {
+      lenh.trang = thamSo[++i];
+    } else if (!laTuyChon && coTep && !daCoTep) {
+      lenh.tep = t;
+      daCoTep = true;
     } else {
-      return ThamSoSai(thamSo[i]);
+      lenh.thamSoSai = t;
+      return lenh;
     }
   }
-  return XuatTrangHtml(tep.value_or("GiaiDau.txt"), trang);
+  return lenh;
 }
 
 // The exit status of a run given arguments (at least one), which does nothing else.
-// Understood, alone: "--version", "--help", "--check" or "--standings" and at most one file, or
-// "--html" and its own.
 int XuLyThamSo(const std::vector<std::string>& thamSo) {
-  const std::string& tuyChon = thamSo[0];
-  const std::size_t n = thamSo.size();
-  // A text that could not be written is a failure, as everywhere else in the program.
-  if (tuyChon == "--version" && n == 1) {
-    std::cout << "giaidau " GIAIDAU_VERSION "\n" << std::flush;
-    return std::cout ? 0 : 1;
+  const LenhChay lenh = DocThamSo(thamSo);
+  if (lenh.thamSoSai) return ThamSoSai(*lenh.thamSoSai);
+  switch (lenh.cheDo) {
+    // A text that could not be written is a failure, as everywhere else in the program.
+    case CheDo::kPhienBan:
+      std::cout << "giaidau " GIAIDAU_VERSION "\n" << std::flush;
+      return std::cout ? 0 : 1;
+    case CheDo::kHuongDan:
+      std::cout << kCachDung << std::flush;
+      return std::cout ? 0 : 1;
+    case CheDo::kKiemTra:
+      return KiemTraTep(lenh.tep);
+    case CheDo::kXepHang:
+      return InXepHang(lenh.tep);
+    case CheDo::kHtml:
+      return XuatTrangHtml(lenh.tep, lenh.trang);
   }
-  if (tuyChon == "--help" && n == 1) {
-    std::cout << kCachDung << std::flush;
-    return std::cout ? 0 : 1;
-  }
-  if (tuyChon == "--check" && n <= 2) return KiemTraTep(n == 2 ? thamSo[1] : "GiaiDau.txt");
-  if (tuyChon == "--standings" && n <= 2) return InXepHang(n == 2 ? thamSo[1] : "GiaiDau.txt");
-  if (tuyChon == "--html") return TheoThamSoHtml(thamSo);
-  // The first argument that does not fit where it stands.
-  const bool coTep = tuyChon == "--check" || tuyChon == "--standings";
-  const bool biet = tuyChon == "--version" || tuyChon == "--help" || coTep;
-  return ThamSoSai(thamSo[!biet ? 0 : coTep ? 2 : 1]);
+  return 2;
 }
 
 // Without the records there is no menu to show: the run ends as every run does, with the

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 enum class LoaiDuongDan {
   kKhongCo,    // nothing at all is there, not even a link
@@ -51,6 +53,9 @@ class HoanDung {
   virtual ~HoanDung() = default;
 };
 
+// What a temporary report's name has after the report's, before its six letters or digits.
+inline constexpr std::string_view kDuoiTepTam = ".giaidau-tmp-";
+
 enum class KetQuaKhoa {
   kDaKhoa,      // held
   kBiGiu,       // another program held it for the whole wait
@@ -77,11 +82,15 @@ class HeThongTep {
                                           std::uint64_t* kichThuoc) = 0;
   // Whether this user may change the existing file at `duongDan`.
   virtual bool DuocGhi(const std::string& duongDan) = 0;
-  // Creates a file of a name no other has in the folder of `dich`, putting its path in `*ten`.
-  // Null on failure.
+  // Creates a file of a name no other has in the folder of `dich`, putting its path in `*ten`:
+  // `dich`, kDuoiTepTam and six letters or digits, which no user's file would be named. Null on
+  // failure.
   virtual std::unique_ptr<TepGhi> TaoTepTam(const std::string& dich, std::string* ten) = 0;
   // Renames `tu` to `den` in one step, replacing any file there.
   virtual bool DoiTen(const std::string& tu, const std::string& den) = 0;
+  // The paths of the entries of the folder that holds `duongDan`, each `duongDan` up to its last
+  // separator followed by the entry's name; none when the folder cannot be read.
+  virtual std::vector<std::string> CanhBen(const std::string& duongDan) = 0;
   // Removes the file at `duongDan`, if it can.
   virtual void Xoa(const std::string& duongDan) = 0;
   // Holds back, while the result lives, what would end the program from outside: on POSIX the

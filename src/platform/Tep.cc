@@ -37,6 +37,14 @@ bool ChepHet(TepDoc* tu, TepGhi* den) {
   }
 }
 
+// Removes from the folder of `dich` what a program killed in a write left: under the lock, no
+// other copy's temporary report is in use.
+void XoaTepTamSot(HeThongTep& heThong, const std::string& dich) {
+  for (const std::string& duongDan : heThong.CanhBen(dich)) {
+    if (LaTepTam(duongDan)) heThong.Xoa(duongDan);
+  }
+}
+
 // Takes the lock of the folder of `dich`, telling `khiCho` the first time it has to wait.
 KetQuaKhoa KhoaCho(HeThongTep& heThong, const std::string& dich,
                    const std::function<void()>& khiCho, bool* daBao,
@@ -80,6 +88,19 @@ bool TimDich(HeThongTep& heThong, const std::string& duongDan, LoaiDuongDan* loa
 
 }  // namespace
 
+bool LaTepTam(std::string_view duongDan) {
+  const std::size_t cheo = duongDan.find_last_of("/\\");
+  const std::string_view ten =
+      cheo == std::string_view::npos ? duongDan : duongDan.substr(cheo + 1);
+  constexpr std::size_t kSoKyTu = 6;
+  if (ten.size() < kSoKyTu + kDuoiTepTam.size() + 1) return false;
+  const std::size_t duoi = ten.size() - kSoKyTu - kDuoiTepTam.size();
+  if (ten.substr(duoi, kDuoiTepTam.size()) != kDuoiTepTam) return false;
+  return std::all_of(ten.end() - kSoKyTu, ten.end(), [](char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+  });
+}
+
 std::chrono::milliseconds ChoKhoaToiDa() {
   constexpr std::chrono::milliseconds kMacDinh{10000};
   const char* bien = std::getenv("GIAIDAU_CHO_KHOA_MS");
@@ -118,7 +139,7 @@ KetQuaDoc DocCaTep(HeThongTep& heThong, const std::string& duongDan, std::size_t
 }
 
 bool GhiBaoCao(HeThongTep& heThong, const std::string& duongDan, CheDoGhi cheDo,
-               std::string_view noiDung, const std::function<void()>& khiCho) {
+               std::string_view noiDung, const std::function<void()>& khiCho, bool* biGiu) {
   // The lock is the folder's of the file replaced (a link's target, so that the link stays):
   // folders whose reports link to one file then share it. Held until the new report is in place
   // and the temporary file gone, so that another copy of the program reads this one's result, not
@@ -131,10 +152,16 @@ bool GhiBaoCao(HeThongTep& heThong, const std::string& duongDan, CheDoGhi cheDo,
   for (int lan = 0;; ++lan) {
     std::string truoc;
     if (!TimDich(heThong, duongDan, &loai, &truoc)) return false;
-    if (KhoaCho(heThong, truoc, khiCho, &daBao, &khoa) == KetQuaKhoa::kBiGiu) return false;
+    if (KhoaCho(heThong, truoc, khiCho, &daBao, &khoa) == KetQuaKhoa::kBiGiu) {
+      if (biGiu != nullptr) *biGiu = true;
+      return false;
+    }
     // The link may have been changed meanwhile; a link that keeps changing is not waited for.
     if (!TimDich(heThong, duongDan, &loai, &dich)) return false;
-    if (dich == truoc) break;
+    if (dich == truoc) {
+      if (khoa) XoaTepTamSot(heThong, dich);
+      break;
+    }
     if (lan == 2) return false;
     khoa.reset();
   }

@@ -47,6 +47,10 @@ enum class CheDoGhi {
   kNoiThem,  // the report follows the file's old bytes
 };
 
+// Whether the last part of `duongDan` is the name of a temporary report (HeThongTep::TaoTepTam):
+// a name, kDuoiTepTam, and six letters or digits.
+bool LaTepTam(std::string_view duongDan);
+
 // How long a report's write waits for another program's write in the same folder: 10 s, or
 // the milliseconds in the environment variable GIAIDAU_CHO_KHOA_MS (for the tests), a whole
 // number from 0 to 3600000; any other value counts as unset.
@@ -62,9 +66,11 @@ std::chrono::milliseconds ChoKhoaToiDa();
 // program waits (HeThongTep::HoanLenhDung), so it finds the old report and no other file, or
 // the new report. Another program's write to a report in the same folder is waited for, up to
 // ChoKhoaToiDa(), so each works on the other's result; `khiCho`, if given, is called once before
-// that wait; past it the write fails. Where the folder's lock cannot be had at all (see
-// KetQuaKhoa), the report is written without it.
+// that wait; past it the write fails, and `biGiu`, if given, is set. Where the folder's lock
+// cannot be had at all (see KetQuaKhoa), the report is written without it. Under the lock, the
+// temporary reports a program stopped in a write left in the folder (LaTepTam) are removed.
 bool GhiBaoCao(HeThongTep& heThong, const std::string& duongDan, CheDoGhi cheDo,
-               std::string_view noiDung, const std::function<void()>& khiCho = nullptr);
+               std::string_view noiDung, const std::function<void()>& khiCho = nullptr,
+               bool* biGiu = nullptr);
 
 #endif  // GIAIDAU_PLATFORM_TEP_H_

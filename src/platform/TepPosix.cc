@@ -1,6 +1,7 @@
 // The machine's file system on POSIX systems.
 #ifndef _WIN32
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
@@ -16,7 +17,9 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <vector>
 
 #include "platform/HeThongTep.h"
 
@@ -179,7 +182,7 @@ class HeThongTepPosix : public HeThongTep {
     // Made first: once the file exists, nothing may fail before it is handed over.
     auto tep = std::make_unique<TepGhiFd>();
     for (int lan = 0; lan < 100; ++lan) {
-      std::string thu = dich + '.';
+      std::string thu = dich + std::string(kDuoiTepTam);
       for (int i = 0; i < 6; ++i) thu += kKyTu[sinh() % (sizeof(kKyTu) - 1)];
       // With the bits a new file gets.
       const int fd = ::open(thu.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -195,6 +198,20 @@ class HeThongTepPosix : public HeThongTep {
 
   bool DoiTen(const std::string& tu, const std::string& den) override {
     return ::rename(tu.c_str(), den.c_str()) == 0;
+  }
+
+  std::vector<std::string> CanhBen(const std::string& duongDan) override {
+    std::vector<std::string> ra;
+    const std::size_t cheo = duongDan.rfind('/');
+    const std::string dau = cheo == std::string::npos ? "" : duongDan.substr(0, cheo + 1);
+    DIR* const thuMuc = ::opendir(ThuMucCua(duongDan).c_str());
+    if (thuMuc == nullptr) return ra;
+    while (const dirent* muc = ::readdir(thuMuc)) {
+      const std::string_view ten = muc->d_name;
+      if (ten != "." && ten != "..") ra.push_back(dau + std::string(ten));
+    }
+    ::closedir(thuMuc);
+    return ra;
   }
 
   void Xoa(const std::string& duongDan) override { ::unlink(duongDan.c_str()); }

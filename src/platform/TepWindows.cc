@@ -17,6 +17,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "platform/HeThongTep.h"
 
@@ -251,7 +252,7 @@ class HeThongTepWindows : public HeThongTep {
     // Made first: once the file exists, nothing may fail before it is handed over.
     auto tep = std::make_unique<TepGhiTayCam>();
     for (int lan = 0; lan < 100; ++lan) {
-      std::string thu = dich + '.';
+      std::string thu = dich + std::string(kDuoiTepTam);
       for (int i = 0; i < 6; ++i) thu += kKyTu[sinh() % (sizeof(kKyTu) - 1)];
       const std::wstring rong = DuongDanRong(thu);
       if (rong.empty()) return nullptr;
@@ -271,6 +272,26 @@ class HeThongTepWindows : public HeThongTep {
     // Replaces in one step, the bytes on disk before it returns.
     return ::MoveFileExW(DuongDanRong(tu).c_str(), DuongDanRong(den).c_str(),
                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+  }
+
+  std::vector<std::string> CanhBen(const std::string& duongDan) override {
+    std::vector<std::string> ra;
+    const std::size_t cheo = duongDan.find_last_of("/\\");
+    const std::string dau = cheo == std::string::npos ? "" : duongDan.substr(0, cheo + 1);
+    const std::wstring rong = DuongDanRong(duongDan);
+    if (rong.empty()) return ra;
+    std::wstring mau = ThuMucCua(rong);
+    if (mau.back() != L'\\' && mau.back() != L'/') mau += L'\\';
+    mau += L'*';
+    WIN32_FIND_DATAW muc;
+    const HANDLE h = ::FindFirstFileW(mau.c_str(), &muc);
+    if (h == INVALID_HANDLE_VALUE) return ra;
+    do {
+      const std::wstring ten = muc.cFileName;
+      if (ten != L"." && ten != L"..") ra.push_back(dau + DuongDanUtf8(ten));
+    } while (::FindNextFileW(h, &muc));
+    ::FindClose(h);
+    return ra;
   }
 
   void Xoa(const std::string& duongDan) override { ::DeleteFileW(DuongDanRong(duongDan).c_str()); }

@@ -74,8 +74,13 @@ std::optional<LoiDoc> KiemTraGiaiDau::LapKeHoach(std::string_view noiDung, const
   if (noiDung.size() > kKichThuocToiDa) return LoiDoc::QuaLon();
   const std::size_t xuongDong = noiDung.find('\n');
   if (LaUtf16(noiDung, xuongDong)) return LoiDoc::Utf16();
-  if (xuongDong == std::string_view::npos && noiDung.find('\r') != std::string_view::npos) {
-    return LoiDoc::ChiCR();
+  // Lines that end in CR alone, the last perhaps followed by the LF or CR LF an editor adds.
+  if (xuongDong == std::string_view::npos || xuongDong + 1 == noiDung.size()) {
+    std::string_view truocLf = noiDung.substr(0, xuongDong);
+    if (xuongDong != std::string_view::npos && !truocLf.empty() && truocLf.back() == '\r') {
+      truocLf.remove_suffix(1);
+    }
+    if (truocLf.find('\r') != std::string_view::npos) return LoiDoc::ChiCR();
   }
   *keHoach = KeHoachNap();
   KiemTraGiaiDau kiemTra(noiDung, keHoach);

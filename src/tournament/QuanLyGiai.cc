@@ -36,11 +36,25 @@ constexpr std::string_view kLoiGhiTep =
     "Ghi file output.txt khong thanh cong. Vui long kiem tra lai quyen ghi\n";
 
 constexpr std::string_view kDangCho = "Dang cho chuong trinh khac ghi xong file output.txt\n";
+constexpr std::string_view kBiGiu =
+    "Mot chuong trinh giaidau khac dang ghi bao cao trong thu muc nay; hay thu lai sau\n";
+constexpr std::string_view kChuaDocTep =
+    "Cac bang deu trong vi chua doc duoc file nao (chuc nang 1 chua thanh cong)\n";
 
 // The console's copy of a listing made by LapDanhSach: it differs in its first line only.
 void GhiDanhSachManHinh(std::string_view danhSach, std::ostream& ra) {
   Ghi(ra, kTieuDeDoiBongManHinh);
   Ghi(ra, danhSach.substr(kTieuDeDoiBongTep.size()));
+}
+
+// After a report's write, on `chanDoan` once `ra` is flushed: why it failed when another copy
+// held the folder past the wait, and why the tables are empty when no file is loaded.
+void BaoSauKhiGhi(bool biGiu, bool coDuLieu, std::ostream& ra, std::ostream& chanDoan) {
+  if (!biGiu && coDuLieu) return;
+  ra.flush();
+  if (biGiu) Ghi(chanDoan, kBiGiu);
+  if (!coDuLieu) Ghi(chanDoan, kChuaDocTep);
+  chanDoan.flush();
 }
 
 // What a report's write calls before it waits for another program's: says so on `chanDoan`,
@@ -136,6 +150,7 @@ std::optional<LoiDoc> QuanLyGiai::NapNoiDung(std::string_view noiDung, canhbao::
 // changed nothing; in storing, it leaves the tournament empty.
 QuanLyGiai::KetQuaNap QuanLyGiai::NapTep(const std::string& duongDan) {
   KetQuaNap ketQua;
+  ketQua.coDuLieuCu = coDuLieuDaNap;
   bool dangLuu = false;
   try {
     switch (DocCaTep(*heThongTep, duongDan, KiemTraGiaiDau::kKichThuocToiDa, &ketQua.noiDung)) {
@@ -175,7 +190,8 @@ bool QuanLyGiai::GhiLoiNap(const KetQuaNap& ketQua, std::string_view tenTep, std
       Ghi(ra, "1: khong du bo nho de doc file");
       break;
     case HetBoNho::kKhiLuu:
-      Ghi(ra, "1: khong du bo nho de luu du lieu; du lieu cu da bi xoa");
+      Ghi(ra, ketQua.coDuLieuCu ? "1: khong du bo nho de luu du lieu; du lieu cu da bi xoa"
+                                : "1: khong du bo nho de luu du lieu; chua co du lieu nao de mat");
       break;
   }
   // A refusal that emptied the tournament has said so; any other left the data as it was.
@@ -239,9 +255,11 @@ void QuanLyGiai::GhiBaoCaoDanhSach(std::ostream* manHinh, std::ostream& ra,
     GhiDanhSachManHinh(khoi.Xem(), *manHinh);
     manHinh->flush();
   }
+  bool biGiu = false;
   const bool daGhi = GhiBaoCao(*heThongTep, tenTepBaoCao, CheDoGhi::kThayMoi, khoi.Xem(),
-                               BaoDangCho(ra, chanDoan));
+                               BaoDangCho(ra, chanDoan), &biGiu);
   Ghi(ra, daGhi ? kDaGhiDanhSach : kLoiGhiTep);
+  BaoSauKhiGhi(biGiu, coDuLieuDaNap, ra, chanDoan);
 }
 
 void QuanLyGiai::XuatDanhSachCacDoiBongVaTranDau(std::ostream& ra) const {
@@ -329,12 +347,15 @@ void QuanLyGiai::TinhDiemChoCacDoiBong(std::ostream& ra, std::ostream& chanDoan)
   diem::ThemBangDiem(bangDiem, &khoi);
   khoi.GhiRa(ra);
   ra.flush();
+  bool biGiu = false;
   if (!GhiBaoCao(*heThongTep, tenTepBaoCao, CheDoGhi::kNoiThem, khoi.Xem(),
-                 BaoDangCho(ra, chanDoan))) {
+                 BaoDangCho(ra, chanDoan), &biGiu)) {
     Ghi(ra, kLoiGhiTep);
-    return;
+  } else {
+    Ghi(ra,
+        "Ghi thong tin diem cac doi bong o thoi diem hien tai vao file output.txt thanh cong\n");
   }
-  Ghi(ra, "Ghi thong tin diem cac doi bong o thoi diem hien tai vao file output.txt thanh cong\n");
+  BaoSauKhiGhi(biGiu, coDuLieuDaNap, ra, chanDoan);
 }
 
 void QuanLyGiai::TinhDiemChoCacDoiBong() const { TinhDiemChoCacDoiBong(std::cout, std::cerr); }

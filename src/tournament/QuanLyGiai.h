@@ -57,6 +57,7 @@ class QuanLyGiai {
     std::optional<LoiDoc> loi;             // the format problem that refused it
     HetBoNho hetBoNho = HetBoNho::kKhong;  // not kKhong: refused at line 1
     bool duLieuCuConNguyen = false;        // refused, and the data of an earlier load is in use
+    bool coDuLieuCu = false;               // an earlier load's data was in use before it
     // The text read and its plan, which the warnings after a load are made from.
     NoiDungTep noiDung;
     KeHoachNap keHoach;
@@ -83,7 +84,9 @@ class QuanLyGiai {
   // place of output.TXT, then a line on `ra` saying whether the file was written. The tables
   // are built once for both, and go whole to the console before the file is written; should the
   // file fail, the console has them all the same. While another program writes a report in the
-  // same folder, a line on `chanDoan` says that the write waits for it.
+  // same folder, a line on `chanDoan` says that the write waits for it, and another, after the
+  // failure, when it waited in vain. With no file loaded, `chanDoan` says why the tables are
+  // empty.
   void XuatVaGhiDanhSachCacDoiBongVaTranDau(std::ostream& ra, std::ostream& chanDoan) const;
   // Its first half alone: the tables on the console.
   void XuatDanhSachCacDoiBongVaTranDau() const;

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The command line: --version and --help answer on standard output with status 0; --check
 # [FILE] checks a tournament file without the menu (0 with no warning, 1 with warnings or when
-# the file is refused); any other argument is named on standard error with the usage, status 2,
-# and no menu.
+# the file is refused); options come before "--", which ends them; any other argument is named on
+# standard error with the usage, status 2, and no menu.
 # Usage: arguments_test.sh VERSION PROGRAM EXAMPLES_DIR [EMULATOR...]
 set -uo pipefail
 version=$1
@@ -96,6 +96,13 @@ GiaiDau.txt|GiaiDau.txt
 --html -o x a b|b
 --kiểm|--kiểm
 |
+--check --bogus|--bogus
+--check a --bogus|--bogus
+--standings -x a|-x
+--html --bogus -o p|--bogus
+--check -o p|-o
+--check -- a b|b
+--help --|--
 END
 
 # --check: the load's result on standard output, then every warning; nothing on standard error.
@@ -138,6 +145,20 @@ for sample in "$examples"/GiaiDau*.txt; do
   IFS= read -r first <"$out/stdout"
   case $first in "Doc file $name thanh cong: "*) ;; *) fail "--check $name printed: $first" ;; esac
   [ "$(wc -l <"$out/stdout")" -eq 1 ] || fail "--check $name warned: $(cat "$out/stdout")"
+done
+# After "--", a name that starts with "-" is a file, and every file name is shown escaped.
+printf 'x\n' >"$out/giai/-a.txt"
+(cd "$out/giai" && exec "${run[@]}" --check -- -a.txt) </dev/null >"$out/stdout" 2>"$out/stderr"
+status=$?
+[ "$status" -eq 1 ] || fail "--check -- -a.txt: exit status $status, expected 1"
+printf 'Doc file -a.txt khong thanh cong: dong 1: so doi bong: khong phai so nguyen: "x"\n' |
+  cmp -s - "$out/stdout" || fail "--check -- -a.txt printed: $(cat -A "$out/stdout")"
+for mode in --standings --html; do
+  run_with "$mode" -- $'giai/x\ty.txt'
+  status=$?
+  [ "$status" -eq 1 ] || fail "$mode with a tab in the file name: exit status $status, expected 1"
+  printf 'Mo file giai/x\\x09y.txt khong thanh cong. Vui long kiem tra lai duong dan\n' |
+    cmp -s - "$out/stderr" || fail "$mode with a tab in the file name said: $(cat -A "$out/stderr")"
 done
 # Without FILE: GiaiDau.txt in the working folder, which has none.
 check_gives 1 'Mo file GiaiDau.txt khong thanh cong. Vui long kiem tra lai duong dan

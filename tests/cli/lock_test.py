@@ -44,6 +44,7 @@ DA_GHI_DIEM = b"Ghi thong tin diem cac doi bong o thoi diem hien tai vao file ou
 LOI_GHI = b"Ghi file output.txt khong thanh cong. Vui long kiem tra lai quyen ghi\n"
 BAO_CAO_KIA = b"bang cua ban kia\n"
 DANG_CHO = b"Dang cho chuong trinh khac ghi xong file output.txt\n"
+BI_GIU = b"Mot chuong trinh giaidau khac dang ghi bao cao trong thu muc nay; hay thu lai sau\n"
 
 WAIT_SECONDS = 60.0
 # The program's wait where the other copy lets go: longer than any test, so it never gives up.
@@ -198,7 +199,8 @@ def main():
             prog.type(b"0\n")
             prog.proc.stdin.close()
             check(prog.proc.wait(WAIT_SECONDS) == 0, "exit status")
-            check(BANG_DIEM + DA_GHI_DIEM in prog.shown(), "no success message")
+            # The readers may be behind the program's end.
+            prog.out.wait_for(BANG_DIEM + DA_GHI_DIEM)
             check(read(report) == BAO_CAO_KIA + BANG_DIEM,
                   "not both tables in output.TXT: %r" % read(report))
         else:
@@ -209,9 +211,11 @@ def main():
             other.release()
             # Its own wait, not the 10 s it waits when not told.
             check(SHORT_WAIT_MS / 1000.0 - 0.05 <= waited < 9.0, "gave up after %.2f s" % waited)
-            check(BANG_DIEM + LOI_GHI in prog.shown(), "no failure message:\n" +
-                  prog.shown().decode())
+            prog.out.wait_for(BANG_DIEM + LOI_GHI)
+            prog.err.wait_for(BI_GIU)
             check(DA_GHI_DIEM not in prog.shown(), "said it wrote the report")
+            check(prog.err.shown().endswith(DANG_CHO + BI_GIU), "the other copy not named:\n" +
+                  prog.err.shown().decode())
             check(read(report) == b"bao cao cu\n", "report changed: %r" % read(report))
         check(prog.err.shown().count(DANG_CHO) == 1, "the wait not said once:\n" +
               prog.err.shown().decode())

@@ -297,4 +297,22 @@ TEST_F(HetBoNhoTest, ReloadKeepsOrEmptiesTheTournamentAndSaysWhich) {
   }
 }
 
+// A first load that runs out of memory while storing had no data to lose, and says so rather than
+// that the old data was emptied.
+TEST_F(HetBoNhoTest, AFirstLoadCutOffLosesNothingAndSaysSo) {
+  const std::string kMatKhongGi =
+      "Doc file GiaiDau.txt khong thanh cong: dong 1: khong du bo nho "
+      "de luu du lieu; chua co du lieu nao de mat\n";
+  bool daThay = false;
+  for (long k = 0;; ++k) {
+    SCOPED_TRACE(testing::Message() << "allocation " << k);
+    auto giai = GiaiTrongThuMuc(thuMuc_);
+    const std::string chu = ChayMenu(*giai, "1\n0\n", k, false);
+    if (!gDaHong) break;
+    EXPECT_EQ(std::string::npos, chu.find("da bi xoa")) << chu;
+    daThay = daThay || chu.find(kMatKhongGi) != std::string::npos;
+  }
+  EXPECT_TRUE(daThay);
+}
+
 }  // namespace

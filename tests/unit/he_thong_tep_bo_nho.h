@@ -82,9 +82,23 @@ class HeThongTepBoNho : public HeThongTep {
 
   std::unique_ptr<TepGhi> TaoTepTam(const std::string& dich, std::string* ten) override {
     if (!dangHoan) tamKhiKhongHoan = true;
-    *ten = dich + ".tam" + std::to_string(++soTepTam_);
+    const std::string so = std::to_string(++soTepTam_);
+    *ten = dich + std::string(kDuoiTepTam) + std::string(6 - so.size(), '0') + so;
     muc[*ten] = Muc();
     return std::make_unique<TepGhiBoNho>(this, *ten);
+  }
+
+  std::vector<std::string> CanhBen(const std::string& duongDan) override {
+    const std::size_t cheo = duongDan.rfind('/');
+    const std::string dau = cheo == std::string::npos ? "" : duongDan.substr(0, cheo + 1);
+    std::vector<std::string> ra;
+    for (const auto& m : muc) {
+      if (m.first.compare(0, dau.size(), dau) == 0 &&
+          m.first.find('/', dau.size()) == std::string::npos) {
+        ra.push_back(m.first);
+      }
+    }
+    return ra;
   }
 
   bool DoiTen(const std::string& tu, const std::string& den) override {

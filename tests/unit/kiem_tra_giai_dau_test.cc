@@ -425,6 +425,11 @@ TEST(LapKeHoach, EachRefusalNamesItsLineAndSaysWhatToFix) {
        "\"\\x00\\x00\\x00\\x00\\x00\\x00\\x00\\x00\""},
       {"1\rA#B#C\r0\r0\r",
        "dong 1: cac dong cua file chi ket thuc bang CR, can luu lai voi xuong dong LF hoac CR LF"},
+      // With the one line end an editor adds at the end.
+      {"1\rA#B#C\r0\r0\n",
+       "dong 1: cac dong cua file chi ket thuc bang CR, can luu lai voi xuong dong LF hoac CR LF"},
+      {"1\rA#B#C\r0\r0\r\n",
+       "dong 1: cac dong cua file chi ket thuc bang CR, can luu lai voi xuong dong LF hoac CR LF"},
       // Each place a file can end early or hold a wrong line, in the smallest file that shows
       // it: the counts, a team, a squad count, a player, the match count, a match.
       {"", "dong 1: so doi bong: file da het"},

@@ -167,11 +167,39 @@ TEST_F(TepGiaiDauTest, WhereNoLockCanBeHadTheReportIsWrittenWithoutOne) {
   EXPECT_TRUE(heThong_.doiTenKhiKhongKhoa);
 }
 
-// Every way a write fails: the message, and the old report exactly as it was.
+// Choices 2 and 5 before any file is read (none there, or one refused): the empty tables as
+// ever, and standard error says why they are empty; once a file is read, nothing more.
+TEST_F(TepGiaiDauTest, TablesWithNoFileReadAreSaidToBeEmpty) {
+  const std::string kTrong =
+      "Cac bang deu trong vi chua doc duoc file nao (chuc nang 1 chua thanh cong)\n";
+  for (const bool coTep : {false, true}) {
+    SCOPED_TRACE(coTep ? "a file refused" : "no file");
+    heThong_ = HeThongTepBoNho();
+    heThong_.khongCoKhoa = true;
+    giai_ = std::make_unique<QuanLyGiai>(heThong_, kTepGiaiDau, kTepBaoCao);
+    if (coTep) heThong_.muc[kTepGiaiDau].noiDung = "x\n";
+    ASSERT_NE(kDaDoc, Nap());
+    chanDoan_.str("");
+    EXPECT_EQ(kDaGhiDanhSach, GhiDanhSach());
+    EXPECT_EQ(kTrong, chanDoan_.str());
+    chanDoan_.str("");
+    EXPECT_NE(std::string::npos, TinhDiem().find(kDaGhiDiem));
+    EXPECT_EQ(kTrong, chanDoan_.str());
+  }
+  NapMotTran();
+  chanDoan_.str("");
+  GhiDanhSach();
+  TinhDiem();
+  EXPECT_EQ("", chanDoan_.str());
+}
+
+// Every way a write fails: the message, and the old report exactly as it was. Only another
+// copy's lock held past the wait is named on standard error, after the wait was said.
 TEST_F(TepGiaiDauTest, AReportThatCannotBeWrittenStaysAsItWas) {
   struct {
     const char* ten;
     void (*hong)(HeThongTepBoNho* heThong);
+    const char* chanDoan = "";
   } cases[] = {
       {"a failing write", [](HeThongTepBoNho* h) { h->hongGhi = true; }},
       {"a full disk", [](HeThongTepBoNho* h) { h->conTrong = 100; }},
@@ -180,8 +208,9 @@ TEST_F(TepGiaiDauTest, AReportThatCannotBeWrittenStaysAsItWas) {
       {"a report its user may not write",
        [](HeThongTepBoNho* h) { h->muc[kTepBaoCao].chiDoc = true; }},
       {"a report that is a folder", [](HeThongTepBoNho* h) { h->muc[kTepBaoCao].laTep = false; }},
-      {"another program's write that does not end",
-       [](HeThongTepBoNho* h) { h->khoaBiGiu = true; }},
+      {"another program's write that does not end", [](HeThongTepBoNho* h) { h->khoaBiGiu = true; },
+       "Dang cho chuong trinh khac ghi xong file output.txt\n"
+       "Mot chuong trinh giaidau khac dang ghi bao cao trong thu muc nay; hay thu lai sau\n"},
   };
   NapMotTran();
   for (const auto& c : cases) {
@@ -190,8 +219,12 @@ TEST_F(TepGiaiDauTest, AReportThatCannotBeWrittenStaysAsItWas) {
     heThong_.muc[kTepBaoCao].noiDung = "bao cao cu\n";
     c.hong(&heThong_);
     const HeThongTepBoNho::Muc truoc = heThong_.muc[kTepBaoCao];
+    chanDoan_.str("");
     EXPECT_EQ(kLoiGhi, GhiDanhSach());
+    EXPECT_EQ(c.chanDoan, chanDoan_.str());
+    chanDoan_.str("");
     EXPECT_EQ(std::string(kBangDiem) + kLoiGhi, TinhDiem());
+    EXPECT_EQ(c.chanDoan, chanDoan_.str());
     EXPECT_EQ(truoc.noiDung, heThong_.muc[kTepBaoCao].noiDung);
     EXPECT_EQ(truoc.laTep, heThong_.muc[kTepBaoCao].laTep);
     EXPECT_EQ(DanhSach{kTepBaoCao}, Ten());

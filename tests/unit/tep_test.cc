@@ -58,6 +58,7 @@ class HeThongTepXen : public HeThongTep {
   bool DoiTen(const std::string& tu, const std::string& den) override {
     return !hongDoiTen && gMay.DoiTen(tu, den);
   }
+  std::vector<std::string> CanhBen(const std::string& d) override { return gMay.CanhBen(d); }
   void Xoa(const std::string& d) override { gMay.Xoa(d); }
   std::unique_ptr<HoanDung> HoanLenhDung() override { return gMay.HoanLenhDung(); }
   KetQuaKhoa KhoaThuMucCua(const std::string& d, std::chrono::milliseconds cho,
@@ -222,6 +223,22 @@ TEST_F(TepTest, ReplaceWritesTheNewReportAndNothingElse) {
   EXPECT_EQ(DanhSach{"output.TXT"}, Ten());
 }
 
+// On this system's folders: what a killed write left goes, a name only like it stays, and the new
+// report's own temporary file is of the pattern that is removed.
+TEST_F(TepTest, AKilledWritesLeftoversGoAndOtherFilesStay) {
+  Viet(DuongDan("output.TXT.giaidau-tmp-Ab3xY9"), "cat do\n");
+  Viet(DuongDan("trang.html.giaidau-tmp-000001"), "cat do\n");
+  Viet(DuongDan("output.TXT.giaidau-tmp-Ab3x"), "giu\n");
+  EXPECT_TRUE(Ghi("moi\n"));
+  EXPECT_EQ((DanhSach{"output.TXT", "output.TXT.giaidau-tmp-Ab3x"}), Ten());
+  std::string ten;
+  const std::unique_ptr<TepGhi> tam = gMay.TaoTepTam(baoCao_, &ten);
+  ASSERT_TRUE(tam);
+  tam->Dong();
+  EXPECT_TRUE(LaTepTam(ten)) << ten;
+  gMay.Xoa(ten);
+}
+
 TEST_F(TepTest, AppendKeepsEveryOldByte) {
   EXPECT_TRUE(Ghi("dau\n", CheDoGhi::kNoiThem));  // no file yet: it is made
   // Longer than the write buffer, so the copy goes in several pieces.
@@ -384,6 +401,36 @@ TEST_F(GhiBaoCaoBoNhoTest, AHeldLockIsWaitedForAsLongAsToldAndSaidOnce) {
   EXPECT_EQ((std::vector<std::chrono::milliseconds>{std::chrono::milliseconds(0), ChoKhoaToiDa()}),
             heThong_.choKhoa);
   EXPECT_EQ("a cu\nmoi\n", heThong_.muc["a/bao-cao"].noiDung);
+}
+
+TEST(LaTepTam, OnlyAReportNameTheMarkAndSixLettersOrDigits) {
+  for (const char* ten : {"output.TXT.giaidau-tmp-Ab3xY9", "a/b/output.TXT.giaidau-tmp-000001",
+                          "a\\trang.html.giaidau-tmp-zzzzzz"}) {
+    EXPECT_TRUE(LaTepTam(ten)) << ten;
+  }
+  for (const char* ten :
+       {"output.TXT.giaidau-tmp-Ab3xY", "output.TXT.giaidau-tmp-Ab3xY9z", ".giaidau-tmp-Ab3xY9",
+        "output.TXT.giaidau-tmp-Ab3x-9", "output.TXT.Ab3xY9", "a.giaidau-tmp-Ab3xY9/output.TXT",
+        "output.TXT.giaidau-tmp-\xC3\xA1"
+        "bcde"}) {
+    EXPECT_FALSE(LaTepTam(ten)) << ten;
+  }
+}
+
+// A killed program's temporary reports in the folder go under the lock, and nothing else; with
+// no lock to be had, another copy may be writing one, so they stay.
+TEST_F(GhiBaoCaoBoNhoTest, LeftoversOfAKilledWriteGoUnderTheLock) {
+  const DanhSach conLai{"a/bao-cao", "a/bao-cao.giaidau-tmp-12345", "a/ghi-chu.txt", "b/bao-cao",
+                        "b/bao-cao.giaidau-tmp-Xy12ab"};
+  for (const std::string& ten : conLai) heThong_.muc[ten].noiDung = "x\n";
+  heThong_.muc["a/bao-cao.giaidau-tmp-Ab3xY9"].noiDung = "cat do\n";
+  heThong_.muc["a/trang.html.giaidau-tmp-000001"].noiDung = "cat do\n";
+  heThong_.khongCoKhoa = true;
+  EXPECT_TRUE(Ghi());
+  EXPECT_EQ(7u, Ten().size());
+  heThong_.khongCoKhoa = false;
+  EXPECT_TRUE(Ghi());
+  EXPECT_EQ(conLai, Ten());
 }
 
 TEST_F(GhiBaoCaoBoNhoTest, StopsAreHeldBackForTheWholeLifeOfTheTemporaryFile) {
