@@ -110,6 +110,15 @@ int InXepHang(const std::string& duongDan) {
   return std::cout ? 0 : 1;
 }
 
+// Whether the file at `trang` holds exactly the bytes of the tournament file `noiDung`: `-o`
+// naming the tournament file itself (by its name, another path or a link) would replace the
+// data with the page. A copy of it is kept just the same.
+bool GiongTepGiai(const std::string& trang, std::string_view noiDung) {
+  NoiDungTep hienCo;
+  return DocCaTep(HeThongTep::CuaMay(), trang, noiDung.size(), &hienCo) == KetQuaDoc::kDaDoc &&
+         hienCo.Xem() == noiDung;
+}
+
 // --html: the page of the file at `duongDan` on standard output, or in place of the file at
 // `trang`, replaced as output.TXT is. 0 once written; 1 when the file is refused or the page
 // could not be written, which leaves `trang` as it was.
@@ -120,6 +129,12 @@ int XuatTrangHtml(const std::string& duongDan, const std::optional<std::string>&
     if (!trang) {
       trang::GhiTrangHtml(ketQua->noiDung.Xem(), ketQua->keHoach, std::cout);
     } else {
+      if (GiongTepGiai(*trang, ketQua->noiDung.Xem())) {
+        std::cerr << "Khong ghi trang bao cao vao file " << hienthi::GiaTri(*trang)
+                  << ": file do giong het file giai dau " << hienthi::GiaTri(duongDan)
+                  << ", ghi de se mat du lieu. Vui long chon ten khac\n";
+        return 1;
+      }
       // The whole page before the file is touched, as the report is.
       std::ostringstream trangHtml;
       trang::GhiTrangHtml(ketQua->noiDung.Xem(), ketQua->keHoach, trangHtml);

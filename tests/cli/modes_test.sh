@@ -129,6 +129,17 @@ if [ -z "${run[1]:-}" ]; then
   expect "--html -o past a size limit" 1 '' 'Ghi file cu.html khong thanh cong. Vui long kiem tra lai quyen ghi
 '
 fi
+# PAGE naming the tournament file itself, by its name or through a link, is refused: the page
+# would replace the data.
+cp "$out/w/mau.txt" "$out/w/goc.txt" || exit 2
+ln -s mau.txt "$out/w/lien-ket.html" || exit 2
+for page in mau.txt ./mau.txt lien-ket.html; do
+  run_with --html mau.txt -o "$page"
+  last=$?
+  expect "--html -o $page, the tournament file" 1 '' "Khong ghi trang bao cao vao file $page: file do giong het file giai dau mau.txt, ghi de se mat du lieu. Vui long chon ten khac
+"
+  cmp -s "$out/w/goc.txt" "$out/w/mau.txt" || fail "--html -o $page changed the tournament file"
+done
 printf 'trang cu\n' | cmp -s - "$out/w/cu.html" || fail "--html -o changed the old page: $(head -c 100 "$out/w/cu.html")"
 leftover=$(find "$out/w" -name 'cu.html?*')
 [ -z "$leftover" ] || fail "temporary files left: $leftover"
