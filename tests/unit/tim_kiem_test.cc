@@ -98,8 +98,8 @@ TEST_F(TimKiemTest, OnlyOneCrIsDroppedAndOnlyAtTheEnd) {
             TimCauThu("\n\r\n"));
 }
 
-// Standard output is the spec's whatever is near; the near names go to standard error, and only
-// for a name not found.
+// Standard output stays as it always was, whatever is near; the near names go to standard error,
+// and only for a name not found.
 TEST_F(TimKiemTest, ANameNotFoundGetsTheNamesNearItOnStandardError) {
   struct {
     bool doi;  // choice 4, else 6
