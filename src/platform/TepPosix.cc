@@ -204,13 +204,16 @@ class HeThongTepPosix : public HeThongTep {
     std::vector<std::string> ra;
     const std::size_t cheo = duongDan.rfind('/');
     const std::string dau = cheo == std::string::npos ? "" : duongDan.substr(0, cheo + 1);
-    DIR* const thuMuc = ::opendir(ThuMucCua(duongDan).c_str());
+    // Closed however the list ends: a name that cannot be stored throws std::bad_alloc.
+    struct DongThuMuc {
+      void operator()(DIR* d) const { ::closedir(d); }
+    };
+    const std::unique_ptr<DIR, DongThuMuc> thuMuc(::opendir(ThuMucCua(duongDan).c_str()));
     if (thuMuc == nullptr) return ra;
-    while (const dirent* muc = ::readdir(thuMuc)) {
+    while (const dirent* muc = ::readdir(thuMuc.get())) {
       const std::string_view ten = muc->d_name;
       if (ten != "." && ten != "..") ra.push_back(dau + std::string(ten));
     }
-    ::closedir(thuMuc);
     return ra;
   }
 

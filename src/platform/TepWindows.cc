@@ -286,11 +286,15 @@ class HeThongTepWindows : public HeThongTep {
     WIN32_FIND_DATAW muc;
     const HANDLE h = ::FindFirstFileW(mau.c_str(), &muc);
     if (h == INVALID_HANDLE_VALUE) return ra;
+    // Closed however the list ends: a name that cannot be stored throws std::bad_alloc.
+    struct DongTimKiem {
+      void operator()(void* h) const { ::FindClose(h); }
+    };
+    const std::unique_ptr<void, DongTimKiem> giu(h);
     do {
       const std::wstring ten = muc.cFileName;
       if (ten != L"." && ten != L"..") ra.push_back(dau + DuongDanUtf8(ten));
     } while (::FindNextFileW(h, &muc));
-    ::FindClose(h);
     return ra;
   }
 
