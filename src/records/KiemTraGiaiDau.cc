@@ -212,11 +212,11 @@ std::optional<LoiDoc> KiemTraGiaiDau::DocSoLuong(Loai loai, std::int32_t toiDa, 
   const std::optional<Dong> dong = doc_.Tiep();
   if (auto loi = KiemDong(dong, dangDoc, 0, 0)) return loi;
   // A record line where a count belongs: "05/03/23#..." must not read as 5.
-  if (dong->soPhanCach > 0) return Loi(*dong, dangDoc, LoiDoc::DongBanGhi());
+  if (dong->soPhanCach > 0) return Loi(*dong, dangDoc, LoiDoc::DongBanGhi(), dong->chu);
   // "1" after a U+FEFF reads as no number at all, and a word after one is not read: both look
   // right on screen.
   if (const char32_t voHinh = vohinh::TimVoHinh(dong->chu)) {
-    return Loi(*dong, dangDoc, LoiDoc::KyTuVoHinh(voHinh));
+    return Loi(*dong, dangDoc, LoiDoc::KyTuVoHinh(voHinh), dong->chu);
   }
   std::int32_t giaTri = 0;
   std::string_view boQua;
@@ -224,7 +224,7 @@ std::optional<LoiDoc> KiemTraGiaiDau::DocSoLuong(Loai loai, std::int32_t toiDa, 
   if (auto loiSo = DocSo(dong->chu, &giaTri, &boQua)) {
     loi = *loiSo;
     if (loi == LoiDoc::LoiSo::kChuThaySo) {
-      return LoiSoSai(*dong, dangDoc, LoiDoc::SoCuaDong::kSoLuong, loi, toiDa, boQua);
+      return LoiSoSai(*dong, dangDoc, LoiDoc::SoCuaDong::kSoLuong, loi, toiDa, dong->chu, boQua);
     }
     // A count has its own limits, which say more than the 32-bit range.
     if (loi == LoiDoc::LoiSo::kNgoaiKhoang) {
@@ -241,16 +241,16 @@ std::optional<LoiDoc> KiemTraGiaiDau::DocSoLuong(Loai loai, std::int32_t toiDa, 
     *soLuong = {giaTri, dong->so};
     return std::nullopt;
   }
-  return Loi(*dong, dangDoc, LoiDoc::SoSai(LoiDoc::SoCuaDong::kSoLuong, loi, toiDa));
+  return Loi(*dong, dangDoc, LoiDoc::SoSai(LoiDoc::SoCuaDong::kSoLuong, loi, toiDa), dong->chu);
 }
 
 LoiDoc KiemTraGiaiDau::LoiSoSai(const Dong& dong, DangDoc dangDoc, LoiDoc::SoCuaDong so,
-                                LoiDoc::LoiSo loi, std::int32_t toiDa,
+                                LoiDoc::LoiSo loi, std::int32_t toiDa, std::string_view truong,
                                 std::string_view conLai) const {
   const std::string vanDe = LoiDoc::SoSai(so, loi, toiDa);
-  if (loi != LoiDoc::LoiSo::kChuThaySo) return Loi(dong, dangDoc, vanDe);
+  if (loi != LoiDoc::LoiSo::kChuThaySo) return Loi(dong, dangDoc, vanDe, truong);
   // The letter is the fault, not a count: its hint is the one to give.
-  return LoiDoc::TaiDong(dong.so, MoTa(dangDoc), vanDe, dong.chu,
+  return LoiDoc::TaiDong(dong.so, MoTa(dangDoc), vanDe, truong,
                          LoiDoc::HoiChuThaySo(conLai.front()));
 }
 
@@ -276,13 +276,29 @@ LoiDoc KiemTraGiaiDau::LoiDong(const std::optional<Dong>& dong, DangDoc dangDoc,
     return LoiDoc::HetFile(doc_.SoDong() + 1, MoTa(dangDoc), goiY);
   }
   if (!dong->dieuKhien.empty()) {
-    return Loi(*dong, dangDoc, LoiDoc::KyTuDieuKhien(dong->dieuKhien));
+    // The field that holds it: in a whole line cut to fit, it could be out of sight.
+    const std::size_t viTri = static_cast<std::size_t>(dong->dieuKhien.data() - dong->chu.data());
+    const std::size_t phanCachTruoc = dong->chu.rfind('#', viTri);
+    const std::size_t tu = phanCachTruoc == std::string_view::npos ? 0 : phanCachTruoc + 1;
+    const std::string_view truong = dong->chu.substr(tu, dong->chu.find('#', viTri) - tu);
+    return Loi(*dong, dangDoc, LoiDoc::KyTuDieuKhien(dong->dieuKhien), truong);
   }
-  return Loi(*dong, dangDoc, LoiDoc::ThieuPhanCach(dong->soPhanCach, soYeuCau));
+  return LoiThieuPhanCach(*dong, dangDoc, soYeuCau);
 }
 
-LoiDoc KiemTraGiaiDau::Loi(const Dong& dong, DangDoc dangDoc, std::string_view vanDe) const {
-  return LoiDoc::TaiDong(dong.so, MoTa(dangDoc), vanDe, dong.chu, GoiY(dangDoc, dong.chu));
+LoiDoc KiemTraGiaiDau::LoiThieuPhanCach(const Dong& dong, DangDoc dangDoc, int soYeuCau) const {
+  const std::string vanDe = LoiDoc::ThieuPhanCach(dong.soPhanCach, soYeuCau);
+  // A row pasted from a spreadsheet: its tabs stand where the '#' belong.
+  const auto soTab = std::count(dong.chu.begin(), dong.chu.end(), '\t');
+  if (soTab > 0 && dong.soPhanCach + soTab >= soYeuCau) {
+    return LoiDoc::TaiDong(dong.so, MoTa(dangDoc), vanDe, dong.chu, LoiDoc::HoiTab());
+  }
+  return Loi(dong, dangDoc, vanDe, dong.chu);
+}
+
+LoiDoc KiemTraGiaiDau::Loi(const Dong& dong, DangDoc dangDoc, std::string_view vanDe,
+                           std::string_view truong) const {
+  return LoiDoc::TaiDong(dong.so, MoTa(dangDoc), vanDe, truong, GoiY(dangDoc, dong.chu));
 }
 
 const char* KiemTraGiaiDau::TenSoCua(Loai loai) {
@@ -424,7 +440,7 @@ std::optional<LoiDoc> KiemTraGiaiDau::DocCauThu(DangDoc dangDoc) {
   const std::string_view cot = SauPhanCach(*dong, cauThu.truong.phanCach[5]);
   std::string_view boQua;
   if (auto loi = DocSo(cot, &cauThu.canNang.giaTri, &boQua)) {
-    return LoiSoSai(*dong, dangDoc, LoiDoc::SoCuaDong::kCanNang, *loi, 0, boQua);
+    return LoiSoSai(*dong, dangDoc, LoiDoc::SoCuaDong::kCanNang, *loi, 0, cot, boQua);
   }
   cauThu.canNang.tu = ViTriCua(cot.data());
   cauThu.canNang.den = ViTriCua(cot.data() + cot.size());
@@ -439,26 +455,22 @@ std::optional<LoiDoc> KiemTraGiaiDau::DocTranDau(DangDoc dangDoc) {
   TachTruong(*dong, 4, &tran.truong.batDau, tran.truong.phanCach);
   tran.dong = dong->so;
   std::string_view conLai;
-  auto soSai = [&](LoiDoc::SoCuaDong so, LoiDoc::LoiSo loi) {
-    return LoiSoSai(*dong, dangDoc, so, loi, 0, conLai);
-  };
   const std::string_view sauDoi2 = SauPhanCach(*dong, tran.truong.phanCach[3]);
   if (auto loi = DocSo(sauDoi2, &tran.tiSoDoi1.giaTri, &conLai)) {
-    return soSai(LoiDoc::SoCuaDong::kTiSoDoi1, *loi);
+    return LoiSoSai(*dong, dangDoc, LoiDoc::SoCuaDong::kTiSoDoi1, *loi, 0,
+                    sauDoi2.substr(0, sauDoi2.find('#')), conLai);
   }
   const std::size_t phanCach = conLai.find('#');
-  if (phanCach == std::string_view::npos) {
-    return Loi(*dong, dangDoc, LoiDoc::ThieuPhanCach(dong->soPhanCach, 5));
-  }
+  if (phanCach == std::string_view::npos) return LoiThieuPhanCach(*dong, dangDoc, 5);
+  const std::string_view cot1 = sauDoi2.substr(0, sauDoi2.size() - conLai.size() + phanCach);
   // "2-1#0" would read as 2:0; only blanks may stand there.
   if (conLai.find_first_not_of(" \t") < phanCach) {
-    return LoiDoc::TaiDong(dong->so, MoTa(dangDoc), LoiDoc::ChuSauTiSoDoi1(), dong->chu,
+    return LoiDoc::TaiDong(dong->so, MoTa(dangDoc), LoiDoc::ChuSauTiSoDoi1(), cot1,
                            LoiDoc::HoiHaiTiSo());
   }
-  const std::string_view cot1 = sauDoi2.substr(0, sauDoi2.size() - conLai.size() + phanCach);
   const std::string_view cot2 = conLai.substr(phanCach + 1);
   if (auto loi = DocSo(cot2, &tran.tiSoDoi2.giaTri, &conLai)) {
-    return soSai(LoiDoc::SoCuaDong::kTiSoDoi2, *loi);
+    return LoiSoSai(*dong, dangDoc, LoiDoc::SoCuaDong::kTiSoDoi2, *loi, 0, cot2, conLai);
   }
   tran.tiSoDoi1.tu = ViTriCua(cot1.data());
   tran.tiSoDoi1.den = ViTriCua(cot1.data() + cot1.size());

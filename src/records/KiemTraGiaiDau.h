@@ -108,15 +108,19 @@ class KiemTraGiaiDau {
   // text fields, `soYeuCau` being how many the line needs in all (for the message).
   std::optional<LoiDoc> KiemDong(const std::optional<Dong>& dong, DangDoc dangDoc, int soTruong,
                                  int soYeuCau) const;
-  // The problem `loi` of the number `so` of `dong`; `conLai` is what DocSo left after it, and
-  // `toiDa` the limit of kVuotQua.
+  // The problem `loi` of the number `so` of `dong`, whose text is `truong`; `conLai` is what
+  // DocSo left after it, and `toiDa` the limit of kVuotQua.
   LoiDoc LoiSoSai(const Dong& dong, DangDoc dangDoc, LoiDoc::SoCuaDong so, LoiDoc::LoiSo loi,
-                  std::int32_t toiDa, std::string_view conLai) const;
+                  std::int32_t toiDa, std::string_view truong, std::string_view conLai) const;
   // KiemDong's problem, for a line that has one.
   LoiDoc LoiDong(const std::optional<Dong>& dong, DangDoc dangDoc, int soYeuCau) const;
-  // The problem `vanDe` of `dong`, read where `dangDoc` was expected, as a reason: what was
-  // being read and which count to check are said from what has been read so far.
-  LoiDoc Loi(const Dong& dong, DangDoc dangDoc, std::string_view vanDe) const;
+  // `dong` has fewer '#' than the `soYeuCau` it needs.
+  LoiDoc LoiThieuPhanCach(const Dong& dong, DangDoc dangDoc, int soYeuCau) const;
+  // The problem `vanDe` of `dong`, read where `dangDoc` was expected, as a reason showing
+  // `truong`: the field at fault, or the whole line when no one field is. What was being read
+  // and which count to check are said from what has been read so far.
+  LoiDoc Loi(const Dong& dong, DangDoc dangDoc, std::string_view vanDe,
+             std::string_view truong) const;
   // What was being read, e.g. "cau thu thu 5/5 cua doi Doi A (dong 2; so cau thu o dong 3)".
   std::string MoTa(DangDoc dangDoc) const;
   // Which count may be wrong, judged from the line `chu` found where `dangDoc` was expected; ""

@@ -86,6 +86,8 @@ std::string LoiDoc::HoiChuThaySo(char chu) {
   return std::string("chu ") + chu + " thay cho so " + (chu == 'O' || chu == 'o' ? '0' : '1') + "?";
 }
 
+std::string LoiDoc::HoiTab() { return "dau tab khong tach cac cot, hay dung dau # giua cac cot"; }
+
 std::string LoiDoc::HoiHaiTiSo() { return "hai ti so cach nhau bang dau #, vi du 2#1"; }
 
 LoiDoc LoiDoc::QuaLon() {

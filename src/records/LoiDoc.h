@@ -1,8 +1,9 @@
 // The first problem of a load: the line where it was found and a one-line reason. Every reason
-// reads "<what was being read>: <what is wrong>: "<the line>"; <which count to check>", the last
-// two parts only where they help, so that the user can tell a wrong line from a wrong count
-// without the code. The check step says what it was reading and which count to check where it
-// finds the problem; the shape of the reason and the wording of each problem are made here.
+// reads "<what was being read>: <what is wrong>: "<the field at fault, or the line>"; <which
+// count to check>", the last two parts only where they help, so that the user can tell a wrong
+// line from a wrong count without the code. The check step says what it was reading and which count
+// to check where it finds the problem; the shape of the reason and the wording of each problem are
+// made here.
 #ifndef GIAIDAU_RECORDS_LOIDOC_H_
 #define GIAIDAU_RECORDS_LOIDOC_H_
 
@@ -20,9 +21,9 @@ struct LoiDoc {
   // kChuThaySo: digits run straight into a letter that stands for a digit ("1O", "2l").
   enum class LoiSo { kKhongPhaiSo, kThapPhan, kAm, kVuotQua, kNgoaiKhoang, kChuThaySo };
 
-  // A problem in line `dong`, whose text without its line end is `chu`: `dangDoc` says what was
-  // being read there, `vanDe` what is wrong (one of the problems below), `goiY` which count to
-  // check ("" for none).
+  // A problem in line `dong`: `dangDoc` says what was being read there, `vanDe` what is wrong
+  // (one of the problems below), `chu` the text that shows it (the field at fault, or the line
+  // without its line end), `goiY` which count to check or what to change ("" for none).
   static LoiDoc TaiDong(std::int64_t dong, std::string_view dangDoc, std::string_view vanDe,
                         std::string_view chu, std::string_view goiY);
   // The text ended where `dangDoc` was expected; `dong` is the line after the last.
@@ -48,6 +49,8 @@ struct LoiDoc {
   static std::string HoiThieu(std::string_view tenSo);
   // For kChuThaySo, the letter `chu` after the digits: "chu O thay cho so 0?".
   static std::string HoiChuThaySo(char chu);
+  // For a record line whose tabs would make up its missing '#': tabs do not part fields.
+  static std::string HoiTab();
   // For ChuSauTiSoDoi1: how two goal counts are written.
   static std::string HoiHaiTiSo();
 

@@ -1,5 +1,6 @@
 #include "text/HienThi.h"
 
+#include "text/DoRong.h"
 #include "text/Utf8.h"
 #include "text/VoHinh.h"
 
@@ -25,23 +26,32 @@ std::string MaSo(char32_t kyTu) {
 
 std::string GiaTri(std::string_view giaTri) {
   std::string ra;
+  std::size_t cot = 0;
   std::size_t i = 0;
   while (i < giaTri.size()) {
     char32_t kyTu = static_cast<unsigned char>(giaTri[i]);
     const std::size_t soByte = kyTu < 0x80 ? 1 : utf8::GiaiMa(giaTri, i, &kyTu);
     // A byte that is not UTF-8 stands alone.
     const std::size_t dai = soByte == 0 ? 1 : soByte;
-    if (i + dai > kSoByteToiDa) break;
     const std::string_view kyTuDo = giaTri.substr(i, dai);
-    if (soByte == 0 || utf8::LaByteDieuKhien(giaTri[i]) || utf8::LaDieuKhien(kyTu)) {
+    std::string hien;
+    if (giaTri[i] == '\t') {
+      // Pasted from a spreadsheet, a row is tabs where '#' belong: they must show as such.
+      hien = "\\t";
+    } else if (soByte == 0 || utf8::LaByteDieuKhien(giaTri[i]) || utf8::LaDieuKhien(kyTu)) {
       // A terminal acts on controls, and bytes that are not UTF-8 may form one in its encoding.
-      ThemHex(&ra, kyTuDo);
+      ThemHex(&hien, kyTuDo);
     } else if (soByte > 1 && vohinh::LaVoHinh(kyTu)) {
       // Shown as it is, it would look like a space or like nothing at all.
-      (ra += '<') += MaSo(kyTu) += '>';
+      ((hien += '<') += MaSo(kyTu)) += '>';
     } else {
-      ra += kyTuDo;
+      hien = kyTuDo;
     }
+    // What is shown is what takes room on the line; a mark after the last letter takes none.
+    const std::size_t rong = bang::DoRong(hien);
+    if (cot + rong > kSoCotToiDa) break;
+    cot += rong;
+    ra += hien;
     i += dai;
   }
   if (i < giaTri.size()) ra += "...";

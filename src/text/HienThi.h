@@ -10,15 +10,16 @@
 
 namespace hienthi {
 
-// How many bytes of a value a message shows at most.
-inline constexpr std::size_t kSoByteToiDa = 40;
+// How many terminal columns of a value a message shows at most: some 60 letters, Vietnamese
+// or not, where a count of bytes would show as few as 20.
+inline constexpr std::size_t kSoCotToiDa = 60;
 
-// `giaTri` as a message shows it: its first kSoByteToiDa bytes at most, never half a UTF-8
-// character, then "..." when something was left out. Written as \xNN, byte by byte: control
-// bytes (C0 and DEL), bytes that are not part of well-formed UTF-8, and the bytes of a C1 or
-// bidirectional control character (utf8::LaDieuKhien). A character no one can see
-// (vohinh::LaVoHinh) is written <U+XXXX>, its code point as MaSo writes it. Everything else is
-// shown as it is.
+// `giaTri` as a message shows it: as many whole characters as fit in kSoCotToiDa columns once
+// shown (bang::DoRong), then "..." when something was left out. A tab is written \t. Written as
+// \xNN, byte by byte: other control bytes (C0 and DEL), bytes that are not part of well-formed
+// UTF-8, and the bytes of a C1 or bidirectional control character (utf8::LaDieuKhien). A
+// character no one can see (vohinh::LaVoHinh) is written <U+XXXX>, its code point as MaSo writes
+// it. Everything else is shown as it is.
 std::string GiaTri(std::string_view giaTri);
 
 // The code point `kyTu` as Unicode writes it: "U+" and at least four upper-case hex digits.

@@ -157,7 +157,7 @@ for mode in --standings --html; do
   run_with "$mode" -- $'giai/x\ty.txt'
   status=$?
   [ "$status" -eq 1 ] || fail "$mode with a tab in the file name: exit status $status, expected 1"
-  printf 'Mo file giai/x\\x09y.txt khong thanh cong. Vui long kiem tra lai duong dan\n' |
+  printf 'Mo file giai/x\\ty.txt khong thanh cong. Vui long kiem tra lai duong dan\n' |
     cmp -s - "$out/stderr" || fail "$mode with a tab in the file name said: $(cat -A "$out/stderr")"
 done
 # Without FILE: GiaiDau.txt in the working folder, which has none.

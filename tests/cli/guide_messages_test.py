@@ -56,6 +56,8 @@ RUNS = {
     "match team in other case": (
         ["--check"], edited({10: "07/10/23#Sân trường#10A1#10a2#3#1"}), b"", False),
     "space before #": (["--check"], edited({2: "10A1 #Trường Lê Lợi#Cô Hoa"}), b"", False),
+    "row pasted from a spreadsheet": (
+        ["--check"], edited({4: "Trần An\t01\tViệt Nam\t01/02/08\t1m65\tTiền đạo\t55"}), b"", False),
     "report not writable": ([], EXAMPLE, b"1\n2\n0\n", True),
 }
 

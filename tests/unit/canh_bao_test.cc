@@ -90,7 +90,7 @@ TEST(CanhBao, EachKindOfMistake) {
        "Canh bao: dong 13: tran dau 2: doi \"Ha Noi FC \" khong co trong danh sach doi bong (co "
        "dau cach o cuoi; co phai \"Ha Noi FC\"?)\n"},
       {"match team name with a tab at its start", Sua("#Ha Noi FC#Hai", "#\tHa Noi FC#Hai"),
-       "Canh bao: dong 13: tran dau 2: doi \"\\x09Ha Noi FC\" khong co trong danh sach doi bong "
+       "Canh bao: dong 13: tran dau 2: doi \"\\tHa Noi FC\" khong co trong danh sach doi bong "
        "(co dau tab o dau; co phai \"Ha Noi FC\"?)\n"},
       {"match team name with diacritics", Sua("Lai#Ha Noi FC#3", "Lai#Hà Nội FC#3"),
        "Canh bao: dong 12: tran dau 1: doi \"Hà Nội FC\" khong co trong danh sach doi bong (khac "
@@ -172,9 +172,9 @@ TEST(CanhBao, EachKindOfMistake) {
       {"only the second goal count negative", Sua("#0#0\n", "#0#-2\n"),
        "Canh bao: dong 13: tran dau 2: ti so doi 2 \"-2\" la so am; co go nham khong?\n"},
       {"a match after the last one the count declares",
-       kGoc + "\n21/08/23#San C#Ha Noi FC#Hoang Anh Gia Lai#1#1\n",
-       "Canh bao: dong 15: sau tran dau cuoi cung con chu khong duoc doc: \"21/08/23#San C#Ha Noi "
-       "FC#Hoang Anh Gia L...\"; so tran dau o dong 11 co dung khong?\n"},
+       kGoc + "\n21/08/23#San Van Dong Thong Nhat#Ha Noi FC#Hoang Anh Gia Lai#1#1\n",
+       "Canh bao: dong 15: sau tran dau cuoi cung con chu khong duoc doc: \"21/08/23#San Van Dong "
+       "Thong Nhat#Ha Noi FC#Hoang Anh Gia Lai...\"; so tran dau o dong 11 co dung khong?\n"},
       // A warning goes to a terminal: no C1 or bidi control reaches it raw, whatever the line.
       {"Unicode controls after the last match", kGoc + "abc\xC2\x9B[31m\xE2\x80\xAEred\n",
        "Canh bao: dong 14: sau tran dau cuoi cung con chu khong duoc doc: "
@@ -184,11 +184,11 @@ TEST(CanhBao, EachKindOfMistake) {
       {"a file in a legacy code page",
        Sua("San B", "S\xE2n B", Sua("Cuong", "C\xF9ong", Sua("Binh#", "B\xECnh#"))),
        "Canh bao: dong 5: file co 3 dong khong phai UTF-8 (luu theo bang ma cu?), dong dau tien "
-       "la dong nay: \"B\\xECnh#002#Viet Nam#04/05/06#1m80#Tien dao...\"; hay luu lai file "
+       "la dong nay: \"B\\xECnh#002#Viet Nam#04/05/06#1m80#Tien dao#72\"; hay luu lai file "
        "duoi dang UTF-8 (Save As, Encoding: UTF-8)\n"},
       {"one legacy byte 0x80-0x9F", Sua("Cuong", "Cu\x92ong"),
        "Canh bao: dong 8: file co 1 dong khong phai UTF-8 (luu theo bang ma cu?), dong dau tien "
-       "la dong nay: \"Cu\\x92ong#003#Viet Nam#01/01/01#1m75#Hau ve...\"; hay luu lai file "
+       "la dong nay: \"Cu\\x92ong#003#Viet Nam#01/01/01#1m75#Hau ve#70\"; hay luu lai file "
        "duoi dang UTF-8 (Save As, Encoding: UTF-8)\n"},
       // Characters no one can see, shown by their code point.
       {"a player name with a zero-width space", Sua("An#", "An\xE2\x80\x8B#"),

@@ -7,17 +7,22 @@
 
 namespace {
 
-TEST(HienThi, EscapesWhatATerminalWouldActOnAndCutsAtFortyBytes) {
+std::string Lap(const std::string& chu, int lan) {
+  std::string ra;
+  for (int i = 0; i < lan; ++i) ra += chu;
+  return ra;
+}
+
+TEST(HienThi, EscapesWhatATerminalWouldActOnAndCutsAtSixtyColumns) {
   struct {
     const char* moTa;
     std::string giaTri;
-    const char* hienThi;
+    std::string hienThi;
   } cases[] = {
       {"plain ASCII", "Ha Noi FC", "Ha Noi FC"},
       {"empty", "", ""},
       {"UTF-8 letters, as they are", "H\xC3\xA0 N\xE1\xBB\x99i", "H\xC3\xA0 N\xE1\xBB\x99i"},
-      {"C0 controls and DEL", std::string("a\tb\x1B[31m\x7F\0c", 11),
-       "a\\x09b\\x1B[31m\\x7F\\x00c"},
+      {"C0 controls and DEL", std::string("a\tb\x1B[31m\x7F\0c", 11), "a\\tb\\x1B[31m\\x7F\\x00c"},
       {"a C1 control and a bidi override in UTF-8", "x\xC2\x9By\xE2\x80\xAEz",
        "x\\xC2\\x9By\\xE2\\x80\\xAEz"},
       {"bytes that are not UTF-8, each alone", "C\xF9ong \xC3", "C\\xF9ong \\xC3"},
@@ -30,19 +35,20 @@ TEST(HienThi, EscapesWhatATerminalWouldActOnAndCutsAtFortyBytes) {
        "a<U+00A0>b<U+200B>c<U+FEFF><U+00AD><U+2060>d<U+E0001>"},
       {"a visible space and a visible letter after U+00A0 stay", "\xC2\xA1 \xC2\xA2",
        "\xC2\xA1 \xC2\xA2"},
-      {"exactly forty bytes, whole", std::string(40, 'x'),
-       "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"},
-      {"forty-one bytes, cut", std::string(41, 'x'), "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx..."},
-      // A two-byte letter across the fortieth byte is left out whole.
-      {"never half a character", std::string(39, 'x') + "\xC3\xA9",
-       "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx..."},
-      // The cut counts the value's bytes, not those of what is shown.
-      {"escaped bytes count once", std::string(39, '\t') + "ab",
-       "\\x09\\x09\\x09\\x09\\x09\\x09\\x09\\x09\\x09\\x09\\x09\\x09\\x09\\x09\\x09\\x09\\x09\\x09"
-       "\\x09"
-       "\\x09\\x09\\x09\\x09\\x09\\x09\\x09\\x09\\x09\\x09\\x09\\x09\\x09\\x09\\x09\\x09\\x09\\x09"
-       "\\x09"
-       "\\x09a..."},
+      {"sixty columns, whole", std::string(60, 'x'), std::string(60, 'x')},
+      {"sixty-one columns, cut", std::string(61, 'x'), std::string(60, 'x') + "..."},
+      // 180 bytes, sixty letters: all of it shows.
+      {"Vietnamese letters count a column each", Lap("\xE1\xBB\x87", 60), Lap("\xE1\xBB\x87", 60)},
+      {"marks take no column", Lap("e\xCC\x82\xCC\xA3", 60) + "x",
+       Lap("e\xCC\x82\xCC\xA3", 60) + "..."},
+      {"a wide letter takes two", Lap("\xE4\xB8\xAD", 31), Lap("\xE4\xB8\xAD", 30) + "..."},
+      // What is shown counts: \x1B takes four columns, <U+00A0> eight.
+      {"escapes count as shown", std::string(15, '\x1B'), Lap("\\x1B", 15)},
+      {"an escape that does not fit is left out whole", std::string(59, 'x') + "\x1B",
+       std::string(59, 'x') + "..."},
+      {"an invisible character that does not fit", std::string(53, 'x') + "\xC2\xA0y",
+       std::string(53, 'x') + "..."},
+      {"tabs as \\t", "a\tb\t\tc", "a\\tb\\t\\tc"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.moTa);

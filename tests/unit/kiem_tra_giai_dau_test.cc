@@ -296,19 +296,30 @@ TEST(LapKeHoach, EachRefusalNamesItsLineAndSaysWhatToFix) {
       {tep(10, "d1#s#Doi ADoi B#1#0"),
        "dong 10: tran dau thu 1/2 (so tran dau o dong 9): co 4 dau #, can 5: \"d1#s#Doi ADoi "
        "B#1#0\""},
+      // A row pasted from a spreadsheet: tabs where the '#' belong, shown as \t, with their
+      // own hint; one tab too few to make up the '#' gets none.
+      {tep(2, "Doi A\tTinh A\tHLV A"),
+       "dong 2: doi bong thu 1/2 (so doi bong o dong 1): co 0 dau #, can 2: "
+       "\"Doi A\\tTinh A\\tHLV A\"; dau tab khong tach cac cot, hay dung dau # giua cac cot"},
+      {tep(4, "A1\t1\tVN#d#h#v\t70"),
+       "dong 4: cau thu thu 1/2 cua doi Doi A (dong 2; so cau thu o dong 3): co 3 dau #, can 6: "
+       "\"A1\\t1\\tVN#d#h#v\\t70\"; dau tab khong tach cac cot, hay dung dau # giua cac cot"},
+      {tep(10, "d1#s#Doi A#Doi B#1\t0"),
+       "dong 10: tran dau thu 1/2 (so tran dau o dong 9): co 4 dau #, can 5: "
+       "\"d1#s#Doi A#Doi B#1\\t0\"; dau tab khong tach cac cot, hay dung dau # giua cac cot"},
+      {tep(2, "Doi A\tTinh A"),
+       "dong 2: doi bong thu 1/2 (so doi bong o dong 1): co 0 dau #, can 2: \"Doi A\\tTinh A\""},
       {tep(4, "A1#1#VN#d#h#v70"),
        "dong 4: cau thu thu 1/2 cua doi Doi A (dong 2; so cau thu o dong 3): co 5 dau #, can 6: "
        "\"A1#1#VN#d#h#v70\""},
-      // Only the first 40 bytes of a line are shown, never half a character: 'a' and 19 of the
-      // 30 two-byte letters. In a line that is not UTF-8, a byte that is part of no character is
-      // shown as \xNN, and counts as one of the 40.
-      {tep(2, "a" + e(30)),
-       "dong 2: doi bong thu 1/2 (so doi bong o dong 1): co 0 dau #, can 2: \"a" + e(19) + "...\""},
+      // A line is shown up to 60 columns, never half a character: 'a' and 59 of 70 two-byte
+      // letters. In a line that is not UTF-8, a byte that is part of no character is shown as
+      // \xNN, four columns: 'a' and 14 of them.
+      {tep(2, "a" + e(70)),
+       "dong 2: doi bong thu 1/2 (so doi bong o dong 1): co 0 dau #, can 2: \"a" + e(59) + "...\""},
       {tep(2, "a" + std::string(60, '\x80')),
        "dong 2: doi bong thu 1/2 (so doi bong o dong 1): co 0 dau #, can 2: \"a"
-       "\\x80\\x80\\x80\\x80\\x80\\x80\\x80\\x80\\x80\\x80\\x80\\x80\\x80"
-       "\\x80\\x80\\x80\\x80\\x80\\x80\\x80\\x80\\x80\\x80\\x80\\x80\\x80"
-       "\\x80\\x80\\x80\\x80\\x80\\x80\\x80\\x80\\x80\\x80\\x80\\x80\\x80...\""},
+       "\\x80\\x80\\x80\\x80\\x80\\x80\\x80\\x80\\x80\\x80\\x80\\x80\\x80\\x80...\""},
       // Numbers too large for 32 bits: a count's own limit, or the range of a weight; never
       // clamped.
       {tep(1, "2147483648"), "dong 1: so doi bong: vuot qua 100: \"2147483648\""},
@@ -317,30 +328,29 @@ TEST(LapKeHoach, EachRefusalNamesItsLineAndSaysWhatToFix) {
       {tep(1, "-99999999999"), "dong 1: so doi bong: la so am: \"-99999999999\""},
       {tep(4, "A1#1#VN#d#h#v#2147483648"),
        "dong 4: cau thu thu 1/2 cua doi Doi A (dong 2; so cau thu o dong 3): can nang ngoai "
-       "khoang -2147483648..2147483647: \"A1#1#VN#d#h#v#2147483648\""},
+       "khoang -2147483648..2147483647: \"2147483648\""},
       {tep(4, "A1#1#VN#d#h#v#-21474836480"),
        "dong 4: cau thu thu 1/2 cua doi Doi A (dong 2; so cau thu o dong 3): can nang ngoai "
-       "khoang -2147483648..2147483647: \"A1#1#VN#d#h#v#-21474836480\""},
-      // Control characters, shown as their bytes: a CR that ends no line, Unicode C1 and
-      // bidirectional controls in a UTF-8 line, the first of several.
+       "khoang -2147483648..2147483647: \"-21474836480\""},
+      // Control characters, shown as their bytes with the field that holds them: a CR that ends
+      // no line, Unicode C1 and bidirectional controls in a UTF-8 line, the first of several.
       {"0\r\n1\r\nd#s#A#B#1#0\r",
-       "dong 3: tran dau thu 1/1 (so tran dau o dong 2): co ky tu dieu khien \\x0D: "
-       "\"d#s#A#B#1#0\\x0D\""},
+       "dong 3: tran dau thu 1/1 (so tran dau o dong 2): co ky tu dieu khien \\x0D: \"0\\x0D\""},
       {tep(2,
            "Doi \xC2\x9B"
            "A#Tinh A#HLV A"),
        "dong 2: doi bong thu 1/2 (so doi bong o dong 1): co ky tu dieu khien \\xC2\\x9B: \"Doi "
-       "\\xC2\\x9BA#Tinh A#HLV A\""},
+       "\\xC2\\x9BA\""},
       {tep(6,
            "Doi B#Tinh B#HLV \xE2\x80\xAE"
            "B"),
        "dong 6: doi bong thu 2/2 (so doi bong o dong 1): co ky tu dieu khien \\xE2\\x80\\xAE: "
-       "\"Doi B#Tinh B#HLV \\xE2\\x80\\xAEB\""},
+       "\"HLV \\xE2\\x80\\xAEB\""},
       {tep(10,
            "d1#s#\xE2\x81\xA6"
            "Doi A#Doi B#1#0"),
        "dong 10: tran dau thu 1/2 (so tran dau o dong 9): co ky tu dieu khien "
-       "\\xE2\\x81\\xA6: \"d1#s#\\xE2\\x81\\xA6Doi A#Doi B#1#0\""},
+       "\\xE2\\x81\\xA6: \"\\xE2\\x81\\xA6Doi A\""},
       {tep(3, "2 \xC2\x85"),
        "dong 3: so cau thu cua doi Doi A (dong 2): co ky tu dieu khien \\xC2\\x85: \"2 "
        "\\xC2\\x85\""},
@@ -348,42 +358,42 @@ TEST(LapKeHoach, EachRefusalNamesItsLineAndSaysWhatToFix) {
            "D\xC2\x9B"
            "A\x1B#T#H"),
        "dong 2: doi bong thu 1/2 (so doi bong o dong 1): co ky tu dieu khien \\xC2\\x9B: "
-       "\"D\\xC2\\x9BA\\x1B#T#H\""},
+       "\"D\\xC2\\x9BA\\x1B\""},
       {tep(2,
            "D\x1B"
            "A\xC2\x9B#T#H"),
        "dong 2: doi bong thu 1/2 (so doi bong o dong 1): co ky tu dieu khien \\x1B: "
-       "\"D\\x1BA\\xC2\\x9B#T#H\""},
+       "\"D\\x1BA\\xC2\\x9B\""},
       // A control in well-formed UTF-8 is one whatever else the line holds: a stray byte in the
       // text ignored after the weight, or a legacy letter before it.
       {tep(4, "A1#1#VN#d#h#v#70 \xFF \xC2\x9B[2J"),
        "dong 4: cau thu thu 1/2 cua doi Doi A (dong 2; so cau thu o dong 3): co ky tu dieu "
-       "khien \\xC2\\x9B: \"A1#1#VN#d#h#v#70 \\xFF \\xC2\\x9B[2J\""},
+       "khien \\xC2\\x9B: \"70 \\xFF \\xC2\\x9B[2J\""},
       {tep(6,
            "Doi B#Tinh \xE0#HLV \xE2\x80\xAE"
            "B"),
        "dong 6: doi bong thu 2/2 (so doi bong o dong 1): co ky tu dieu khien \\xE2\\x80\\xAE: "
-       "\"Doi B#Tinh \\xE0#HLV \\xE2\\x80\\xAEB\""},
+       "\"HLV \\xE2\\x80\\xAEB\""},
       // A letter typed for a digit, at its line and with its own hint.
       {tep(3, "1O"),
        "dong 3: so cau thu cua doi Doi A (dong 2): co chu cai lien sau chu so: \"1O\"; chu O "
        "thay cho so 0?"},
       {tep(4, "A1#1#VN#d#h#v#7O"),
        "dong 4: cau thu thu 1/2 cua doi Doi A (dong 2; so cau thu o dong 3): can nang co chu "
-       "cai lien sau chu so: \"A1#1#VN#d#h#v#7O\"; chu O thay cho so 0?"},
+       "cai lien sau chu so: \"7O\"; chu O thay cho so 0?"},
       {tep(11, "d2#s#Doi B#Doi A#2#2l"),
        "dong 11: tran dau thu 2/2 (so tran dau o dong 9): ti so doi 2 co chu cai lien sau chu "
-       "so: \"d2#s#Doi B#Doi A#2#2l\"; chu l thay cho so 1?"},
+       "so: \"2l\"; chu l thay cho so 1?"},
       {tep(10, "d1#s#Doi A#Doi B#1I#0"),
        "dong 10: tran dau thu 1/2 (so tran dau o dong 9): ti so doi 1 co chu cai lien sau chu "
-       "so: \"d1#s#Doi A#Doi B#1I#0\"; chu I thay cho so 1?"},
+       "so: \"1I\"; chu I thay cho so 1?"},
       // Text between the first goal count and its '#'.
       {tep(10, "d1#s#Doi A#Doi B#2-1#0"),
        "dong 10: tran dau thu 1/2 (so tran dau o dong 9): ti so doi 1 co chu thua truoc dau #: "
-       "\"d1#s#Doi A#Doi B#2-1#0\"; hai ti so cach nhau bang dau #, vi du 2#1"},
+       "\"2-1\"; hai ti so cach nhau bang dau #, vi du 2#1"},
       {tep(10, "d1#s#Doi A#Doi B#1 x#0"),
        "dong 10: tran dau thu 1/2 (so tran dau o dong 9): ti so doi 1 co chu thua truoc dau #: "
-       "\"d1#s#Doi A#Doi B#1 x#0\"; hai ti so cach nhau bang dau #, vi du 2#1"},
+       "\"1 x\"; hai ti so cach nhau bang dau #, vi du 2#1"},
       // A count line holding a character no one can see, named by its code point.
       {tep(9,
            "\xEF\xBB\xBF"
@@ -456,13 +466,13 @@ TEST(LapKeHoach, EachRefusalNamesItsLineAndSaysWhatToFix) {
        "\"P#1#VN#d#h#70\""},
       {"1\nA#B#C\n1\nP#1#VN#d#h#v#bay muoi\n",
        "dong 4: cau thu thu 1/1 cua doi A (dong 2; so cau thu o dong 3): can nang khong phai so "
-       "nguyen: \"P#1#VN#d#h#v#bay muoi\""},
+       "nguyen: \"bay muoi\""},
       {"1\nA#B#C\n1\nP#1#VN#d#h#v#\n",
        "dong 4: cau thu thu 1/1 cua doi A (dong 2; so cau thu o dong 3): can nang khong phai so "
-       "nguyen: \"P#1#VN#d#h#v#\""},
+       "nguyen: \"\""},
       {"1\nA#B#C\n1\nP#1#VN#d#h#v#99999999999\n",
        "dong 4: cau thu thu 1/1 cua doi A (dong 2; so cau thu o dong 3): can nang ngoai khoang "
-       "-2147483648..2147483647: \"P#1#VN#d#h#v#99999999999\""},
+       "-2147483648..2147483647: \"99999999999\""},
       {"0\n", "dong 2: so tran dau: file da het"},
       {"0\nx\n", "dong 2: so tran dau: khong phai so nguyen: \"x\""},
       {"0\n-1\n", "dong 2: so tran dau: la so am: \"-1\""},
@@ -473,16 +483,16 @@ TEST(LapKeHoach, EachRefusalNamesItsLineAndSaysWhatToFix) {
        "dong 3: tran dau thu 1/1 (so tran dau o dong 2): co 3 dau #, can 5: \"d#s#A#1\""},
       {"0\n1\nd#s#A#B#x#1\n",
        "dong 3: tran dau thu 1/1 (so tran dau o dong 2): ti so doi 1 khong phai so nguyen: "
-       "\"d#s#A#B#x#1\""},
+       "\"x\""},
       // Four '#' and a first goal count, but no '#' before the second.
       {"0\n1\nd#s#A#B#1 1\n",
        "dong 3: tran dau thu 1/1 (so tran dau o dong 2): co 4 dau #, can 5: \"d#s#A#B#1 1\""},
       {"0\n1\nd#s#A#B#1#\n",
        "dong 3: tran dau thu 1/1 (so tran dau o dong 2): ti so doi 2 khong phai so nguyen: "
-       "\"d#s#A#B#1#\""},
+       "\"\""},
       {"0\n1\nd#s#A#B#1#-3000000000\n",
        "dong 3: tran dau thu 1/1 (so tran dau o dong 2): ti so doi 2 ngoai khoang "
-       "-2147483648..2147483647: \"d#s#A#B#1#-3000000000\""},
+       "-2147483648..2147483647: \"-3000000000\""},
       // A line of only CR LF is blank: the file ends where the second match was expected.
       {"0\r\n2\r\nd#s#A#B#1#0\r\n\r\n",
        "dong 5: tran dau thu 2/2 (so tran dau o dong 2): file da het; so tran dau o dong 2 co "
@@ -491,16 +501,16 @@ TEST(LapKeHoach, EachRefusalNamesItsLineAndSaysWhatToFix) {
       {"2.0\n", "dong 1: so doi bong: co phan thap phan, can so nguyen: \"2.0\""},
       {"1\nA#B#C\n1\nP#1#VN#d#h#v#70.9\n",
        "dong 4: cau thu thu 1/1 cua doi A (dong 2; so cau thu o dong 3): can nang co phan thap "
-       "phan, can so nguyen: \"P#1#VN#d#h#v#70.9\""},
+       "phan, can so nguyen: \"70.9\""},
       {"1\nA#B#C\n1\nP#1#VN#d#h#v#70,5 kg\n",
        "dong 4: cau thu thu 1/1 cua doi A (dong 2; so cau thu o dong 3): can nang co phan thap "
-       "phan, can so nguyen: \"P#1#VN#d#h#v#70,5 kg\""},
+       "phan, can so nguyen: \"70,5 kg\""},
       {"0\n1\nd#s#A#B#2,5#1\n",
        "dong 3: tran dau thu 1/1 (so tran dau o dong 2): ti so doi 1 co phan thap phan, can so "
-       "nguyen: \"d#s#A#B#2,5#1\""},
+       "nguyen: \"2,5\""},
       {"0\n1\nd#s#A#B#2#1.0\n",
        "dong 3: tran dau thu 1/1 (so tran dau o dong 2): ti so doi 2 co phan thap phan, can so "
-       "nguyen: \"d#s#A#B#2#1.0\""},
+       "nguyen: \"1.0\""},
       // A byte order mark is skipped at the very start only, and counts no line.
       {"\xEF\xBB\xBFhai\n", "dong 1: so doi bong: khong phai so nguyen: \"hai\""},
       {"\xEF\xBB\xBF\n1\n",
@@ -513,19 +523,18 @@ TEST(LapKeHoach, EachRefusalNamesItsLineAndSaysWhatToFix) {
       // no part of the line, and blanks are spaces and tabs only.
       {"1\nEvil\x1b[2J\x1b]0;pwned\x07#T#H\n0\n0\n",
        "dong 2: doi bong thu 1/1 (so doi bong o dong 1): co ky tu dieu khien \\x1B: "
-       "\"Evil\\x1B[2J\\x1B]0;pwned\\x07#T#H\""},
+       "\"Evil\\x1B[2J\\x1B]0;pwned\\x07\""},
       {std::string("1\nA\0B#T#H\n0\n0\n", 15),
        "dong 2: doi bong thu 1/1 (so doi bong o dong 1): co ky tu dieu khien \\x00: "
-       "\"A\\x00B#T#H\""},
+       "\"A\\x00B\""},
       {"1\nA#B#C\n1\nP#1#VN#d#h#v\x7f#70\n",
        "dong 4: cau thu thu 1/1 cua doi A (dong 2; so cau thu o dong 3): co ky tu dieu khien "
-       "\\x7F: \"P#1#VN#d#h#v\\x7F#70\""},
+       "\\x7F: \"v\\x7F\""},
       {"0\n1\nd#s#A#B#1#0\r\r\n",
-       "dong 3: tran dau thu 1/1 (so tran dau o dong 2): co ky tu dieu khien \\x0D: "
-       "\"d#s#A#B#1#0\\x0D\""},
+       "dong 3: tran dau thu 1/1 (so tran dau o dong 2): co ky tu dieu khien \\x0D: \"0\\x0D\""},
       {"1\nA\rB#C#D\n0\n0\n",
        "dong 2: doi bong thu 1/1 (so doi bong o dong 1): co ky tu dieu khien \\x0D: "
-       "\"A\\x0DB#C#D\""},
+       "\"A\\x0DB\""},
       {"0\n0\r", "dong 2: so tran dau: co ky tu dieu khien \\x0D: \"0\\x0D\""},
       {"1 doi\x1b\n", "dong 1: so doi bong: co ky tu dieu khien \\x1B: \"1 doi\\x1B\""},
       {"\v1\n", "dong 1: so doi bong: co ky tu dieu khien \\x0B: \"\\x0B1\""},
