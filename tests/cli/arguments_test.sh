@@ -39,7 +39,8 @@ IFS= read -r first <"$out/help"
 [ "$first" = "Cach dung: giaidau [--help | --version | --check [FILE] | --standings [FILE] |" ] ||
   fail "--help starts with: $first"
 for word in GiaiDau.txt output.TXT "0 thoat" "6 tim cau thu" \
-  "Ma thoat cua --check: 0 khong co canh bao, 1 co canh bao"; do
+  "Ma thoat cua --check: 0 khong co canh bao, 1 co canh bao" "khong nhin thay" "tran dau lap lai" \
+  "khong phai UTF-8"; do
   grep -qF -- "$word" "$out/help" || fail "--help does not mention $word"
 done
 # Every mode on a line of its own.
