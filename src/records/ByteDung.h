@@ -69,17 +69,7 @@ inline int BitThapNhat(std::uint32_t bit) {
 // by one, so a legacy byte 0x80-0x9F on its own is a letter, not a control. Empty when there is
 // none.
 inline std::string_view DieuKhienUnicode(std::string_view chu) {
-  for (std::size_t i = 0; i < chu.size();) {
-    char32_t kyTu = static_cast<unsigned char>(chu[i]);
-    const std::size_t soByte = kyTu < 0x80 ? 1 : utf8::GiaiMa(chu, i, &kyTu);
-    if (soByte == 0) {
-      ++i;
-      continue;
-    }
-    if (utf8::LaDieuKhien(kyTu)) return chu.substr(i, soByte);
-    i += soByte;
-  }
-  return {};
+  return utf8::TimKyTu(chu, utf8::LaDieuKhien);
 }
 
 }  // namespace timbyte

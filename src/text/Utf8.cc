@@ -62,4 +62,18 @@ void MaHoa(char32_t kyTu, std::string* ra) {
   }
 }
 
+std::string_view TimKyTu(std::string_view chu, bool (*thoa)(char32_t)) {
+  for (std::size_t i = 0; i < chu.size();) {
+    char32_t kyTu = static_cast<unsigned char>(chu[i]);
+    const std::size_t soByte = kyTu < 0x80 ? 1 : GiaiMa(chu, i, &kyTu);
+    if (soByte == 0) {
+      ++i;
+      continue;
+    }
+    if (thoa(kyTu)) return chu.substr(i, soByte);
+    i += soByte;
+  }
+  return {};
+}
+
 }  // namespace utf8

@@ -28,6 +28,11 @@ inline bool LaDieuKhien(char32_t kyTu) {
          (kyTu >= 0x2066 && kyTu <= 0x2069);
 }
 
+// The bytes of the first well-formed UTF-8 sequence in `chu` whose scalar value `thoa` holds,
+// wherever it stands; bytes that are not UTF-8 are skipped one by one, so a legacy byte is never
+// taken for part of a character. Empty when there is none.
+std::string_view TimKyTu(std::string_view chu, bool (*thoa)(char32_t));
+
 // Appends the UTF-8 form of the scalar value `kyTu` to `ra`.
 void MaHoa(char32_t kyTu, std::string* ra);
 

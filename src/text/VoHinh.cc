@@ -14,17 +14,10 @@ bool LaKhoangTrangKhongNgat(char32_t kyTu) {
 bool LaVoHinh(char32_t kyTu) { return LaKhoangTrangKhongNgat(kyTu) || sosanh::LaKyTuAn(kyTu); }
 
 char32_t TimVoHinh(std::string_view chu) {
-  for (std::size_t i = 0; i < chu.size();) {
-    char32_t kyTu = static_cast<unsigned char>(chu[i]);
-    const std::size_t soByte = kyTu < 0x80 ? 1 : utf8::GiaiMa(chu, i, &kyTu);
-    if (soByte == 0) {
-      ++i;
-      continue;
-    }
-    if (LaVoHinh(kyTu)) return kyTu;
-    i += soByte;
-  }
-  return 0;
+  const std::string_view kyTuDo = utf8::TimKyTu(chu, LaVoHinh);
+  char32_t kyTu = 0;
+  if (!kyTuDo.empty()) utf8::GiaiMa(kyTuDo, 0, &kyTu);
+  return kyTu;
 }
 
 }  // namespace vohinh
