@@ -15,6 +15,20 @@ void ThemHex(std::string* ra, std::string_view byte) {
   }
 }
 
+// Appends the character `kyTuDo`, which is `kyTu` in `soByte` bytes (0: a byte that is not
+// UTF-8), as a message shows it.
+void ThemKyTu(std::string* ra, std::string_view kyTuDo, char32_t kyTu, std::size_t soByte) {
+  if (soByte == 0 || utf8::LaByteDieuKhien(kyTuDo[0]) || utf8::LaDieuKhien(kyTu)) {
+    // A terminal acts on controls, and bytes that are not UTF-8 may form one in its encoding.
+    ThemHex(ra, kyTuDo);
+  } else if (soByte > 1 && vohinh::LaVoHinh(kyTu)) {
+    // Shown as it is, it would look like a space or like nothing at all.
+    (*ra += '<') += MaSo(kyTu) += '>';
+  } else {
+    *ra += kyTuDo;
+  }
+}
+
 }  // namespace
 
 std::string MaSo(char32_t kyTu) {
@@ -32,19 +46,23 @@ std::string GiaTri(std::string_view giaTri) {
     // A byte that is not UTF-8 stands alone.
     const std::size_t dai = soByte == 0 ? 1 : soByte;
     if (i + dai > kSoByteToiDa) break;
-    const std::string_view kyTuDo = giaTri.substr(i, dai);
-    if (soByte == 0 || utf8::LaByteDieuKhien(giaTri[i]) || utf8::LaDieuKhien(kyTu)) {
-      // A terminal acts on controls, and bytes that are not UTF-8 may form one in its encoding.
-      ThemHex(&ra, kyTuDo);
-    } else if (soByte > 1 && vohinh::LaVoHinh(kyTu)) {
-      // Shown as it is, it would look like a space or like nothing at all.
-      (ra += '<') += MaSo(kyTu) += '>';
-    } else {
-      ra += kyTuDo;
-    }
+    ThemKyTu(&ra, giaTri.substr(i, dai), kyTu, soByte);
     i += dai;
   }
   if (i < giaTri.size()) ra += "...";
+  return ra;
+}
+
+std::string DuongDan(std::string_view duongDan) {
+  std::string ra;
+  std::size_t i = 0;
+  while (i < duongDan.size()) {
+    char32_t kyTu = static_cast<unsigned char>(duongDan[i]);
+    const std::size_t soByte = kyTu < 0x80 ? 1 : utf8::GiaiMa(duongDan, i, &kyTu);
+    const std::size_t dai = soByte == 0 ? 1 : soByte;
+    ThemKyTu(&ra, duongDan.substr(i, dai), kyTu, soByte);
+    i += dai;
+  }
   return ra;
 }
 
