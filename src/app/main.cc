@@ -18,6 +18,7 @@
 #include "text/HienThi.h"
 #include "tournament/BangXepHang.h"
 #include "tournament/CanhBao.h"
+#include "tournament/ChanDoanMoTep.h"
 #include "tournament/QuanLyGiai.h"
 #include "tournament/TrangHtml.h"
 
@@ -40,6 +41,7 @@ constexpr std::string_view kCachDung =
     "Menu: 0 thoat, 1 doc GiaiDau.txt, 2 xuat danh sach, 3 thong ke can nang tren 70 kg,\n"
     "4 tim doi bong, 5 tinh diem, 6 tim cau thu.\n"
     "Tim khong thay (4, 6): loi chuan (stderr) goi y toi da 5 ten gan giong.\n"
+    "Khong mo duoc FILE: loi chuan noi thu muc da tim va cac file ten gan giong.\n"
     "Che do:\n"
     "  (khong doi so)           menu tren man hinh\n"
     "  --check [FILE]           kiem tra FILE (mac dinh GiaiDau.txt): ket qua doc va moi canh bao\n"
@@ -54,8 +56,8 @@ constexpr std::string_view kCachDung =
 #undef GIAIDAU_TAI_LIEU
 
 // --check: loads the file at `duongDan` as choice 1 would and prints what came of it and every
-// warning. 0 with no warning, 1 with warnings, when refused, or when the text could not be
-// written.
+// warning; why it could not be opened goes to standard error, as after choice 1. 0 with no warning,
+// 1 with warnings, when refused, or when the text could not be written.
 int KiemTraTep(const std::string& duongDan) {
   bool khongCanhBao = false;
   try {
@@ -68,6 +70,9 @@ int KiemTraTep(const std::string& duongDan) {
       canhbao::GhiTomTat(canhBao, tenTep, std::cout);
       canhbao::GhiCanhBao(canhBao, SIZE_MAX, std::cout);
       khongCanhBao = canhBao.KhongCanhBao();
+    } else if (!ketQua.moDuoc) {
+      std::cout << std::flush;
+      chandoanmotep::Ghi(HeThongTep::CuaMay(), duongDan, std::cerr);
     }
   } catch (const std::bad_alloc&) {
     // The load refuses by itself; this is the rest of the check, its warnings above all.
@@ -85,12 +90,15 @@ int ThamSoSai(const std::string& thamSo) {
 }
 
 // Loads the file at `duongDan` as choice 1 does. A refusal goes to standard error as --check
-// words it, and gives nothing; a load's warnings go there as after choice 1. Throws
-// std::bad_alloc.
+// words it, with why the file could not be opened, and gives nothing; a load's warnings go there as
+// after choice 1. Throws std::bad_alloc.
 std::optional<QuanLyGiai::KetQuaNap> NapChoCheDo(const std::string& duongDan) {
   const auto giai = std::make_unique<QuanLyGiai>(HeThongTep::CuaMay(), duongDan, "output.TXT");
   QuanLyGiai::KetQuaNap ketQua = giai->NapTep(duongDan);
-  if (QuanLyGiai::GhiLoiNap(ketQua, hienthi::GiaTri(duongDan), std::cerr)) return std::nullopt;
+  if (QuanLyGiai::GhiLoiNap(ketQua, hienthi::GiaTri(duongDan), std::cerr)) {
+    if (!ketQua.moDuoc) chandoanmotep::Ghi(HeThongTep::CuaMay(), duongDan, std::cerr);
+    return std::nullopt;
+  }
   canhbao::GhiCanhBao(ketQua.TimCanhBao(), canhbao::kSoCanhBaoToiDa, std::cerr);
   return ketQua;
 }
