@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Tep.h"
+#include "records/Ghi.h"
 #include "text/HienThi.h"
 #include "tournament/TenTepGan.h"
 
@@ -19,8 +20,8 @@ std::string TrongThuMuc(const std::string& thuMuc) {
 
 // The files beside the missing one at `duongDan`, which is `phanThuMuc` then `tenCan`, whose
 // names are near `tenCan`, and what to do about them; `ten` is `tenCan` as a message shows it.
-void GhiTenGan(HeThongTep& heThong, const std::string& duongDan, const std::string& phanThuMuc,
-               std::string_view tenCan, const std::string& ten, std::ostream& ra) {
+void ThemTenGan(HeThongTep& heThong, const std::string& duongDan, const std::string& phanThuMuc,
+                std::string_view tenCan, const std::string& ten, std::string* ra) {
   // Each entry is the folder part of `duongDan` followed by the entry's name.
   std::vector<std::string> tenBen;
   for (const std::string& muc : heThong.CanhBen(duongDan)) {
@@ -33,58 +34,60 @@ void GhiTenGan(HeThongTep& heThong, const std::string& duongDan, const std::stri
     if (soDaGhi == kSoToiDa) break;
     // A folder named so is not the file that was meant.
     if (heThong.XemLoai(phanThuMuc + g.ten) != LoaiDuongDan::kTepThuong) continue;
-    ra << "Co file ten gan giong: \"" << hienthi::GiaTri(g.ten) << "\"\n";
+    *ra += "Co file ten gan giong: \"" + hienthi::GiaTri(g.ten) + "\"\n";
     ++soDaGhi;
     if (g.doGan == tentepgan::DoGan::kThemDuoi && themDuoi == nullptr) themDuoi = &g.ten;
   }
   if (soDaGhi == 0) {
-    ra << "Khong co file nao ten gan giong trong thu muc do\n";
+    *ra += "Khong co file nao ten gan giong trong thu muc do\n";
   } else if (themDuoi != nullptr) {
     const std::string hienThi = hienthi::GiaTri(*themDuoi);
-    ra << "Windows thuong an phan mo rong cua ten file: \"" << hienThi << "\" hien ra la \""
-       << hienthi::GiaTri(themDuoi->substr(0, themDuoi->rfind('.'))) << "\"\n";
+    *ra += "Windows thuong an phan mo rong cua ten file: \"" + hienThi + "\" hien ra la \"" +
+           hienthi::GiaTri(themDuoi->substr(0, themDuoi->rfind('.'))) + "\"\n";
     // Renamed while the extension stays hidden, it would keep the one too many.
-    ra << "De thay phan mo rong, bat \"File name extensions\" trong muc View cua File Explorer\n"
-       << "Sau do doi ten file \"" << hienThi << "\" thanh " << ten << '\n';
+    *ra += "De thay phan mo rong, bat \"File name extensions\" trong muc View cua File Explorer\n";
+    *ra += "Sau do doi ten file \"" + hienThi + "\" thanh " + ten + '\n';
   } else {
-    ra << (soDaGhi == 1 ? "Neu file tren" : "Neu mot trong cac file tren")
-       << " la file giai dau, hay doi ten no thanh " << ten << '\n';
+    *ra += soDaGhi == 1 ? "Neu file tren" : "Neu mot trong cac file tren";
+    *ra += " la file giai dau, hay doi ten no thanh " + ten + '\n';
   }
 }
 
-void GhiChanDoan(HeThongTep& heThong, const std::string& duongDan, std::ostream& ra) {
+void ThemChanDoan(HeThongTep& heThong, const std::string& duongDan, std::string* ra) {
   const std::string_view tenCan = TenTrongThuMuc(duongDan);
   // A path that ends in a separator has no name of its own.
   const std::string ten = hienthi::GiaTri(tenCan.empty() ? std::string_view(duongDan) : tenCan);
   const std::string thuMuc = ThuMucChua(duongDan, heThong.ThuMucHienTai());
   switch (heThong.XemLoai(duongDan)) {
     case LoaiDuongDan::kTepThuong:
-      ra << "Co file " << ten << ' ' << TrongThuMuc(thuMuc)
-         << " nhung khong co quyen doc file do\n";
+      *ra += "Co file " + ten + ' ' + TrongThuMuc(thuMuc) + " nhung khong co quyen doc file do\n";
       return;
     case LoaiDuongDan::kKhac:
-      ra << ten << ' ' << TrongThuMuc(thuMuc) << " khong phai la file (co the la mot thu muc)\n";
+      *ra += ten + ' ' + TrongThuMuc(thuMuc) + " khong phai la file (co the la mot thu muc)\n";
       return;
     case LoaiDuongDan::kKhongCo:
       break;
   }
   const std::string phanThuMuc = duongDan.substr(0, duongDan.size() - tenCan.size());
   if (!phanThuMuc.empty() && heThong.XemLoai(phanThuMuc) == LoaiDuongDan::kKhongCo) {
-    ra << "Khong co thu muc \"" << hienthi::DuongDan(thuMuc) << "\"\n";
+    *ra += "Khong co thu muc \"" + hienthi::DuongDan(thuMuc) + "\"\n";
     return;
   }
-  ra << "Khong co file " << ten << ' ' << TrongThuMuc(thuMuc) << '\n';
-  GhiTenGan(heThong, duongDan, phanThuMuc, tenCan, ten, ra);
+  *ra += "Khong co file " + ten + ' ' + TrongThuMuc(thuMuc) + '\n';
+  ThemTenGan(heThong, duongDan, phanThuMuc, tenCan, ten, ra);
 }
 
 }  // namespace
 
 void Ghi(HeThongTep& heThong, const std::string& duongDan, std::ostream& ra) {
+  std::string chu;
   try {
-    GhiChanDoan(heThong, duongDan, ra);
+    ThemChanDoan(heThong, duongDan, &chu);
   } catch (const std::bad_alloc&) {
     // The line before it has said that the file could not be opened; this only says why.
+    return;
   }
+  ::Ghi(ra, chu);
 }
 
 }  // namespace chandoanmotep

@@ -17,7 +17,7 @@ namespace chandoanmotep {
 inline constexpr std::size_t kSoToiDa = 5;
 
 // Writes on `ra` why the file at `duongDan` could not be opened, looking through `heThong`.
-// Never throws: should memory run out, what was written stays and the rest is left out.
+// Never throws: should memory run out, it writes nothing.
 void Ghi(HeThongTep& heThong, const std::string& duongDan, std::ostream& ra);
 
 }  // namespace chandoanmotep
