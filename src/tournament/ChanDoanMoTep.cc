@@ -58,6 +58,12 @@ void ThemChanDoan(HeThongTep& heThong, const std::string& duongDan, std::string*
   // A path that ends in a separator has no name of its own.
   const std::string ten = hienthi::GiaTri(tenCan.empty() ? std::string_view(duongDan) : tenCan);
   const std::string thuMuc = ThuMucChua(duongDan, heThong.ThuMucHienTai());
+  // First: Windows finds "something" at a path whose folder is missing.
+  const std::string phanThuMuc = duongDan.substr(0, duongDan.size() - tenCan.size());
+  if (!phanThuMuc.empty() && heThong.XemLoai(phanThuMuc) == LoaiDuongDan::kKhongCo) {
+    *ra += "Khong co thu muc \"" + hienthi::DuongDan(thuMuc) + "\"\n";
+    return;
+  }
   switch (heThong.XemLoai(duongDan)) {
     case LoaiDuongDan::kTepThuong:
       *ra += "Co file " + ten + ' ' + TrongThuMuc(thuMuc) + " nhung khong co quyen doc file do\n";
@@ -67,11 +73,6 @@ void ThemChanDoan(HeThongTep& heThong, const std::string& duongDan, std::string*
       return;
     case LoaiDuongDan::kKhongCo:
       break;
-  }
-  const std::string phanThuMuc = duongDan.substr(0, duongDan.size() - tenCan.size());
-  if (!phanThuMuc.empty() && heThong.XemLoai(phanThuMuc) == LoaiDuongDan::kKhongCo) {
-    *ra += "Khong co thu muc \"" + hienthi::DuongDan(thuMuc) + "\"\n";
-    return;
   }
   *ra += "Khong co file " + ten + ' ' + TrongThuMuc(thuMuc) + '\n';
   ThemTenGan(heThong, duongDan, phanThuMuc, tenCan, ten, ra);
