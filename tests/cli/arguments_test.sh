@@ -157,10 +157,11 @@ for mode in --standings --html; do
   run_with "$mode" -- $'giai/x\ty.txt'
   status=$?
   [ "$status" -eq 1 ] || fail "$mode with a tab in the file name: exit status $status, expected 1"
-  # Then the folder looked in, which differs from run to run (and under Wine), in full.
+  # Then the folder looked in, which differs from run to run (and under Wine), in full. Windows
+  # allows no tab in a name: there the path holds something that is not a file, not nothing.
   IFS= read -r first <"$out/stderr"
   [ "$first" = 'Mo file giai/x\x09y.txt khong thanh cong. Vui long kiem tra lai duong dan' ] &&
-    grep -qE '^Khong co file x\\x09y\.txt trong thu muc ".+giai"$' "$out/stderr" ||
+    grep -qE '^(Khong co file )?x\\x09y\.txt trong thu muc ".+giai"' "$out/stderr" ||
     fail "$mode with a tab in the file name said: $(cat -A "$out/stderr")"
 done
 # Without FILE: GiaiDau.txt in the working folder, which has none; standard error says where.

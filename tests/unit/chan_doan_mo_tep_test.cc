@@ -3,6 +3,7 @@
 // its unchanged line.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -84,19 +85,22 @@ TEST_F(ChanDoanMoTepTest, SomethingInTheFilesPlaceIsNamedAndNoNearFileIsOffered)
 }
 
 TEST_F(ChanDoanMoTepTest, TheFolderLookedInIsNamedInFull) {
+  // A folder part joined to the current folder, with the separator of the system.
 #ifdef _WIN32
-  const std::string thuMucCon = "/lop/10A1\\du-lieu";
+  const std::string duLieu = "/lop/10A1\\du-lieu";
+  const std::string khongCo = "/lop/10A1\\khong-co";
 #else
-  const std::string thuMucCon = "/lop/10A1/du-lieu";
+  const std::string duLieu = "/lop/10A1/du-lieu";
+  const std::string khongCo = "/lop/10A1/khong-co";
 #endif
   Tep("GiaiDau.txt.txt");  // in the current folder alone
   Tep("du-lieu/Giai Dau.txt");
-  EXPECT_EQ("Khong co file GiaiDau.txt trong thu muc \"" + thuMucCon +
+  EXPECT_EQ("Khong co file GiaiDau.txt trong thu muc \"" + duLieu +
                 "\"\n"
                 "Co file ten gan giong: \"Giai Dau.txt\"\n"
                 "Neu file tren la file giai dau, hay doi ten no thanh GiaiDau.txt\n",
             ChanDoan("du-lieu/GiaiDau.txt"));
-  EXPECT_EQ("Khong co thu muc \"/lop/10A1/khong-co\"\n", ChanDoan("khong-co/GiaiDau.txt"));
+  EXPECT_EQ("Khong co thu muc \"" + khongCo + "\"\n", ChanDoan("khong-co/GiaiDau.txt"));
 
   const std::string dai = "/truong/" + std::string(60, 'x') + "/\t";
   Tep(dai + "/ghi-chu.txt");
@@ -118,10 +122,11 @@ TEST_F(ChanDoanMoTepTest, TheFolderLookedInIsNamedInFull) {
 
 TEST_F(ChanDoanMoTepTest, ChoiceOneKeepsItsLineAndSaysWhyOnTheOtherStream) {
   Tep("giaidau.txt");
-  QuanLyGiai giai(heThong_, "GiaiDau.txt", "output.TXT");
+  // Megabytes of records: not on the stack.
+  const auto giai = std::make_unique<QuanLyGiai>(heThong_, "GiaiDau.txt", "output.TXT");
   std::ostringstream ra;
   std::ostringstream canhBao;
-  giai.NhapDanhSachDoiBongVaTranDauTuFile(ra, canhBao);
+  giai->NhapDanhSachDoiBongVaTranDauTuFile(ra, canhBao);
   EXPECT_EQ("Mo file GiaiDau.txt khong thanh cong. Vui long kiem tra lai duong dan\n", ra.str());
   EXPECT_EQ(std::string(kKhongCoTrongThuMuc) +
                 "Co file ten gan giong: \"giaidau.txt\"\n"
