@@ -18,6 +18,7 @@
 #include "text/HienThi.h"
 #include "tournament/BangXepHang.h"
 #include "tournament/CanhBao.h"
+#include "tournament/ChanDoanMoTep.h"
 #include "tournament/QuanLyGiai.h"
 #include "tournament/TrangHtml.h"
 
@@ -44,6 +45,7 @@ constexpr std::string_view kCachDung =
     "khong nhin thay (in la <U+200B>), chu trong giong chu Viet (U+00D0, chu Nga, Hy Lap), doi\n"
     "hoac tran dau lap lai, ten rong, doi khong co trong danh sach, file khong phai UTF-8.\n"
     "Doc khong duoc: in dong va cot sai (toi da 60 cot, dau tab in la \\t).\n"
+    "Khong mo duoc FILE: loi chuan noi thu muc da tim va cac file ten gan giong.\n"
     "Che do:\n"
     "  (khong doi so)           menu tren man hinh\n"
     "  --check [FILE]           kiem tra FILE (mac dinh GiaiDau.txt): ket qua doc va moi canh bao\n"
@@ -58,8 +60,8 @@ constexpr std::string_view kCachDung =
 #undef GIAIDAU_TAI_LIEU
 
 // --check: loads the file at `duongDan` as choice 1 would and prints what came of it and every
-// warning. 0 with no warning, 1 with warnings, when refused, or when the text could not be
-// written.
+// warning; why it could not be opened goes to standard error, as after choice 1. 0 with no warning,
+// 1 with warnings, when refused, or when the text could not be written.
 int KiemTraTep(const std::string& duongDan) {
   bool khongCanhBao = false;
   try {
@@ -72,6 +74,9 @@ int KiemTraTep(const std::string& duongDan) {
       canhbao::GhiTomTat(canhBao, tenTep, std::cout);
       canhbao::GhiCanhBao(canhBao, SIZE_MAX, std::cout);
       khongCanhBao = canhBao.KhongCanhBao();
+    } else if (!ketQua.moDuoc) {
+      std::cout << std::flush;
+      chandoanmotep::Ghi(HeThongTep::CuaMay(), duongDan, std::cerr);
     }
   } catch (const std::bad_alloc&) {
     // The load refuses by itself; this is the rest of the check, its warnings above all.
@@ -89,12 +94,15 @@ int ThamSoSai(const std::string& thamSo) {
 }
 
 // Loads the file at `duongDan` as choice 1 does. A refusal goes to standard error as --check
-// words it, and gives nothing; a load's warnings go there as after choice 1. Throws
-// std::bad_alloc.
+// words it, with why the file could not be opened, and gives nothing; a load's warnings go there as
+// after choice 1. Throws std::bad_alloc.
 std::optional<QuanLyGiai::KetQuaNap> NapChoCheDo(const std::string& duongDan) {
   const auto giai = std::make_unique<QuanLyGiai>(HeThongTep::CuaMay(), duongDan, "output.TXT");
   QuanLyGiai::KetQuaNap ketQua = giai->NapTep(duongDan);
-  if (QuanLyGiai::GhiLoiNap(ketQua, hienthi::GiaTri(duongDan), std::cerr)) return std::nullopt;
+  if (QuanLyGiai::GhiLoiNap(ketQua, hienthi::GiaTri(duongDan), std::cerr)) {
+    if (!ketQua.moDuoc) chandoanmotep::Ghi(HeThongTep::CuaMay(), duongDan, std::cerr);
+    return std::nullopt;
+  }
   canhbao::GhiCanhBao(ketQua.TimCanhBao(), canhbao::kSoCanhBaoToiDa, std::cerr);
   return ketQua;
 }

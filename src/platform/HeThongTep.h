@@ -91,6 +91,9 @@ class HeThongTep {
   // The paths of the entries of the folder that holds `duongDan`, each `duongDan` up to its last
   // separator followed by the entry's name; none when the folder cannot be read.
   virtual std::vector<std::string> CanhBen(const std::string& duongDan) = 0;
+  // The current working folder, in full; empty when it cannot be had (removed, too deep, not
+  // to be named in UTF-8).
+  virtual std::string ThuMucHienTai() = 0;
   // Removes the file at `duongDan`, if it can.
   virtual void Xoa(const std::string& duongDan) = 0;
   // Holds back, while the result lives, what would end the program from outside: on POSIX the

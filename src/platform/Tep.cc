@@ -86,7 +86,40 @@ bool TimDich(HeThongTep& heThong, const std::string& duongDan, LoaiDuongDan* loa
   return !dich->empty();
 }
 
+// What separates a path's parts here, the one the system writes first.
+#ifdef _WIN32
+constexpr std::string_view kPhanCach = "\\/";
+#else
+constexpr std::string_view kPhanCach = "/";
+#endif
+
+bool LaPhanCach(char c) { return kPhanCach.find(c) != std::string_view::npos; }
+
+// Whether `duongDan` starts from a root rather than from the current folder.
+bool TuGoc(std::string_view duongDan) {
+  if (!duongDan.empty() && LaPhanCach(duongDan[0])) return true;
+  // A drive, with or without its own current folder ("C:\\x", "C:x"): not the program's.
+  return kPhanCach.size() > 1 && duongDan.size() > 1 && duongDan[1] == ':';
+}
+
 }  // namespace
+
+std::string_view TenTrongThuMuc(std::string_view duongDan) {
+  const std::size_t cheo = duongDan.find_last_of(kPhanCach);
+  return cheo == std::string_view::npos ? duongDan : duongDan.substr(cheo + 1);
+}
+
+std::string ThuMucChua(std::string_view duongDan, std::string_view thuMucHienTai) {
+  const std::size_t cheo = duongDan.find_last_of(kPhanCach);
+  if (cheo == std::string_view::npos) return std::string(thuMucHienTai);
+  std::string phan(duongDan.substr(0, cheo));
+  if (phan.empty() || phan.back() == ':') phan += duongDan[cheo];
+  if (phan == ".") return thuMucHienTai.empty() ? phan : std::string(thuMucHienTai);
+  if (TuGoc(phan) || thuMucHienTai.empty()) return phan;
+  std::string thuMuc(thuMucHienTai);
+  if (!LaPhanCach(thuMuc.back())) thuMuc += kPhanCach[0];
+  return thuMuc + phan;
+}
 
 bool LaTepTam(std::string_view duongDan) {
   const std::size_t cheo = duongDan.find_last_of("/\\");

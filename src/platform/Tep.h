@@ -47,6 +47,16 @@ enum class CheDoGhi {
   kNoiThem,  // the report follows the file's old bytes
 };
 
+// The last part of `duongDan`, the name in its folder: what follows its last folder separator
+// ('/', and on Windows '\\' too); all of it when it has none.
+std::string_view TenTrongThuMuc(std::string_view duongDan);
+
+// The folder that holds `duongDan`, as a message names it: `thuMucHienTai` (the current folder)
+// for a name alone or in "."; the folder part joined to `thuMucHienTai` when it starts from
+// there; the folder part itself when it starts from a root ("/", "\\", "C:"), or when
+// `thuMucHienTai` is empty. A root keeps its separator ("/", "C:\\").
+std::string ThuMucChua(std::string_view duongDan, std::string_view thuMucHienTai);
+
 // Whether the last part of `duongDan` is the name of a temporary report (HeThongTep::TaoTepTam):
 // a name, kDuoiTepTam, and six letters or digits.
 bool LaTepTam(std::string_view duongDan);

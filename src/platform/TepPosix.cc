@@ -217,6 +217,17 @@ class HeThongTepPosix : public HeThongTep {
     return ra;
   }
 
+  std::string ThuMucHienTai() override {
+    std::string thuMuc(256, '\0');
+    // A deeper folder than the room given is ERANGE: try again with more.
+    while (::getcwd(&thuMuc[0], thuMuc.size()) == nullptr) {
+      if (errno != ERANGE) return std::string();
+      thuMuc.resize(thuMuc.size() * 2);
+    }
+    thuMuc.resize(std::char_traits<char>::length(thuMuc.c_str()));
+    return thuMuc;
+  }
+
   void Xoa(const std::string& duongDan) override { ::unlink(duongDan.c_str()); }
 
   std::unique_ptr<HoanDung> HoanLenhDung() override { return std::make_unique<HoanTinHieu>(); }

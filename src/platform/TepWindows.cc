@@ -298,6 +298,18 @@ class HeThongTepWindows : public HeThongTep {
     return ra;
   }
 
+  std::string ThuMucHienTai() override {
+    // The size asked first counts the final null; the one written does not. The folder may
+    // change between the two calls: then the room is short and the result empty.
+    const DWORD n = ::GetCurrentDirectoryW(0, nullptr);
+    if (n == 0) return std::string();
+    std::wstring thuMuc(n, L'\0');
+    const DWORD m = ::GetCurrentDirectoryW(n, &thuMuc[0]);
+    if (m == 0 || m >= n) return std::string();
+    thuMuc.resize(m);
+    return DuongDanUtf8(thuMuc);
+  }
+
   void Xoa(const std::string& duongDan) override { ::DeleteFileW(DuongDanRong(duongDan).c_str()); }
 
   std::unique_ptr<HoanDung> HoanLenhDung() override { return std::make_unique<HoanNgatConsole>(); }

@@ -1,5 +1,7 @@
 #include "text/HienThi.h"
 
+#include <cstdint>
+
 #include "text/DoRong.h"
 #include "text/Utf8.h"
 #include "text/VoHinh.h"
@@ -16,6 +18,48 @@ void ThemHex(std::string* ra, std::string_view byte) {
   }
 }
 
+// Appends the character `kyTuDo`, which is `kyTu` in `soByte` bytes (0: a byte that is not
+// UTF-8), as a message shows it.
+void ThemKyTu(std::string* ra, std::string_view kyTuDo, char32_t kyTu, std::size_t soByte) {
+  if (kyTuDo[0] == '\t') {
+    // Pasted from a spreadsheet, a row is tabs where '#' belong: they must show as such.
+    *ra += "\\t";
+  } else if (soByte == 0 || utf8::LaByteDieuKhien(kyTuDo[0]) || utf8::LaDieuKhien(kyTu)) {
+    // A terminal acts on controls, and bytes that are not UTF-8 may form one in its encoding.
+    ThemHex(ra, kyTuDo);
+  } else if (soByte > 1 && vohinh::LaVoHinh(kyTu)) {
+    // Shown as it is, it would look like a space or like nothing at all.
+    (*ra += '<') += MaSo(kyTu) += '>';
+  } else {
+    *ra += kyTuDo;
+  }
+}
+
+// `giaTri` as shown, as many whole characters as fit in `soCotToiDa` columns once shown, then
+// "..." when something was left out.
+std::string Hien(std::string_view giaTri, std::size_t soCotToiDa) {
+  std::string ra;
+  std::string hien;
+  std::size_t cot = 0;
+  std::size_t i = 0;
+  while (i < giaTri.size()) {
+    char32_t kyTu = static_cast<unsigned char>(giaTri[i]);
+    const std::size_t soByte = kyTu < 0x80 ? 1 : utf8::GiaiMa(giaTri, i, &kyTu);
+    // A byte that is not UTF-8 stands alone.
+    const std::size_t dai = soByte == 0 ? 1 : soByte;
+    hien.clear();
+    ThemKyTu(&hien, giaTri.substr(i, dai), kyTu, soByte);
+    // What is shown is what takes room on the line; a mark after the last letter takes none.
+    const std::size_t rong = bang::DoRong(hien);
+    if (cot + rong > soCotToiDa) break;
+    cot += rong;
+    ra += hien;
+    i += dai;
+  }
+  if (i < giaTri.size()) ra += "...";
+  return ra;
+}
+
 }  // namespace
 
 std::string MaSo(char32_t kyTu) {
@@ -24,38 +68,9 @@ std::string MaSo(char32_t kyTu) {
   return "U+" + so;
 }
 
-std::string GiaTri(std::string_view giaTri) {
-  std::string ra;
-  std::size_t cot = 0;
-  std::size_t i = 0;
-  while (i < giaTri.size()) {
-    char32_t kyTu = static_cast<unsigned char>(giaTri[i]);
-    const std::size_t soByte = kyTu < 0x80 ? 1 : utf8::GiaiMa(giaTri, i, &kyTu);
-    // A byte that is not UTF-8 stands alone.
-    const std::size_t dai = soByte == 0 ? 1 : soByte;
-    const std::string_view kyTuDo = giaTri.substr(i, dai);
-    std::string hien;
-    if (giaTri[i] == '\t') {
-      // Pasted from a spreadsheet, a row is tabs where '#' belong: they must show as such.
-      hien = "\\t";
-    } else if (soByte == 0 || utf8::LaByteDieuKhien(giaTri[i]) || utf8::LaDieuKhien(kyTu)) {
-      // A terminal acts on controls, and bytes that are not UTF-8 may form one in its encoding.
-      ThemHex(&hien, kyTuDo);
-    } else if (soByte > 1 && vohinh::LaVoHinh(kyTu)) {
-      // Shown as it is, it would look like a space or like nothing at all.
-      ((hien += '<') += MaSo(kyTu)) += '>';
-    } else {
-      hien = kyTuDo;
-    }
-    // What is shown is what takes room on the line; a mark after the last letter takes none.
-    const std::size_t rong = bang::DoRong(hien);
-    if (cot + rong > kSoCotToiDa) break;
-    cot += rong;
-    ra += hien;
-    i += dai;
-  }
-  if (i < giaTri.size()) ra += "...";
-  return ra;
-}
+std::string GiaTri(std::string_view giaTri) { return Hien(giaTri, kSoCotToiDa); }
+
+// A path is never cut: its end says which file, its start which folder.
+std::string DuongDan(std::string_view duongDan) { return Hien(duongDan, SIZE_MAX); }
 
 }  // namespace hienthi

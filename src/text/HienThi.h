@@ -22,6 +22,10 @@ inline constexpr std::size_t kSoCotToiDa = 60;
 // it. Everything else is shown as it is.
 std::string GiaTri(std::string_view giaTri);
 
+// A path as a message shows it: escaped as GiaTri escapes a value, but whole, since a folder cut
+// short no longer says where to look.
+std::string DuongDan(std::string_view duongDan);
+
 // The code point `kyTu` as Unicode writes it: "U+" and at least four upper-case hex digits.
 std::string MaSo(char32_t kyTu);
 

@@ -16,6 +16,7 @@
 #include "records/KhoiBang.h"
 #include "records/KiemTraGiaiDau.h"
 #include "text/SoSanhTen.h"
+#include "tournament/ChanDoanMoTep.h"
 #include "tournament/GoiYTimKiem.h"
 #include "tournament/TiLe.h"
 #include "tournament/TinhDiem.h"
@@ -202,7 +203,14 @@ bool QuanLyGiai::GhiLoiNap(const KetQuaNap& ketQua, std::string_view tenTep, std
 
 void QuanLyGiai::NhapDanhSachDoiBongVaTranDauTuFile(std::ostream& ra, std::ostream& canhBao) {
   const KetQuaNap ketQua = NapTep(tenTepGiaiDau);
-  if (GhiLoiNap(ketQua, "GiaiDau.txt", ra)) return;
+  if (GhiLoiNap(ketQua, "GiaiDau.txt", ra)) {
+    if (ketQua.moDuoc) return;
+    // Two streams to one console: the failure line must show first.
+    ra.flush();
+    chandoanmotep::Ghi(*heThongTep, tenTepGiaiDau, canhBao);
+    canhBao.flush();
+    return;
+  }
   Ghi(ra, "Da thuc hien doc thong tin doi bong va tran dau tu file GiaiDau.txt thanh cong\n");
   // Made only now: should memory run out, the load stands and has been said to.
   const canhbao::KetQua xet = ketQua.TimCanhBao();

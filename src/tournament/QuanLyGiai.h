@@ -41,7 +41,8 @@ class QuanLyGiai {
   // Choice 1: loads the tournament file, all or nothing, and writes one line: success, the open
   // failure, the first format problem with its line number, or running out of memory. After a
   // success, the warnings about the file go to `canhBao`, once `ra` is flushed; running out of
-  // memory while they are made throws std::bad_alloc, and the load stands.
+  // memory while they are made throws std::bad_alloc, and the load stands. After the open
+  // failure, `canhBao` gets why, in the same order (chandoanmotep).
   void NhapDanhSachDoiBongVaTranDauTuFile();
   void NhapDanhSachDoiBongVaTranDauTuFile(std::ostream& ra, std::ostream& canhBao);
 

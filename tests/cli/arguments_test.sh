@@ -158,12 +158,21 @@ for mode in --standings --html; do
   run_with "$mode" -- $'giai/x\ty.txt'
   status=$?
   [ "$status" -eq 1 ] || fail "$mode with a tab in the file name: exit status $status, expected 1"
-  printf 'Mo file giai/x\\ty.txt khong thanh cong. Vui long kiem tra lai duong dan\n' |
-    cmp -s - "$out/stderr" || fail "$mode with a tab in the file name said: $(cat -A "$out/stderr")"
+  # Then the folder looked in, which differs from run to run (and under Wine), in full. Windows
+  # allows no tab in a name: there the path holds something that is not a file, not nothing.
+  IFS= read -r first <"$out/stderr"
+  [ "$first" = 'Mo file giai/x\ty.txt khong thanh cong. Vui long kiem tra lai duong dan' ] &&
+    grep -qE '^(Khong co file )?x\\ty\.txt trong thu muc ".+giai"' "$out/stderr" ||
+    fail "$mode with a tab in the file name said: $(cat -A "$out/stderr")"
 done
-# Without FILE: GiaiDau.txt in the working folder, which has none.
-check_gives 1 'Mo file GiaiDau.txt khong thanh cong. Vui long kiem tra lai duong dan
-'
+# Without FILE: GiaiDau.txt in the working folder, which has none; standard error says where.
+run_with --check
+status=$?
+[ "$status" -eq 1 ] || fail "--check without FILE: exit status $status, expected 1"
+printf 'Mo file GiaiDau.txt khong thanh cong. Vui long kiem tra lai duong dan\n' |
+  cmp -s - "$out/stdout" || fail "--check without FILE printed: $(cat -A "$out/stdout")"
+grep -qE "^Khong co file GiaiDau\\.txt trong thu muc \".+$(basename -- "$out")\"\$" "$out/stderr" ||
+  fail "--check without FILE said on standard error: $(cat -A "$out/stderr")"
 if [ -w /dev/full ] && [ -z "${run[1]:-}" ]; then
   (cd "$out" && exec "${run[@]}" --check giai/GiaiDau.txt) </dev/null >/dev/full 2>/dev/null
   status=$?

@@ -38,12 +38,13 @@ def edited(changes=None, delete=None):
 
 
 EXAMPLE = edited()
-# name: (arguments, GiaiDau.txt or None for no file, standard input, output.TXT a folder)
+# name: (arguments, GiaiDau.txt (or a pair: another name, its bytes) or None for no file,
+# standard input, output.TXT a folder)
 RUNS = {
     "example checked": (["--check"], EXAMPLE, b"", False),
     "menu": ([], EXAMPLE, b"2\n1\n9\n2\n0\n", False),
     "standings": (["--standings"], EXAMPLE, b"", False),
-    "no file": (["--check"], None, b"", False),
+    "saved as GiaiDau.txt.txt": (["--check"], ("GiaiDau.txt.txt", EXAMPLE), b"", False),
     "saved as UTF-16": (["--check"], EXAMPLE.decode().encode("utf-16"), b"", False),
     "a # missing": (
         ["--check"], edited({4: "Trần An#01#Việt Nam#01/02/081m65#Tiền đạo#55"}), b"", False),
@@ -65,8 +66,10 @@ printed = {}
 for name, (arguments, tournament, typed, report_is_folder) in RUNS.items():
     with tempfile.TemporaryDirectory() as folder:
         if tournament is not None:
-            with open(os.path.join(folder, "GiaiDau.txt"), "wb") as f:
-                f.write(tournament)
+            name_on_disk, content = (
+                tournament if isinstance(tournament, tuple) else ("GiaiDau.txt", tournament))
+            with open(os.path.join(folder, name_on_disk), "wb") as f:
+                f.write(content)
         if report_is_folder:
             os.mkdir(os.path.join(folder, "output.TXT"))
         run = subprocess.run(emulator + [program] + arguments, cwd=folder, input=typed,

@@ -32,6 +32,15 @@ expect() {
   cmp -s "$out/expected" "$out/stderr" || fail "$what: standard error $(diff "$out/expected" "$out/stderr")"
 }
 
+# Writes the folder $out/w in the last run's standard error as @DIR, as Linux names it or as
+# Wine does (on its drive Z:).
+folder_as_macro() {
+  local dir
+  dir=$(cd "$out/w" && pwd -P) || exit 2
+  DIR=$dir perl -pi -e 'BEGIN { ($w = "Z:$ENV{DIR}") =~ tr{/}{\\} } s/\Q$w\E|\Q$ENV{DIR}\E/\@DIR/g' \
+    "$out/stderr"
+}
+
 cp -- "$examples/GiaiDau-utf8.txt" "$out/w/mau.txt" || exit 2
 
 # The sample: Ha Noi FC has played all five matches; three teams tie on 1 point, and two of them
@@ -81,8 +90,10 @@ Cac tran dau khong duoc tinh:
 Canh bao: khong co tran dau nao giua hai trong ba doi Hoang Anh Gia Lai, Ha Noi FC va Hai Phong FC: bang diem (chuc nang 5) se toan so 0
 '
 
-# Refused files: the refusal --check prints, on standard error; nothing on standard output.
+# Refused files: the refusal --check prints, on standard error; nothing on standard output. A
+# file that is not there: where it was looked for and the files near it, on standard error too.
 printf 'x\n' >"$out/w/sai.txt"
+printf 'x\n' >"$out/w/khong-co.txt.txt"
 for mode in --standings --html; do
   run_with "$mode" sai.txt
   last=$?
@@ -90,9 +101,16 @@ for mode in --standings --html; do
 '
   run_with "$mode" khong-co.txt
   last=$?
+  folder_as_macro
   expect "$mode missing file" 1 '' 'Mo file khong-co.txt khong thanh cong. Vui long kiem tra lai duong dan
+Khong co file khong-co.txt trong thu muc "@DIR"
+Co file ten gan giong: "khong-co.txt.txt"
+Windows thuong an phan mo rong cua ten file: "khong-co.txt.txt" hien ra la "khong-co.txt"
+De thay phan mo rong, bat "File name extensions" trong muc View cua File Explorer
+Sau do doi ten file "khong-co.txt.txt" thanh khong-co.txt
 '
 done
+rm -- "$out/w/khong-co.txt.txt"
 
 # The page: on standard output, the same bytes every time, and the same in PAGE.
 run_with --html mau.txt

@@ -209,10 +209,16 @@ run_one() {
     fi
   fi
 
-  # Standard error is compared only where the case expects something of it.
-  if [ -f "$case_dir/stderr" ] && ! cmp -s "$case_dir/stderr" "$scratch/stderr"; then
-    show_diff "standard error" "$case_dir/stderr" "$scratch/stderr"
-    failed=1
+  # Standard error is compared only where the case expects something of it; @DIR stands for the
+  # working folder as the program finds it, links resolved.
+  if [ -f "$case_dir/stderr" ]; then
+    local dir
+    dir=$(cd "$work" && pwd -P) || return 2
+    perl -pe 'BEGIN { $dir = shift } s/\@DIR/$dir/g' "$dir" <"$case_dir/stderr" >"$scratch/expected_stderr"
+    if ! cmp -s "$scratch/expected_stderr" "$scratch/stderr"; then
+      show_diff "standard error" "$scratch/expected_stderr" "$scratch/stderr"
+      failed=1
+    fi
   fi
 
   if [ "$failed" -ne 0 ]; then

@@ -216,17 +216,21 @@ std::string DanhSach(const QuanLyGiai& giai) {
 }
 
 // Runs the menu on the input `chuVao`, the allocations failing from the start as `conLai` and
-// `maiMai` say, and returns what it wrote; the load's warnings are not under test.
-std::string ChayMenu(QuanLyGiai& giai, const std::string& chuVao, long conLai, bool maiMai) {
+// `maiMai` say, and returns what it wrote; what it wrote on standard error goes to `loi` when
+// given, and is not under test otherwise.
+std::string ChayMenu(QuanLyGiai& giai, const std::string& chuVao, long conLai, bool maiMai,
+                     std::string* loi = nullptr) {
   std::istringstream vao(chuVao);
   RaCoSan raBo;
   std::ostream ra(&raBo);
-  std::ostream khongGhi(nullptr);
+  RaCoSan loiBo;
+  std::ostream loiRa(loi != nullptr ? &loiBo : nullptr);
   gDaHong = false;
   gConLai = conLai;
   gMaiMai = maiMai;
-  menu(giai, vao, ra, khongGhi);
+  menu(giai, vao, ra, loiRa);
   gConLai = -1;
+  if (loi != nullptr) *loi = loiBo.Chu();
   return raBo.Chu();
 }
 
@@ -313,6 +317,36 @@ TEST_F(HetBoNhoTest, AFirstLoadCutOffLosesNothingAndSaysSo) {
     daThay = daThay || chu.find(kMatKhongGi) != std::string::npos;
   }
   EXPECT_TRUE(daThay);
+}
+
+// Choice 1 with no GiaiDau.txt, each allocation failing in turn, once or from there on: standard
+// output says the file could not be opened all the same, and standard error why, whole or not
+// at all.
+TEST_F(HetBoNhoTest, AMissingFileIsSaidAllTheSameAndWhyWholeOrNotAtAll) {
+  std::filesystem::remove(thuMuc_ / "GiaiDau.txt");
+  std::ofstream(thuMuc_ / "GiaiDau.txt.txt") << kGiaiDau;
+  auto mau = GiaiTrongThuMuc(thuMuc_);
+  std::string taiSao;
+  const std::string chuan = ChayMenu(*mau, "1\n0\n", -1, false, &taiSao);
+  ASSERT_NE(std::string::npos,
+            chuan.find("Mo file GiaiDau.txt khong thanh cong. Vui long kiem tra lai duong dan\n"));
+  ASSERT_NE(std::string::npos, taiSao.find("Co file ten gan giong: \"GiaiDau.txt.txt\"\n"));
+  for (const bool maiMai : {false, true}) {
+    bool daBoQua = false;
+    for (long k = 0;; ++k) {
+      SCOPED_TRACE(testing::Message() << "allocation " << k << (maiMai ? " and on" : " only"));
+      auto giai = GiaiTrongThuMuc(thuMuc_);
+      std::string loi;
+      EXPECT_EQ(chuan, ChayMenu(*giai, "1\n0\n", k, maiMai, &loi));
+      if (!gDaHong) break;
+      if (loi.empty()) {
+        daBoQua = true;
+      } else {
+        EXPECT_EQ(taiSao, loi);
+      }
+    }
+    EXPECT_TRUE(daBoQua);
+  }
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
-// A file system held in memory for the unit tests: files and other things by path, links of one
-// step, and faults a test can turn on (a write that fails, a full disk, a report that cannot be
-// replaced, a lock another program holds, a folder where no lock can be had, a link changed
-// while the lock is taken).
+// A file system held in memory for the unit tests: files and other things by path (a folder
+// also by the paths below it), links of one step, a current folder, and faults a test can turn
+// on (a write that fails, a full disk, a report that cannot be replaced, a lock another program
+// holds, a folder where no lock can be had, a link changed while the lock is taken).
 #ifndef GIAIDAU_TESTS_UNIT_HE_THONG_TEP_BO_NHO_H_
 #define GIAIDAU_TESTS_UNIT_HE_THONG_TEP_BO_NHO_H_
 
@@ -33,6 +33,8 @@ class HeThongTepBoNho : public HeThongTep {
   std::map<std::string, Muc> muc;
   // Links, by path, to the path of what they lead to (which is no link).
   std::map<std::string, std::string> lienKet;
+  // The current folder, which the paths without one are in; empty: it cannot be had.
+  std::string thuMucHienTai = "/lop/10A1";
 
   // Faults.
   bool hongGhi = false;                 // every write fails
@@ -58,7 +60,7 @@ class HeThongTepBoNho : public HeThongTep {
     const auto lien = lienKet.find(duongDan);
     const auto it = muc.find(lien != lienKet.end() ? lien->second : duongDan);
     if (it == muc.end() && lien != lienKet.end()) return LoaiDuongDan::kKhac;
-    if (it == muc.end()) return LoaiDuongDan::kKhongCo;
+    if (it == muc.end()) return LaThuMuc(duongDan) ? LoaiDuongDan::kKhac : LoaiDuongDan::kKhongCo;
     return it->second.laTep ? LoaiDuongDan::kTepThuong : LoaiDuongDan::kKhac;
   }
 
@@ -100,6 +102,8 @@ class HeThongTepBoNho : public HeThongTep {
     }
     return ra;
   }
+
+  std::string ThuMucHienTai() override { return thuMucHienTai; }
 
   bool DoiTen(const std::string& tu, const std::string& den) override {
     if (!dangKhoa) doiTenKhiKhongKhoa = true;
@@ -186,6 +190,13 @@ class HeThongTepBoNho : public HeThongTep {
    private:
     bool* dangHoan_;
   };
+
+  // Whether `duongDan` is a folder that holds something: a path below it is in `muc`.
+  bool LaThuMuc(std::string duongDan) const {
+    if (duongDan.empty() || duongDan.back() != '/') duongDan += '/';
+    const auto sau = muc.lower_bound(duongDan);
+    return sau != muc.end() && sau->first.compare(0, duongDan.size(), duongDan) == 0;
+  }
 
   int soTepTam_ = 0;
 };

@@ -56,6 +56,15 @@ TEST(HienThi, EscapesWhatATerminalWouldActOnAndCutsAtSixtyColumns) {
   }
 }
 
+TEST(HienThi, APathIsEscapedTheSameWayButNeverCut) {
+  const std::string dai =
+      "/home/" + std::string(50, 'x') + "/Gi\xE1\xBA\xA3i \xC4\x90\xE1\xBA\xA5u";
+  EXPECT_EQ(dai, hienthi::DuongDan(dai));
+  EXPECT_EQ(
+      "C:\\Users\\" + std::string(40, 'y') + "\\a\\x1B[2J<U+200B>\\xF9\\t",
+      hienthi::DuongDan("C:\\Users\\" + std::string(40, 'y') + "\\a\x1B[2J\xE2\x80\x8B\xF9\t"));
+}
+
 TEST(HienThi, CodePointHasAtLeastFourDigits) {
   EXPECT_EQ("U+0041", hienthi::MaSo(0x41));
   EXPECT_EQ("U+00D0", hienthi::MaSo(0xD0));

@@ -59,6 +59,7 @@ class HeThongTepXen : public HeThongTep {
     return !hongDoiTen && gMay.DoiTen(tu, den);
   }
   std::vector<std::string> CanhBen(const std::string& d) override { return gMay.CanhBen(d); }
+  std::string ThuMucHienTai() override { return gMay.ThuMucHienTai(); }
   void Xoa(const std::string& d) override { gMay.Xoa(d); }
   std::unique_ptr<HoanDung> HoanLenhDung() override { return gMay.HoanLenhDung(); }
   KetQuaKhoa KhoaThuMucCua(const std::string& d, std::chrono::milliseconds cho,
@@ -415,6 +416,44 @@ TEST(LaTepTam, OnlyAReportNameTheMarkAndSixLettersOrDigits) {
         "bcde"}) {
     EXPECT_FALSE(LaTepTam(ten)) << ten;
   }
+}
+
+TEST(ThuMucChua, TheFolderOfAPathInFullAndTheNameInIt) {
+  struct {
+    const char* duongDan;
+    const char* thuMucHienTai;
+    const char* thuMuc;
+    const char* ten;
+  } cases[] = {
+      {"GiaiDau.txt", "/lop/10A1", "/lop/10A1", "GiaiDau.txt"},
+      {"./GiaiDau.txt", "/lop/10A1", "/lop/10A1", "GiaiDau.txt"},
+      {"/giai/GiaiDau.txt", "/lop/10A1", "/giai", "GiaiDau.txt"},
+      {"/GiaiDau.txt", "/lop", "/", "GiaiDau.txt"},
+      {"du-lieu/", "/", "/du-lieu", ""},
+      {"du-lieu/GiaiDau.txt", "", "du-lieu", "GiaiDau.txt"},
+      {"GiaiDau.txt", "", "", "GiaiDau.txt"},
+#ifdef _WIN32
+      {"du-lieu/GiaiDau.txt", "C:\\lop", "C:\\lop\\du-lieu", "GiaiDau.txt"},
+      {"du-lieu\\GiaiDau.txt", "C:\\", "C:\\du-lieu", "GiaiDau.txt"},
+      {"C:\\GiaiDau.txt", "D:\\lop", "C:\\", "GiaiDau.txt"},
+      {"D:giai\\GiaiDau.txt", "C:\\lop", "D:giai", "GiaiDau.txt"},
+      {"\\\\may\\chung\\GiaiDau.txt", "C:\\lop", "\\\\may\\chung", "GiaiDau.txt"},
+#else
+      {"du-lieu/GiaiDau.txt", "/lop/10A1", "/lop/10A1/du-lieu", "GiaiDau.txt"},
+      {"../GiaiDau.txt", "/lop/10A1", "/lop/10A1/..", "GiaiDau.txt"},
+      // A backslash is part of a name here.
+      {"du-lieu\\GiaiDau.txt", "/lop", "/lop", "du-lieu\\GiaiDau.txt"},
+#endif
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.duongDan);
+    EXPECT_EQ(c.thuMuc, ThuMucChua(c.duongDan, c.thuMucHienTai));
+    EXPECT_EQ(c.ten, TenTrongThuMuc(c.duongDan));
+  }
+}
+
+TEST_F(TepTest, TheCurrentFolderIsTheProcesssOwn) {
+  EXPECT_EQ(fs::current_path().u8string(), gMay.ThuMucHienTai());
 }
 
 // A killed program's temporary reports in the folder go under the lock, and nothing else; with
