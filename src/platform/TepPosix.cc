@@ -140,7 +140,8 @@ class HeThongTepPosix : public HeThongTep {
   LoaiDuongDan XemLoai(const std::string& duongDan) override {
     struct stat thongTin;
     if (::lstat(duongDan.c_str(), &thongTin) != 0) {
-      return errno == ENOENT ? LoaiDuongDan::kKhongCo : LoaiDuongDan::kKhac;
+      // ENOTDIR: a file stands where the path has a folder, so nothing can be there.
+      return errno == ENOENT || errno == ENOTDIR ? LoaiDuongDan::kKhongCo : LoaiDuongDan::kKhac;
     }
     if (S_ISLNK(thongTin.st_mode) && ::stat(duongDan.c_str(), &thongTin) != 0) {
       return LoaiDuongDan::kKhac;

@@ -35,12 +35,13 @@ void ThemKyTu(std::string* ra, std::string_view kyTuDo, char32_t kyTu, std::size
   }
 }
 
-// `giaTri` as shown, as many whole characters as fit in `soCotToiDa` columns once shown, then
-// "..." when something was left out.
-std::string Hien(std::string_view giaTri, std::size_t soCotToiDa) {
+// `giaTri` as shown, as many whole characters as fit in `soCotToiDa` columns once shown with no
+// more than `soDauToiDa` marks on one letter, then "..." when something was left out.
+std::string Hien(std::string_view giaTri, std::size_t soCotToiDa, std::size_t soDauToiDa) {
   std::string ra;
   std::string hien;
   std::size_t cot = 0;
+  std::size_t soDau = 0;
   std::size_t i = 0;
   while (i < giaTri.size()) {
     char32_t kyTu = static_cast<unsigned char>(giaTri[i]);
@@ -52,6 +53,8 @@ std::string Hien(std::string_view giaTri, std::size_t soCotToiDa) {
     // What is shown is what takes room on the line; a mark after the last letter takes none.
     const std::size_t rong = bang::DoRong(hien);
     if (cot + rong > soCotToiDa) break;
+    soDau = rong == 0 ? soDau + 1 : 0;
+    if (soDau > soDauToiDa) break;
     cot += rong;
     ra += hien;
     i += dai;
@@ -68,9 +71,9 @@ std::string MaSo(char32_t kyTu) {
   return "U+" + so;
 }
 
-std::string GiaTri(std::string_view giaTri) { return Hien(giaTri, kSoCotToiDa); }
+std::string GiaTri(std::string_view giaTri) { return Hien(giaTri, kSoCotToiDa, kSoDauToiDa); }
 
 // A path is never cut: its end says which file, its start which folder.
-std::string DuongDan(std::string_view duongDan) { return Hien(duongDan, SIZE_MAX); }
+std::string DuongDan(std::string_view duongDan) { return Hien(duongDan, SIZE_MAX, SIZE_MAX); }
 
 }  // namespace hienthi

@@ -13,9 +13,14 @@ namespace hienthi {
 // How many terminal columns of a value a message shows at most: some 60 letters, Vietnamese
 // or not, where a count of bytes would show as few as 20.
 inline constexpr std::size_t kSoCotToiDa = 60;
+// How many marks (bang::DoRong's 0 columns) in a row a message shows at most: they take no
+// column, so a letter with thousands of them would make a message as long as its line. Unicode's
+// stream-safe text stacks no more than 30.
+inline constexpr std::size_t kSoDauToiDa = 30;
 
 // `giaTri` as a message shows it: as many whole characters as fit in kSoCotToiDa columns once
-// shown (bang::DoRong), then "..." when something was left out. A tab is written \t. Written as
+// shown (bang::DoRong), up to the first mark past kSoDauToiDa in a row, then "..." when something
+// was left out. A tab is written \t. Written as
 // \xNN, byte by byte: other control bytes (C0 and DEL), bytes that are not part of well-formed
 // UTF-8, and the bytes of a C1 or bidirectional control character (utf8::LaDieuKhien). A
 // character no one can see (vohinh::LaVoHinh) is written <U+XXXX>, its code point as MaSo writes

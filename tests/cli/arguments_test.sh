@@ -173,6 +173,12 @@ printf 'Mo file GiaiDau.txt khong thanh cong. Vui long kiem tra lai duong dan\n'
   cmp -s - "$out/stdout" || fail "--check without FILE printed: $(cat -A "$out/stdout")"
 grep -qE "^Khong co file GiaiDau\\.txt trong thu muc \".+$(basename -- "$out")\"\$" "$out/stderr" ||
   fail "--check without FILE said on standard error: $(cat -A "$out/stderr")"
+# A file where a folder of the path belongs: nothing is there, whatever the system's error.
+if [ -z "${run[1]:-}" ]; then
+  run_with --check giai/-a.txt/GiaiDau.txt
+  grep -qxE 'Khong co thu muc ".+/giai/-a\.txt"' "$out/stderr" ||
+    fail "--check through a file said on standard error: $(cat -A "$out/stderr")"
+fi
 if [ -w /dev/full ] && [ -z "${run[1]:-}" ]; then
   (cd "$out" && exec "${run[@]}" --check giai/GiaiDau.txt) </dev/null >/dev/full 2>/dev/null
   status=$?

@@ -41,6 +41,12 @@ TEST(HienThi, EscapesWhatATerminalWouldActOnAndCutsAtSixtyColumns) {
       {"Vietnamese letters count a column each", Lap("\xE1\xBB\x87", 60), Lap("\xE1\xBB\x87", 60)},
       {"marks take no column", Lap("e\xCC\x82\xCC\xA3", 60) + "x",
        Lap("e\xCC\x82\xCC\xA3", 60) + "..."},
+      // Marks take no column: without a limit of their own, a letter with thousands of them
+      // would make the message as long as the line.
+      {"thirty marks on one letter, no more", "a" + Lap("\xCC\x81", 100) + "b",
+       "a" + Lap("\xCC\x81", 30) + "..."},
+      {"the count of marks starts again at each letter", Lap("a" + Lap("\xCC\x81", 30), 2),
+       Lap("a" + Lap("\xCC\x81", 30), 2)},
       {"a wide letter takes two", Lap("\xE4\xB8\xAD", 31), Lap("\xE4\xB8\xAD", 30) + "..."},
       // What is shown counts: \x1B takes four columns, <U+00A0> eight.
       {"escapes count as shown", std::string(15, '\x1B'), Lap("\\x1B", 15)},
