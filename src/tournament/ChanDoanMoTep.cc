@@ -69,7 +69,11 @@ void ThemChanDoan(HeThongTep& heThong, const std::string& duongDan, std::string*
       *ra += "Co file " + ten + ' ' + TrongThuMuc(thuMuc) + " nhung khong co quyen doc file do\n";
       return;
     case LoaiDuongDan::kKhac:
-      *ra += ten + ' ' + TrongThuMuc(thuMuc) + " khong phai la file (co the la mot thu muc)\n";
+      // All the system says is that something other than a file was found: a folder, a broken
+      // link, or a folder this user may not look into.
+      *ra += ten + ' ' + TrongThuMuc(thuMuc) +
+             " khong phai la file doc duoc (co the la mot thu muc, mot loi tat hong, hoac khong "
+             "co quyen vao thu muc)\n";
       return;
     case LoaiDuongDan::kKhongCo:
       break;

@@ -77,8 +77,10 @@ TEST_F(ChanDoanMoTepTest, MissingWithNoNearFile) {
 TEST_F(ChanDoanMoTepTest, SomethingInTheFilesPlaceIsNamedAndNoNearFileIsOffered) {
   Tep("GiaiDau.txt.txt");
   ThuMuc("GiaiDau.txt");
-  EXPECT_EQ("GiaiDau.txt trong thu muc \"/lop/10A1\" khong phai la file (co the la mot thu muc)\n",
-            ChanDoan());
+  EXPECT_EQ(
+      "GiaiDau.txt trong thu muc \"/lop/10A1\" khong phai la file doc duoc (co the "
+      "la mot thu muc, mot loi tat hong, hoac khong co quyen vao thu muc)\n",
+      ChanDoan());
   Tep("GiaiDau.txt");
   EXPECT_EQ("Co file GiaiDau.txt trong thu muc \"/lop/10A1\" nhung khong co quyen doc file do\n",
             ChanDoan());
