@@ -205,9 +205,10 @@ LenhChay DocThamSo(const std::vector<std::string>& thamSo) {
     if (laTuyChon && t == "--" && coTep) {
       hetTuyChon = true;
     } else if (laTuyChon && t == "-o" && lenh.cheDo == CheDo::kHtml && !lenh.trang &&
-               i + 1 < thamSo.size()) {
+               i + 1 < thamSo.size() && !thamSo[i + 1].empty()) {
       lenh.trang = thamSo[++i];
-    } else if (!laTuyChon && coTep && !daCoTep) {
+    } else if (!laTuyChon && coTep && !daCoTep && !t.empty()) {
+      // An empty name, as a script's unset variable gives, names no file.
       lenh.tep = t;
       daCoTep = true;
     } else {

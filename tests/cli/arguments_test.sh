@@ -105,6 +105,17 @@ GiaiDau.txt|GiaiDau.txt
 --check -- a b|b
 --help --|--
 END
+# An empty file or page name, as a script's unset variable gives, names nothing.
+run_with --check ""
+status=$?
+IFS= read -r first <"$out/stderr"
+[ "$status" -eq 2 ] && [ "$first" = 'giaidau: khong hieu doi so ""' ] ||
+  fail "--check with an empty name: exit status $status, said: $first"
+run_with --html -o ""
+status=$?
+IFS= read -r first <"$out/stderr"
+[ "$status" -eq 2 ] && [ "$first" = 'giaidau: khong hieu doi so "-o"' ] ||
+  fail "--html -o with an empty name: exit status $status, said: $first"
 
 # --check: the load's result on standard output, then every warning; nothing on standard error.
 # Runs `--check ARGS...`, expecting the exit status and standard output given.
