@@ -122,9 +122,7 @@ std::string ThuMucChua(std::string_view duongDan, std::string_view thuMucHienTai
 }
 
 bool LaTepTam(std::string_view duongDan) {
-  const std::size_t cheo = duongDan.find_last_of("/\\");
-  const std::string_view ten =
-      cheo == std::string_view::npos ? duongDan : duongDan.substr(cheo + 1);
+  const std::string_view ten = TenTrongThuMuc(duongDan);
   constexpr std::size_t kSoKyTu = 6;
   if (ten.size() < kSoKyTu + kDuoiTepTam.size() + 1) return false;
   const std::size_t duoi = ten.size() - kSoKyTu - kDuoiTepTam.size();
