@@ -6,7 +6,7 @@
 #include <new>
 #include <string_view>
 
-#include "records/Ghi.h"
+#include "table/GhiChu.h"
 
 namespace {
 
@@ -68,28 +68,28 @@ void ChayLuaChon(QuanLyGiai& giai, std::int32_t so, std::istream& vao, std::ostr
 void menu(QuanLyGiai& giai, std::istream& vao, std::ostream& ra, std::ostream& canhBao) {
   bool daNhapFile = false;
   for (;;) {
-    Ghi(ra, kMenu);
+    GhiChu(ra, kMenu);
     ra.flush();
     std::int32_t so = 0;
     const LuaChon doc = DocLuaChon(vao, &so);
     if (doc == LuaChon::kHetDuLieu) so = 0;
     if (doc == LuaChon::kKhongPhaiSo) {
-      Ghi(ra, kNhapSai);
+      GhiChu(ra, kNhapSai);
       continue;
     }
     if (so == 0) {
-      Ghi(ra, kTamBiet);
+      GhiChu(ra, kTamBiet);
       ra.flush();
       return;
     }
     if (so < 0 || so > 6) {
-      Ghi(ra, kNhapSai);
+      GhiChu(ra, kNhapSai);
       continue;
     }
     if (so == 1) {
       daNhapFile = true;
     } else if (!daNhapFile) {
-      Ghi(ra, kChuaNhapFile);
+      GhiChu(ra, kChuaNhapFile);
       continue;
     }
     try {
@@ -100,7 +100,7 @@ void menu(QuanLyGiai& giai, std::istream& vao, std::ostream& ra, std::ostream& c
       // stream have turned the failure into badbit, clearing it lets the message and the menu
       // through.
       ra.clear();
-      Ghi(ra, kKhongDuBoNho);
+      GhiChu(ra, kKhongDuBoNho);
     }
   }
 }

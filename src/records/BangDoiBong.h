@@ -7,7 +7,7 @@
 
 #include <cstddef>
 
-#include "records/Bang.h"
+#include "table/Bang.h"
 
 // The team table, left to right.
 inline constexpr bang::Cot kBangDoiBong[] = {

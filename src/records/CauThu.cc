@@ -4,7 +4,7 @@
 
 #include "records/BangDoiBong.h"
 #include "records/GanTruong.h"
-#include "records/HangBang.h"
+#include "table/HangBang.h"
 
 void CauThu::NhapCauThuTuFile(std::string_view noiDung, const DongCauThu& dong) {
   GanTruong(&hoVaTen, dong.truong.Truong(noiDung, 0));

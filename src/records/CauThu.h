@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "records/KeHoachNap.h"
-#include "records/KhoiBang.h"
+#include "table/KhoiBang.h"
 #include "text/SoSanhTen.h"
 
 class CauThu {

@@ -6,7 +6,7 @@
 
 #include "records/BangDoiBong.h"
 #include "records/GanTruong.h"
-#include "records/HangBang.h"
+#include "table/HangBang.h"
 #include "text/SoSanhTen.h"
 
 int DoiBong::TongCauThu() const {

@@ -10,10 +10,10 @@
 #include <string>
 #include <string_view>
 
-#include "records/Bang.h"
 #include "records/CauThu.h"
 #include "records/KeHoachNap.h"
-#include "records/KhoiBang.h"
+#include "table/Bang.h"
+#include "table/KhoiBang.h"
 #include "text/SoSanhTen.h"
 
 class DoiBong {

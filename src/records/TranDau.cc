@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "records/GanTruong.h"
-#include "records/HangBang.h"
+#include "table/HangBang.h"
 
 void TranDau::NhapTranDauTuFile(std::string_view noiDung, const DongTranDau& dong) {
   GanTruong(&ngayThiDau, dong.truong.Truong(noiDung, 0));

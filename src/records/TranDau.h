@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "records/Bang.h"
 #include "records/KeHoachNap.h"
-#include "records/KhoiBang.h"
+#include "table/Bang.h"
+#include "table/KhoiBang.h"
 
 class TranDau {
  public:

@@ -6,9 +6,9 @@
 #include <string>
 #include <utility>
 
-#include "records/Bang.h"
-#include "records/HangBang.h"
-#include "records/KhoiBang.h"
+#include "table/Bang.h"
+#include "table/HangBang.h"
+#include "table/KhoiBang.h"
 #include "text/DoRong.h"
 #include "text/SoSanhTen.h"
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "records/Ghi.h"
+#include "table/GhiChu.h"
 #include "text/ChuGiong.h"
 #include "text/HienThi.h"
 #include "text/KhacBietTen.h"
@@ -456,7 +456,7 @@ void GhiCanhBao(const KetQua& ketQua, std::size_t toiDa, std::ostream& ra) {
   const std::size_t soGhi = std::min(toiDa, ketQua.canhBao.size());
   for (std::size_t i = 0; i < soGhi; ++i) {
     const CanhBao& canhBao = ketQua.canhBao[i];
-    Ghi(ra, "Canh bao: ");
+    GhiChu(ra, "Canh bao: ");
     if (canhBao.dong != 0) ra << "dong " << canhBao.dong << ": ";
     ra << canhBao.noiDung << '\n';
   }
@@ -467,8 +467,8 @@ void GhiCanhBao(const KetQua& ketQua, std::size_t toiDa, std::ostream& ra) {
 }
 
 void GhiTomTat(const KetQua& ketQua, std::string_view tenTep, std::ostream& ra) {
-  Ghi(ra, "Doc file ");
-  Ghi(ra, tenTep);
+  GhiChu(ra, "Doc file ");
+  GhiChu(ra, tenTep);
   ra << " thanh cong: " << ketQua.soDoiBong << " doi bong, " << ketQua.soCauThu << " cau thu, "
      << ketQua.soTranDau << " tran dau, trong do " << ketQua.soTranCauLacBo << " tran giua "
      << BaCauLacBo() << '\n';

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/Tep.h"
-#include "records/Ghi.h"
+#include "table/GhiChu.h"
 #include "text/HienThi.h"
 #include "tournament/TenTepGan.h"
 
@@ -92,7 +92,7 @@ void Ghi(HeThongTep& heThong, const std::string& duongDan, std::ostream& ra) {
     // The line before it has said that the file could not be opened; this only says why.
     return;
   }
-  ::Ghi(ra, chu);
+  GhiChu(ra, chu);
 }
 
 }  // namespace chandoanmotep

@@ -11,10 +11,10 @@
 #include <utility>
 
 #include "platform/Tep.h"
-#include "records/Bang.h"
-#include "records/Ghi.h"
-#include "records/KhoiBang.h"
 #include "records/KiemTraGiaiDau.h"
+#include "table/Bang.h"
+#include "table/GhiChu.h"
+#include "table/KhoiBang.h"
 #include "text/SoSanhTen.h"
 #include "tournament/ChanDoanMoTep.h"
 #include "tournament/GoiYTimKiem.h"
@@ -44,8 +44,8 @@ constexpr std::string_view kChuaDocTep =
 
 // The console's copy of a listing made by LapDanhSach: it differs in its first line only.
 void GhiDanhSachManHinh(std::string_view danhSach, std::ostream& ra) {
-  Ghi(ra, kTieuDeDoiBongManHinh);
-  Ghi(ra, danhSach.substr(kTieuDeDoiBongTep.size()));
+  GhiChu(ra, kTieuDeDoiBongManHinh);
+  GhiChu(ra, danhSach.substr(kTieuDeDoiBongTep.size()));
 }
 
 // After a report's write, on `chanDoan` once `ra` is flushed: why it failed when another copy
@@ -53,8 +53,8 @@ void GhiDanhSachManHinh(std::string_view danhSach, std::ostream& ra) {
 void BaoSauKhiGhi(bool biGiu, bool coDuLieu, std::ostream& ra, std::ostream& chanDoan) {
   if (!biGiu && coDuLieu) return;
   ra.flush();
-  if (biGiu) Ghi(chanDoan, kBiGiu);
-  if (!coDuLieu) Ghi(chanDoan, kChuaDocTep);
+  if (biGiu) GhiChu(chanDoan, kBiGiu);
+  if (!coDuLieu) GhiChu(chanDoan, kChuaDocTep);
   chanDoan.flush();
 }
 
@@ -63,7 +63,7 @@ void BaoSauKhiGhi(bool biGiu, bool coDuLieu, std::ostream& ra, std::ostream& cha
 std::function<void()> BaoDangCho(std::ostream& ra, std::ostream& chanDoan) {
   return [&ra, &chanDoan] {
     ra.flush();
-    Ghi(chanDoan, kDangCho);
+    GhiChu(chanDoan, kDangCho);
     chanDoan.flush();
   };
 }
@@ -84,7 +84,7 @@ bool QuaDong(std::streambuf& bo, std::string* dong) {
 // The bytes come straight from the stream's buffer: a stream would turn running out of memory
 // into a failed read and cut the name without a word.
 std::string DocTen(std::istream& vao, std::ostream& ra, std::string_view loiNhac) {
-  Ghi(ra, loiNhac);
+  GhiChu(ra, loiNhac);
   ra.flush();
   std::string ten;
   if (!vao.good()) return ten;
@@ -188,16 +188,17 @@ bool QuanLyGiai::GhiLoiNap(const KetQuaNap& ketQua, std::string_view tenTep, std
       break;
     // Fixed texts: there may be no memory to build one.
     case HetBoNho::kKhiKiemTra:
-      Ghi(ra, "1: khong du bo nho de doc file");
+      GhiChu(ra, "1: khong du bo nho de doc file");
       break;
     case HetBoNho::kKhiLuu:
-      Ghi(ra, ketQua.coDuLieuCu ? "1: khong du bo nho de luu du lieu; du lieu cu da bi xoa"
-                                : "1: khong du bo nho de luu du lieu; chua co du lieu nao de mat");
+      GhiChu(ra, ketQua.coDuLieuCu
+                     ? "1: khong du bo nho de luu du lieu; du lieu cu da bi xoa"
+                     : "1: khong du bo nho de luu du lieu; chua co du lieu nao de mat");
       break;
   }
   // A refusal that emptied the tournament has said so; any other left the data as it was.
-  if (ketQua.duLieuCuConNguyen) Ghi(ra, "; du lieu dang dung van giu nguyen");
-  Ghi(ra, "\n");
+  if (ketQua.duLieuCuConNguyen) GhiChu(ra, "; du lieu dang dung van giu nguyen");
+  GhiChu(ra, "\n");
   return true;
 }
 
@@ -211,7 +212,7 @@ void QuanLyGiai::NhapDanhSachDoiBongVaTranDauTuFile(std::ostream& ra, std::ostre
     canhBao.flush();
     return;
   }
-  Ghi(ra, "Da thuc hien doc thong tin doi bong va tran dau tu file GiaiDau.txt thanh cong\n");
+  GhiChu(ra, "Da thuc hien doc thong tin doi bong va tran dau tu file GiaiDau.txt thanh cong\n");
   // Made only now: should memory run out, the load stands and has been said to.
   const canhbao::KetQua xet = ketQua.TimCanhBao();
   if (xet.KhongCanhBao()) return;
@@ -266,7 +267,7 @@ void QuanLyGiai::GhiBaoCaoDanhSach(std::ostream* manHinh, std::ostream& ra,
   bool biGiu = false;
   const bool daGhi = GhiBaoCao(*heThongTep, tenTepBaoCao, CheDoGhi::kThayMoi, khoi.Xem(),
                                BaoDangCho(ra, chanDoan), &biGiu);
-  Ghi(ra, daGhi ? kDaGhiDanhSach : kLoiGhiTep);
+  GhiChu(ra, daGhi ? kDaGhiDanhSach : kLoiGhiTep);
   BaoSauKhiGhi(biGiu, coDuLieuDaNap, ra, chanDoan);
 }
 
@@ -358,10 +359,10 @@ void QuanLyGiai::TinhDiemChoCacDoiBong(std::ostream& ra, std::ostream& chanDoan)
   bool biGiu = false;
   if (!GhiBaoCao(*heThongTep, tenTepBaoCao, CheDoGhi::kNoiThem, khoi.Xem(),
                  BaoDangCho(ra, chanDoan), &biGiu)) {
-    Ghi(ra, kLoiGhiTep);
+    GhiChu(ra, kLoiGhiTep);
   } else {
-    Ghi(ra,
-        "Ghi thong tin diem cac doi bong o thoi diem hien tai vao file output.txt thanh cong\n");
+    GhiChu(ra,
+           "Ghi thong tin diem cac doi bong o thoi diem hien tai vao file output.txt thanh cong\n");
   }
   BaoSauKhiGhi(biGiu, coDuLieuDaNap, ra, chanDoan);
 }

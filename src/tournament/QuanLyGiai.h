@@ -21,9 +21,9 @@
 #include "platform/Tep.h"
 #include "records/DoiBong.h"
 #include "records/KeHoachNap.h"
-#include "records/KhoiBang.h"
 #include "records/LoiDoc.h"
 #include "records/TranDau.h"
+#include "table/KhoiBang.h"
 #include "tournament/CanhBao.h"
 
 class QuanLyGiai {

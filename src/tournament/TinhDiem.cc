@@ -4,9 +4,9 @@
 #include <iterator>
 #include <string>
 
-#include "records/Bang.h"
-#include "records/HangBang.h"
-#include "records/KhoiBang.h"
+#include "table/Bang.h"
+#include "table/HangBang.h"
+#include "table/KhoiBang.h"
 
 namespace diem {
 namespace {

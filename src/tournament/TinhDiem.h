@@ -8,7 +8,7 @@
 #include <ostream>
 #include <string_view>
 
-#include "records/KhoiBang.h"
+#include "table/KhoiBang.h"
 
 namespace diem {
 

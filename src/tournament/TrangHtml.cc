@@ -9,7 +9,7 @@
 #include <string>
 
 #include "records/CauThu.h"
-#include "records/Ghi.h"
+#include "table/GhiChu.h"
 #include "text/ThoatHtml.h"
 #include "tournament/BangXepHang.h"
 #include "tournament/TiLe.h"
@@ -122,7 +122,7 @@ class Trang {
     if (DaDung() >= kKhoi) Gui();
   }
   void Gui() {
-    Ghi(ra_, std::string_view(luu_.data(), DaDung()));
+    GhiChu(ra_, std::string_view(luu_.data(), DaDung()));
     con_ = luu_.data();
   }
 

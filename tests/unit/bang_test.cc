@@ -1,6 +1,6 @@
 // The ruled tables: their fixed lines, rows that take their widths from a layout, and the
 // printer pairs of the team block and the match row.
-#include "records/Bang.h"
+#include "table/Bang.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +12,9 @@
 
 #include "nap_thu.h"
 #include "records/DoiBong.h"
-#include "records/HangBang.h"
-#include "records/KhoiBang.h"
 #include "records/TranDau.h"
+#include "table/HangBang.h"
+#include "table/KhoiBang.h"
 
 namespace {
 

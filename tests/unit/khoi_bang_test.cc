@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "records/KhoiBang.h"
+#include "table/KhoiBang.h"
 #include "text/DoRong.h"
 
 using namespace std::string_view_literals;

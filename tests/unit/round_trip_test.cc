@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "he_thong_tep_bo_nho.h"
-#include "records/Bang.h"
+#include "table/Bang.h"
 #include "tournament/QuanLyGiai.h"
 
 namespace {

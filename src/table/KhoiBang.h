@@ -2,8 +2,8 @@
 //
 // A listing, a found team or a points table is built as one block, which is then written whole
 // to every destination.
-#ifndef GIAIDAU_RECORDS_KHOIBANG_H_
-#define GIAIDAU_RECORDS_KHOIBANG_H_
+#ifndef GIAIDAU_TABLE_KHOIBANG_H_
+#define GIAIDAU_TABLE_KHOIBANG_H_
 
 #include <charconv>
 #include <cstddef>
@@ -158,4 +158,4 @@ inline bool KhoiBang::ChepVaKiemAscii(char* dich, std::string_view giaTri) {
   return (gop & 0x8080808080808080u) == 0;
 }
 
-#endif  // GIAIDAU_RECORDS_KHOIBANG_H_
+#endif  // GIAIDAU_TABLE_KHOIBANG_H_

@@ -1,13 +1,13 @@
 // One row of a ruled table being appended to a block: each call fills the next column of the
 // table's layout, left to right, as a cell of that column's width.
-#ifndef GIAIDAU_RECORDS_HANGBANG_H_
-#define GIAIDAU_RECORDS_HANGBANG_H_
+#ifndef GIAIDAU_TABLE_HANGBANG_H_
+#define GIAIDAU_TABLE_HANGBANG_H_
 
 #include <cstdint>
 #include <string_view>
 
-#include "records/Bang.h"
-#include "records/KhoiBang.h"
+#include "table/Bang.h"
+#include "table/KhoiBang.h"
 
 class HangBang {
  public:
@@ -31,4 +31,4 @@ class HangBang {
   const bang::Cot* cot_;  // the column of the next cell
 };
 
-#endif  // GIAIDAU_RECORDS_HANGBANG_H_
+#endif  // GIAIDAU_TABLE_HANGBANG_H_

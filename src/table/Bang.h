@@ -3,14 +3,14 @@
 //
 // Each table lists its columns once, left to right, in an array of Cot kept beside the code that
 // prints it; rows take their cells' widths from that array, in its order (see HangBang.h).
-#ifndef GIAIDAU_RECORDS_BANG_H_
-#define GIAIDAU_RECORDS_BANG_H_
+#ifndef GIAIDAU_TABLE_BANG_H_
+#define GIAIDAU_TABLE_BANG_H_
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 
-#include "records/KhoiBang.h"
+#include "table/KhoiBang.h"
 
 namespace bang {
 
@@ -41,4 +41,4 @@ class BoCuc {
 
 }  // namespace bang
 
-#endif  // GIAIDAU_RECORDS_BANG_H_
+#endif  // GIAIDAU_TABLE_BANG_H_

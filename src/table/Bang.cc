@@ -1,4 +1,4 @@
-#include "records/Bang.h"
+#include "table/Bang.h"
 
 namespace bang {
 

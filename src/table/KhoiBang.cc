@@ -1,12 +1,12 @@
-#include "records/KhoiBang.h"
+#include "table/KhoiBang.h"
 
 #include <algorithm>
 #include <cstring>
 #include <memory>
 
-#include "records/Ghi.h"
+#include "table/GhiChu.h"
 
-void KhoiBang::GhiRa(std::ostream& ra) const { Ghi(ra, Xem()); }
+void KhoiBang::GhiRa(std::ostream& ra) const { GhiChu(ra, Xem()); }
 
 // The block is written through a cursor into room it grows itself, not appended to a
 // std::string cell by cell: those appends nearly double a full session's instructions (measured
