@@ -122,15 +122,15 @@ BangXepHang::BangXepHang(std::vector<std::string_view> tenDoi, std::vector<Tran>
   }
 }
 
-BangXepHang BangXepHang::TuKeHoach(std::string_view noiDung, const KeHoachNap& keHoach) {
+BangXepHang BangXepHang::TuTep(const TepGiaiDau& tep) {
   std::vector<std::string_view> tenDoi;
-  tenDoi.reserve(keHoach.doiBong.size());
-  for (const DongDoiBong& doi : keHoach.doiBong) tenDoi.push_back(doi.truong.Truong(noiDung, 0));
+  tenDoi.reserve(tep.SoDoiBong());
+  for (std::size_t i = 0; i < tep.SoDoiBong(); ++i) tenDoi.push_back(tep.DoiThu(i).ten);
   std::vector<Tran> tranDau;
-  tranDau.reserve(keHoach.tranDau.size());
-  for (const DongTranDau& tran : keHoach.tranDau) {
-    tranDau.push_back({tran.truong.Truong(noiDung, 2), tran.truong.Truong(noiDung, 3),
-                       tran.tiSoDoi1.giaTri, tran.tiSoDoi2.giaTri, tran.dong});
+  tranDau.reserve(tep.SoTranDau());
+  for (std::size_t k = 0; k < tep.SoTranDau(); ++k) {
+    const TepGiaiDau::Tran tran = tep.TranThu(k);
+    tranDau.push_back({tran.doi1, tran.doi2, tran.ban1, tran.ban2, tran.dong});
   }
   return BangXepHang(std::move(tenDoi), std::move(tranDau));
 }

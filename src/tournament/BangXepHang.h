@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "records/KeHoachNap.h"
+#include "records/TepGiaiDau.h"
 
 class BangXepHang {
  public:
@@ -60,8 +60,8 @@ class BangXepHang {
   // order. The names are views: what they view must outlive the table.
   BangXepHang(std::vector<std::string_view> tenDoi, std::vector<Tran> tranDau);
 
-  // The same for a checked file: the text `noiDung` and its plan.
-  static BangXepHang TuKeHoach(std::string_view noiDung, const KeHoachNap& keHoach);
+  // The same for the checked file `tep`, which must outlive the table.
+  static BangXepHang TuTep(const TepGiaiDau& tep);
 
   std::string_view TenDoi(std::size_t doi) const { return tenDoi_[doi]; }
   const Tran& TranDau(std::size_t tran) const { return tranDau_[tran]; }

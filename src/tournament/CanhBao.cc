@@ -420,7 +420,9 @@ void XetPhanThua(std::string_view noiDung, const KeHoachNap& keHoach, DanhSach* 
 
 }  // namespace
 
-KetQua TimCanhBao(std::string_view noiDung, const KeHoachNap& keHoach) {
+KetQua TimCanhBao(const TepGiaiDau& tep) {
+  const std::string_view noiDung = tep.NoiDung();
+  const KeHoachNap& keHoach = tep.KeHoach();
   KetQua ketQua;
   ketQua.soDoiBong = keHoach.doiBong.size();
   ketQua.soCauThu = keHoach.cauThu.size();

@@ -7,9 +7,10 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
-#include "records/KiemTraGiaiDau.h"
+#include "records/TepGiaiDau.h"
 #include "tournament/BangXepHang.h"
 
 namespace {
@@ -216,9 +217,10 @@ TEST(BangXepHang, FromACheckedFileWithTheLinesOfItsMatches) {
       "05/03/23#San A#Doi A#Doi B#2#1\n"
       "12/03/23#San B#Doi B#Doi A #0#0\n"
       "19/03/23#San A#Doi B#Doi A#4#0\n";
-  KeHoachNap keHoach;
-  ASSERT_FALSE(KiemTraGiaiDau::LapKeHoach(noiDung, {100, 200, 100}, &keHoach).has_value());
-  const BangXepHang bang = BangXepHang::TuKeHoach(noiDung, keHoach);
+  const auto kiemTra = TepGiaiDau::KiemTra(noiDung, {100, 200, 100});
+  const TepGiaiDau* tep = std::get_if<TepGiaiDau>(&kiemTra);
+  ASSERT_NE(nullptr, tep);
+  const BangXepHang bang = BangXepHang::TuTep(*tep);
   EXPECT_EQ("1 Doi B 2 1 0 1 5 2 3\n2 Doi A 2 1 0 1 2 5 3\n", TomTat(bang));
   ASSERT_EQ(1u, bang.CacTranKhongTinh().size());
   const BangXepHang::Tran& tran = bang.TranDau(bang.CacTranKhongTinh()[0].tran);

@@ -5,8 +5,9 @@
 #include <cstdint>
 #include <sstream>
 #include <string>
+#include <variant>
 
-#include "records/KiemTraGiaiDau.h"
+#include "records/TepGiaiDau.h"
 #include "tournament/CanhBao.h"
 
 namespace {
@@ -41,9 +42,11 @@ std::string Sua(const std::string& tu, const std::string& thanh, const std::stri
 }
 
 canhbao::KetQua KiemTra(const std::string& noiDung) {
-  KeHoachNap keHoach;
-  EXPECT_FALSE(KiemTraGiaiDau::LapKeHoach(noiDung, kSucChua, &keHoach).has_value());
-  return canhbao::TimCanhBao(noiDung, keHoach);
+  const auto kiemTra = TepGiaiDau::KiemTra(noiDung, kSucChua);
+  const TepGiaiDau* tep = std::get_if<TepGiaiDau>(&kiemTra);
+  EXPECT_NE(nullptr, tep);
+  if (tep == nullptr) return {};
+  return canhbao::TimCanhBao(*tep);
 }
 
 // Every warning of `noiDung`, as the check lists them.
