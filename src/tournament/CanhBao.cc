@@ -14,6 +14,7 @@
 #include "text/SoSanhTen.h"
 #include "text/Utf8.h"
 #include "text/VoHinh.h"
+#include "tournament/CungDoi.h"
 #include "tournament/TinhDiem.h"
 
 // A warning reads "<which record>: <what looks wrong, with the value in quotes>; <what to
@@ -30,7 +31,8 @@ constexpr std::int32_t kCanNangThap = 15;
 constexpr std::int32_t kCanNangCao = 250;
 
 using DanhSach = std::vector<CanhBao>;
-// Each team name, with the place (from 0) of the first team of that name.
+// Each team name, with the place (from 0) of the first team of that name: the same bytes, as
+// cungdoi::TheoDiem compares, so a match team found here counts everywhere.
 using ThuTuTheoTen = std::unordered_map<std::string_view, std::size_t>;
 
 std::string ChuSo(std::uint64_t so) { return std::to_string(so); }
@@ -166,7 +168,7 @@ std::string BaCauLacBo() {
 
 int ViTriCauLacBo(std::string_view ten) {
   for (std::size_t i = 0; i < diem::kCauLacBo.size(); ++i) {
-    if (ten == diem::kCauLacBo[i]) return static_cast<int>(i);
+    if (cungdoi::TheoDiem(ten, diem::kCauLacBo[i])) return static_cast<int>(i);
   }
   return -1;
 }
@@ -309,6 +311,16 @@ class GoiYTenDoi {
   std::vector<KhacBietTen> doi_;
 };
 
+// The first listed team whose name is `ten` in another Unicode form only: the standings and the
+// searches take them as one (cungdoi::TheoTen), the points of the clubs do not.
+std::optional<std::size_t> CungTenKhacDang(std::string_view noiDung, const KeHoachNap& keHoach,
+                                           std::string_view ten) {
+  for (std::size_t i = 0; i < keHoach.doiBong.size(); ++i) {
+    if (cungdoi::TheoTen(ten, keHoach.doiBong[i].truong.Truong(noiDung, 0))) return i;
+  }
+  return std::nullopt;
+}
+
 // For each match, the place of the first match of the same date between the same two teams, in
 // either order: its own place when it is the first.
 std::vector<std::size_t> TranNhapLai(std::string_view noiDung, const KeHoachNap& keHoach) {
@@ -368,6 +380,19 @@ std::size_t XetTranDau(std::string_view noiDung, const KeHoachNap& keHoach, bool
         ThemCanhBao(ds, tran.dong,
                     moTa() + ": doi " + ChuSo(d + 1) + " de trong; co go thieu khong?");
       } else if (thuTuTheoTen.count(doi[d]) == 0) {
+        if (const std::optional<std::size_t> cung = coByteCao && CoByteCao(doi[d])
+                                                        ? CungTenKhacDang(noiDung, keHoach, doi[d])
+                                                        : std::nullopt) {
+          const DongDoiBong& doiBong = keHoach.doiBong[*cung];
+          ThemCanhBao(ds, tran.dong,
+                      moTa() + ": doi " + TrongNgoac(doi[d]) + " chi khac ten doi bong " +
+                          ChuSo(*cung + 1) + " " + TrongNgoac(doiBong.truong.Truong(noiDung, 0)) +
+                          " o dong " + ChuSo(doiBong.dong) +
+                          " ve dang Unicode: bang diem (chuc nang 5) khong tinh tran nay cho doi "
+                          "do, bang xep hang va tim kiem thi co; co nen go lai cho giong het "
+                          "khong?");
+          continue;
+        }
         ThemCanhBao(ds, tran.dong,
                     moTa() + ": doi " + TrongNgoac(doi[d]) + " khong co trong danh sach doi bong" +
                         goiY.GoiY(doi[d]));

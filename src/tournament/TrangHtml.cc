@@ -116,20 +116,6 @@ class Trang {
   std::string daThoat_;  // the value being written, escaped; its room kept from one to the next
 };
 
-std::string_view MoTa(BangXepHang::LyDo lyDo) {
-  switch (lyDo) {
-    case BangXepHang::LyDo::kDoi1KhongCo:
-      return "đội 1 không có trong danh sách đội bóng";
-    case BangXepHang::LyDo::kDoi2KhongCo:
-      return "đội 2 không có trong danh sách đội bóng";
-    case BangXepHang::LyDo::kHaiDoiKhongCo:
-      return "cả hai đội không có trong danh sách đội bóng";
-    case BangXepHang::LyDo::kCungMotDoi:
-      break;
-  }
-  return "đội 1 và đội 2 là một đội";
-}
-
 void GhiXepHang(const BangXepHang& xepHang, Trang& t) {
   t.Chu(
       "<h2>Bảng xếp hạng</h2>\n"
@@ -178,7 +164,7 @@ void GhiXepHang(const BangXepHang& xepHang, Trang& t) {
     t.O(tran.doi1);
     t.O(tran.doi2);
     t.Chu("<td>");
-    t.Chu(MoTa(k.lyDo));
+    t.Chu(BangXepHang::MoTa(k.lyDo, BangXepHang::KieuChu::kCoDau));
     t.Chu("</td></tr>\n");
   }
   t.DongBang();

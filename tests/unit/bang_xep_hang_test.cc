@@ -30,6 +30,23 @@ std::string TomTat(const BangXepHang& bang) {
   return ra;
 }
 
+// Too many equal teams for a sort that is not stable to keep them in order: 28 teams that played
+// nothing, listed in reverse letter order, between the one winner and the one loser.
+TEST(BangXepHang, ManyEqualTeamsKeepTheListsOrder) {
+  std::vector<std::string> ten;
+  for (char c = 'Z'; c >= 'A'; --c) ten.push_back(std::string(1, c));
+  ten.push_back("Y2");
+  ten.push_back("X2");
+  std::vector<std::string_view> doi(ten.begin(), ten.end());
+  doi.insert(doi.begin() + 10, "Thua");
+  doi.insert(doi.begin() + 20, "Thang");
+  const BangXepHang bang(doi, {{"Thang", "Thua", 1, 0, 5}});
+  std::string mongDoi = "1 Thang 1 1 0 0 1 0 3\n";
+  for (const std::string& t : ten) mongDoi += "2 " + t + " 0 0 0 0 0 0 0\n";
+  mongDoi += "30 Thua 1 0 0 1 0 1 0\n";
+  EXPECT_EQ(mongDoi, TomTat(bang));
+}
+
 TEST(BangXepHang, RanksByPointsThenDifferenceThenGoalsFor) {
   struct {
     const char* tenCase;

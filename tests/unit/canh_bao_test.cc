@@ -242,8 +242,10 @@ TEST(CanhBao, EachKindOfMistake) {
       {"match team name in another Unicode form",
        "1\nH\xC3\xA0 N\xE1\xBB\x99i#Ha Noi#Co Lan\n0\n1\n"
        "01/09/23#San#Ha\xCC\x80 No\xCC\xA3\xCC\x82i#H\xC3\xA0 N\xE1\xBB\x99i#1#0\n",
-       "Canh bao: dong 5: tran dau 1: doi \"Ha\xCC\x80 No\xCC\xA3\xCC\x82i\" khong co trong danh "
-       "sach doi bong (khac dang Unicode; co phai \"H\xC3\xA0 N\xE1\xBB\x99i\"?)\n"
+       "Canh bao: dong 5: tran dau 1: doi \"Ha\xCC\x80 No\xCC\xA3\xCC\x82i\" chi khac ten doi "
+       "bong 1 \"H\xC3\xA0 N\xE1\xBB\x99i\" o dong 2 ve dang Unicode: bang diem (chuc nang 5) "
+       "khong tinh tran nay cho doi do, bang xep hang va tim kiem thi co; co nen go lai cho giong "
+       "het khong?\n"
        "Canh bao: khong co tran dau nao giua hai trong ba doi Hoang Anh Gia Lai, Ha Noi FC va "
        "Hai Phong FC: bang diem (chuc nang 5) se toan so 0\n"},
   };
