@@ -43,7 +43,7 @@ KetQua TimCanhBao(const TepGiaiDau& tep) {
   if (bangMa == BangMa::kKhac) XetUtf8(daDoc, &khongUtf8);
   // In an ASCII text no name holds a character beyond it: its names are not looked at for them.
   const bool coByteCao = bangMa != BangMa::kAscii;
-  XetDoiBong(noiDung, keHoach, coByteCao, &thuTuTheoTen, ds);
+  XetDoiBong(tep, coByteCao, &thuTuTheoTen, ds);
   ketQua.soTranCauLacBo = XetTranDau(noiDung, keHoach, coByteCao, thuTuTheoTen, ds);
   XetPhanThua(noiDung, keHoach, ds);
   // The file-wide warning stands at its first line, before the others of that line.

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "records/KeHoachNap.h"
+#include "records/TepGiaiDau.h"
 #include "tournament/CanhBaoTen.h"
 
 namespace canhbao {
@@ -17,10 +17,9 @@ namespace canhbao {
 // cungdoi::TheoDiem compares, so a match team found here counts everywhere.
 using ThuTuTheoTen = std::unordered_map<std::string_view, std::size_t>;
 
-// The teams of the text `noiDung` by its plan, in a text that holds bytes beyond ASCII only when
-// `coByteCao`; fills `thuTuTheoTen`.
-void XetDoiBong(std::string_view noiDung, const KeHoachNap& keHoach, bool coByteCao,
-                ThuTuTheoTen* thuTuTheoTen, DanhSach* ds);
+// The teams of `tep`, whose text holds bytes beyond ASCII only when `coByteCao`; fills
+// `thuTuTheoTen`.
+void XetDoiBong(const TepGiaiDau& tep, bool coByteCao, ThuTuTheoTen* thuTuTheoTen, DanhSach* ds);
 
 }  // namespace canhbao
 

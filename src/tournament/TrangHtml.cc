@@ -69,23 +69,25 @@ struct TieuDe {
   bool so;
 };
 
-// The page as it is written, straight to the stream.
+// The page as it is written: pieces gather in a string that goes to the stream a block at a
+// time, as a call to the stream for each piece costs more than the page's whole rendering.
 class Trang {
  public:
   explicit Trang(std::ostream& ra) : ra_(ra) {}
 
   // Markup, from the literals of this file only.
-  void Chu(std::string_view maDanh) { GhiChu(ra_, maDanh); }
+  void Chu(std::string_view maDanh) {
+    cho_.append(maDanh);
+    GuiNeuDay();
+  }
   // A value from the file, escaped.
   void GiaTri(std::string_view giaTri) {
-    daThoat_.clear();
-    html::ThemVanBan(giaTri, &daThoat_);
-    GhiChu(ra_, daThoat_);
+    html::ThemVanBan(giaTri, &cho_);
+    GuiNeuDay();
   }
   void So(std::int64_t so) {
     char chu[20];  // "-9223372036854775808"
-    GhiChu(ra_, std::string_view(chu, static_cast<std::size_t>(
-                                          std::to_chars(chu, chu + sizeof chu, so).ptr - chu)));
+    cho_.append(chu, static_cast<std::size_t>(std::to_chars(chu, chu + sizeof chu, so).ptr - chu));
   }
 
   void O(std::string_view giaTri) {
@@ -111,9 +113,21 @@ class Trang {
   }
   void DongBang() { Chu("</tbody>\n</table></div>\n"); }
 
+  // What has gathered, to the stream.
+  void Gui() {
+    GhiChu(ra_, cho_);
+    cho_.clear();
+  }
+
  private:
+  static constexpr std::size_t kKhoi = std::size_t{1} << 16;
+
+  void GuiNeuDay() {
+    if (cho_.size() >= kKhoi) Gui();
+  }
+
   std::ostream& ra_;
-  std::string daThoat_;  // the value being written, escaped; its room kept from one to the next
+  std::string cho_;  // what is not yet on the stream
 };
 
 void GhiXepHang(const BangXepHang& xepHang, Trang& t) {
@@ -297,6 +311,7 @@ void GhiTrangHtml(const TepGiaiDau& tep, std::ostream& ra) {
   GhiTiLe(tep, t);
   GhiDoiBong(tep, t);
   t.Chu(kCuoi);
+  t.Gui();
 }
 
 }  // namespace trang
