@@ -13,8 +13,8 @@
 // A warning reads "<which record>: <what looks wrong, with the value in quotes>; <what to
 // check>", as the load's errors do. It runs after every load, so nothing here allocates per
 // player unless a warning is made, and its one look at every byte, whether the text read is
-// UTF-8, takes 64 ASCII bytes at a time. The numbers and the text they were read from come from
-// the plan; how names differ, from text/KhacBietTen.
+// UTF-8, takes 64 ASCII bytes at a time. The records, their lines, numbers and the text they were
+// read from come from the checked file (TepGiaiDau); how names differ, from text/KhacBietTen.
 
 namespace canhbao {
 namespace {
@@ -27,25 +27,23 @@ std::string BaCauLacBo() {
 }  // namespace
 
 KetQua TimCanhBao(const TepGiaiDau& tep) {
-  const std::string_view noiDung = tep.NoiDung();
-  const KeHoachNap& keHoach = tep.KeHoach();
   KetQua ketQua;
-  ketQua.soDoiBong = keHoach.doiBong.size();
-  ketQua.soCauThu = keHoach.cauThu.size();
-  ketQua.soTranDau = keHoach.tranDau.size();
+  ketQua.soDoiBong = tep.SoDoiBong();
+  ketQua.soCauThu = tep.SoCauThu();
+  ketQua.soTranDau = tep.SoTranDau();
   ThuTuTheoTen thuTuTheoTen;
-  thuTuTheoTen.reserve(keHoach.doiBong.size());
+  thuTuTheoTen.reserve(tep.SoDoiBong());
   DanhSach* const ds = &ketQua.canhBao;
   // The lines are looked at one by one only when the text read is not all UTF-8.
-  const std::string_view daDoc = noiDung.substr(0, keHoach.viTriDocXong);
+  const std::string_view daDoc = tep.NoiDung().substr(0, tep.ViTriDocXong());
   DanhSach khongUtf8;
   const BangMa bangMa = BangMaCua(daDoc);
   if (bangMa == BangMa::kKhac) XetUtf8(daDoc, &khongUtf8);
   // In an ASCII text no name holds a character beyond it: its names are not looked at for them.
   const bool coByteCao = bangMa != BangMa::kAscii;
   XetDoiBong(tep, coByteCao, &thuTuTheoTen, ds);
-  ketQua.soTranCauLacBo = XetTranDau(noiDung, keHoach, coByteCao, thuTuTheoTen, ds);
-  XetPhanThua(noiDung, keHoach, ds);
+  ketQua.soTranCauLacBo = XetTranDau(tep, coByteCao, thuTuTheoTen, ds);
+  XetPhanThua(tep, ds);
   // The file-wide warning stands at its first line, before the others of that line.
   for (CanhBao& canhBao : khongUtf8) {
     const auto truoc = std::find_if(

@@ -31,33 +31,33 @@ std::uint64_t BamSo(std::string_view so) {
   return ((dauTien * 0x9E3779B97F4A7C15u) ^ cuoi ^ so.size()) * 0xFF51AFD7ED558CCDu;
 }
 
-// The players of team `i`, `doi`. `oSo` is room for the table of their identity
+// The players `cauThu` of the team `doi`. `oSo` is room for the table of their identity
 // numbers, reused from team to team.
 //
 // The table is open addressing over the players' places rather than std::unordered_map: with a
 // node allocated per player, the map took about 7 M more instructions on a full tournament's
 // load (the benchmark's session went from 32.2 M to 40.5 M).
-void XetCauThu(const TepGiaiDau& tep, std::size_t i, const TepGiaiDau::Doi& doi, bool coByteCao,
-               std::vector<std::int32_t>* oSo, DanhSach* ds) {
+void XetCauThu(std::string_view noiDung, const DongDoiBong& doi, const DongCauThu* cauThu,
+               bool coByteCao, std::vector<std::int32_t>* oSo, DanhSach* ds) {
   // At most half full.
   int soBit = 0;
   while ((std::size_t{1} << soBit) < 2 * static_cast<std::size_t>(doi.soCauThu)) ++soBit;
   const std::size_t soO = std::size_t{1} << soBit;
   if (oSo->size() < soO) oSo->resize(soO);
   std::fill(oSo->begin(), oSo->begin() + static_cast<std::ptrdiff_t>(soO), -1);
-  const auto soChungMinh = [&](std::int32_t j) { return tep.CauThuCua(i, j).soChungMinh; };
+  const auto soChungMinh = [&](std::int32_t j) { return cauThu[j].truong.Truong(noiDung, 1); };
   const auto moTa = [&](std::int32_t j) {
-    return "cau thu " + ChuSo(j + 1) + " cua doi " + hienthi::GiaTri(doi.ten) + " (dong " +
-           ChuSo(doi.dong) + ")";
+    return "cau thu " + ChuSo(j + 1) + " cua doi " +
+           hienthi::GiaTri(doi.truong.Truong(noiDung, 0)) + " (dong " + ChuSo(doi.dong) + ")";
   };
   for (std::int32_t j = 0; j < doi.soCauThu; ++j) {
-    const TepGiaiDau::CauThu ct = tep.CauThuCua(i, j);
-    const std::string_view ten = ct.hoVaTen;
+    const DongCauThu& ct = cauThu[j];
+    const std::string_view ten = ct.truong.Truong(noiDung, 0);
     if (KhacBietTen::CoKhoangTrangBien(ten)) {
       ThemKhoangTrangBien(ds, ct.dong, moTa(j) + ": ten", ten);
     }
     if (CoTheSaiTen(ten, coByteCao)) XetTen(ds, ct.dong, moTa(j) + ": ten", ten);
-    const std::string_view so = ct.soChungMinh;
+    const std::string_view so = soChungMinh(j);
     // A number left blank is no number, and two blanks are no duplicate.
     if (!LaTrong(so)) {
       // The high bits of the hash are the well mixed ones.
@@ -67,17 +67,18 @@ void XetCauThu(const TepGiaiDau& tep, std::size_t i, const TepGiaiDau::Doi& doi,
         if (soChungMinh(truoc) != so) continue;
         ThemCanhBao(ds, ct.dong,
                     moTa(j) + ": so chung minh " + TrongNgoac(so) + " trung voi cau thu " +
-                        ChuSo(truoc + 1) + " o dong " + ChuSo(tep.CauThuCua(i, truoc).dong) +
+                        ChuSo(truoc + 1) + " o dong " + ChuSo(cauThu[truoc].dong) +
                         "; co go nham khong?");
         break;
       }
       if ((*oSo)[o] < 0) (*oSo)[o] = j;
     }
-    if (ct.canNang < kCanNangThap || ct.canNang > kCanNangCao) {
+    if (ct.canNang.giaTri < kCanNangThap || ct.canNang.giaTri > kCanNangCao) {
       ThemCanhBao(ds, ct.dong,
-                  moTa(j) + ": can nang " + TrongNgoac(ct.chuCanNang) + " doc la " +
-                      std::to_string(ct.canNang) + " kg, ngoai khoang " + ChuSo(kCanNangThap) +
-                      ".." + ChuSo(kCanNangCao) + " kg; cot can nang co dung khong?");
+                  moTa(j) + ": can nang " + TrongNgoac(ct.canNang.Chu(noiDung)) + " doc la " +
+                      std::to_string(ct.canNang.giaTri) + " kg, ngoai khoang " +
+                      ChuSo(kCanNangThap) + ".." + ChuSo(kCanNangCao) +
+                      " kg; cot can nang co dung khong?");
     }
   }
 }
@@ -88,6 +89,7 @@ void XetDoiBong(const TepGiaiDau& tep, bool coByteCao, ThuTuTheoTen* thuTuTheoTe
   std::vector<std::int32_t> oSo;
   // The names beyond ASCII decomposed (NFD), as the searches compare them, with their places.
   std::unordered_map<std::string, std::size_t> thuTuTheoDangPhanTach;
+  const DongCauThu* cauThu = tep.KeHoach().cauThu.data();
   for (std::size_t i = 0; i < tep.SoDoiBong(); ++i) {
     const TepGiaiDau::Doi doi = tep.DoiThu(i);
     const std::string_view ten = doi.ten;
@@ -113,7 +115,9 @@ void XetDoiBong(const TepGiaiDau& tep, bool coByteCao, ThuTuTheoTen* thuTuTheoTe
       ThemKhoangTrangBien(ds, doi.dong, moTa() + ": ten", ten);
     }
     if (CoTheSaiTen(ten, coByteCao)) XetTen(ds, doi.dong, moTa() + ": ten", ten);
-    XetCauThu(tep, i, doi, coByteCao, &oSo, ds);
+    // The players through the plan: a value made for each costs more (bench/README.md).
+    XetCauThu(tep.NoiDung(), tep.KeHoach().doiBong[i], cauThu, coByteCao, &oSo, ds);
+    cauThu += doi.soCauThu;
   }
 }
 

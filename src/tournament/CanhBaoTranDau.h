@@ -4,22 +4,21 @@
 #define GIAIDAU_TOURNAMENT_CANHBAOTRANDAU_H_
 
 #include <cstddef>
-#include <string_view>
 
-#include "records/KeHoachNap.h"
+#include "records/TepGiaiDau.h"
 #include "tournament/CanhBaoDoiBong.h"
 #include "tournament/CanhBaoTen.h"
 
 namespace canhbao {
 
-// The matches of the text `noiDung` by its plan, the teams listed in `thuTuTheoTen`; returns how
-// many were between two of the three clubs.
-std::size_t XetTranDau(std::string_view noiDung, const KeHoachNap& keHoach, bool coByteCao,
-                       const ThuTuTheoTen& thuTuTheoTen, DanhSach* ds);
+// The matches of `tep`, the teams listed in `thuTuTheoTen`; returns how many were between two of
+// the three clubs.
+std::size_t XetTranDau(const TepGiaiDau& tep, bool coByteCao, const ThuTuTheoTen& thuTuTheoTen,
+                       DanhSach* ds);
 
 // The first line of the text the load did not read that is not blank: the match count may be
 // short.
-void XetPhanThua(std::string_view noiDung, const KeHoachNap& keHoach, DanhSach* ds);
+void XetPhanThua(const TepGiaiDau& tep, DanhSach* ds);
 
 }  // namespace canhbao
 

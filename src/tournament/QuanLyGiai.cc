@@ -278,7 +278,8 @@ void QuanLyGiai::ThongKeTheoCanNangTren70kg(std::ostream& ra) const {
   tile::DemCanNang dem;
   for (std::int32_t i = 0; i < soDoiBong; ++i) {
     const DoiBong& doi = dsDoiBong[i];
-    for (std::int32_t j = 0; j < doi.TongCauThu(); ++j) dem.Them(doi.CanNangCauThu(j));
+    const std::int32_t soCauThu = doi.TongCauThu();
+    for (std::int32_t j = 0; j < soCauThu; ++j) dem.Them(doi.CanNangCauThu(j));
   }
   dem.Ghi(ra);
 }
