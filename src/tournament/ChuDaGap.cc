@@ -3,8 +3,7 @@
 #include <algorithm>
 
 void ChuDaGap::BatDau(std::size_t soToiDa) {
-  daGap_.clear();
-  daGap_.reserve(soToiDa);
+  if (chu_.size() < soToiDa) chu_.resize(soToiDa);
   soBit_ = 0;
   while ((std::size_t{1} << soBit_) < 2 * soToiDa) ++soBit_;
   const std::size_t soO = std::size_t{1} << soBit_;

@@ -19,21 +19,17 @@ class ChuDaGap {
   void BatDau(std::size_t soToiDa);
 
   // The place given with the first text met since BatDau that equals `chu`; when there is none,
-  // notes `chu`, which must outlive its use here, with its place `thu` and returns nothing. At
-  // most the `soToiDa` of BatDau texts are noted.
+  // notes `chu`, which must outlive its use here, at its place `thu` and returns nothing. Each
+  // place is below the `soToiDa` of BatDau and given at most once.
   std::optional<std::size_t> Gap(std::string_view chu, std::size_t thu);
 
  private:
-  struct DaGap {
-    std::string_view chu;
-    std::size_t thu;
-  };
 
   // A hash of `chu`: its first and last eight bytes (or all of it) and its length, mixed.
   static std::uint64_t Bam(std::string_view chu);
 
-  std::vector<DaGap> daGap_;      // in the order met
-  std::vector<std::uint32_t> o_;  // a place in daGap_ plus 1, or 0 for none; at most half full
+  std::vector<std::string_view> chu_;  // the texts noted, at their places
+  std::vector<std::uint32_t> o_;       // a place plus 1, or 0 for none; at most half full
   int soBit_ = 0;                 // o_ holds 2^soBit_ slots in use
 };
 
@@ -55,11 +51,11 @@ inline std::optional<std::size_t> ChuDaGap::Gap(std::string_view chu, std::size_
   // The high bits of the hash are the well mixed ones.
   std::size_t o = soBit_ == 0 ? 0 : static_cast<std::size_t>(Bam(chu) >> (64 - soBit_));
   for (; o_[o] != 0; o = (o + 1) & mat) {
-    const DaGap& truoc = daGap_[o_[o] - 1];
-    if (truoc.chu == chu) return truoc.thu;
+    const std::size_t truoc = o_[o] - 1;
+    if (chu_[truoc] == chu) return truoc;
   }
-  daGap_.push_back(DaGap{chu, thu});
-  o_[o] = static_cast<std::uint32_t>(daGap_.size());
+  chu_[thu] = chu;
+  o_[o] = static_cast<std::uint32_t>(thu + 1);
   return std::nullopt;
 }
 
