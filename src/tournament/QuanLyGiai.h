@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <istream>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -19,6 +20,7 @@
 
 #include "platform/HeThongTep.h"
 #include "platform/Tep.h"
+#include "platform/VungNhoLon.h"
 #include "records/DoiBong.h"
 #include "records/KeHoachNap.h"
 #include "records/LoiDoc.h"
@@ -126,8 +128,8 @@ class QuanLyGiai {
   // empty.
   void ApDungKeHoach(std::string_view noiDung, const KeHoachNap& keHoach);
 
-  // The listing, under the file's team-list title.
-  void LapDanhSach(KhoiBang* khoi) const;
+  // The listing, under the file's team-list title, made in `*phong`, room sized for it at once.
+  void LapDanhSach(KhoiBang* khoi, std::unique_ptr<VungNhoLon>* phong) const;
   // Replaces output.TXT with the listing, which first goes to `manHinh` unless it is null, then
   // writes on `ra` whether the file was written.
   void GhiBaoCaoDanhSach(std::ostream* manHinh, std::ostream& ra, std::ostream& chanDoan) const;
