@@ -6,6 +6,8 @@
 #            ends; about once in 1,500 runs of the menu).
 # For those two only, a test runs the same thing once more and says so in its log, with Wine's
 # own error channel (WINEDEBUG=err+all) of the failed run; every other failure stays a failure.
+# The runs set it as "-all,err+all", the same for Wine: Debian's wine script takes a setting
+# without "-all" for a debugging session and prints a hint of its own about wine32.
 
 wine_flake_ld_so="Inconsistency detected by ld.so: dl-fini.c"
 
@@ -72,7 +74,7 @@ wine_flake_run() {
     return
   fi
   local status kind
-  WINEDEBUG=err+all "$@" <"$in" >"$out" 2>"$err"
+  WINEDEBUG=-all,err+all "$@" <"$in" >"$out" 2>"$err"
   status=$?
   wine_flake_split "$err" "$err.wine"
   kind=$(wine_flake_kind "$status" "$out" "$err" yes)
@@ -87,7 +89,7 @@ wine_flake_run() {
   cp -- "$out" "$out.first" && cp -- "$err" "$err.first" || return 2
   local again
   "$before" || return 2
-  WINEDEBUG=err+all "$@" <"$in" >"$out" 2>"$err"
+  WINEDEBUG=-all,err+all "$@" <"$in" >"$out" 2>"$err"
   again=$?
   wine_flake_split "$err" "$err.wine"
   if [ -s "$err.wine" ]; then

@@ -186,7 +186,7 @@ attempt() {
 
   # Wine's error channel on, its lines kept apart from the program's standard error.
   local debug=()
-  if [ -n "${E2E_WINE:-}" ]; then debug=(env WINEDEBUG=err+all); fi
+  if [ -n "${E2E_WINE:-}" ]; then debug=(env WINEDEBUG=-all,err+all); fi
   (cd "$work" && { [ ${#limits[@]} -eq 0 ] || ulimit "${limits[@]}"; } && exec "${debug[@]}" timeout -k 2 "$time_limit" "${emulator[@]}" "$prog") <"$stdin_path" >"$scratch/stdout" 2>"$scratch/stderr"
   local status=$?
   if [ -n "${E2E_WINE:-}" ]; then wine_flake_split "$scratch/stderr" "$scratch/wine.log"; fi
