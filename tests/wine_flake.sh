@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the tests that run the Windows program under Wine. Wine itself fails now and then on
 # a loaded machine, in two ways that a replay of the same run never shows:
 #   silent   the process prints nothing at all and exits 1 (about once in 1,000 runs);
