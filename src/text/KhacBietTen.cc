@@ -333,12 +333,12 @@ std::optional<KhacBietTen::KhacBiet> KhacBietTen::SoVoi(std::string_view khac) c
   return SoVoi(KhacBietTen(khac));
 }
 
-std::optional<KhacBietTen::GoiY> KhacBietTen::TimTrong(
+std::optional<KhacBietTen::GanNhat> KhacBietTen::TimTrong(
     const std::vector<KhacBietTen>& ungVien) const {
-  std::optional<GoiY> ganNhat;
+  std::optional<GanNhat> ganNhat;
   for (std::size_t thu = 0; thu < ungVien.size(); ++thu) {
     const std::optional<KhacBiet> khacBiet = SoVoi(ungVien[thu]);
-    if (khacBiet && (!ganNhat || *khacBiet < ganNhat->khacBiet)) ganNhat = GoiY{thu, *khacBiet};
+    if (khacBiet && (!ganNhat || *khacBiet < ganNhat->khacBiet)) ganNhat = GanNhat{thu, *khacBiet};
   }
   return ganNhat;
 }

@@ -143,11 +143,11 @@ TEST(KhacBietTen, FindsTheNearestCandidateFirstListedAmongEquals) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.ten);
-    const auto goiY = KhacBietTen(c.ten).TimTrong(ungVien);
-    ASSERT_EQ(c.thu.has_value(), goiY.has_value());
-    if (!goiY) continue;
-    EXPECT_EQ(*c.thu, goiY->thu);
-    EXPECT_EQ(c.khacBiet, goiY->khacBiet);
+    const auto ganNhat = KhacBietTen(c.ten).TimTrong(ungVien);
+    ASSERT_EQ(c.thu.has_value(), ganNhat.has_value());
+    if (!ganNhat) continue;
+    EXPECT_EQ(*c.thu, ganNhat->thu);
+    EXPECT_EQ(c.khacBiet, ganNhat->khacBiet);
   }
   EXPECT_FALSE(KhacBietTen("Ha Noi").TimTrong({}).has_value());
 }
