@@ -303,10 +303,10 @@ void BM_TimDauKetHopCoDau(benchmark::State& st) {
   DoTimDauKetHop(st, "Nguy\u1EC5n C\u00F4ng Ph\u01B0\u1EE3ng");
 }
 
-// A load's hints for 200 match team names that no team has, among 100 team names, all of 200 KB
+// A load's guesses for 200 match team names that no team has, among 100 team names, all of 200 KB
 // and one prefix of some 30,000 words: each match name is the prefix and one word, each team
 // name the prefix and two.
-void BM_GoiYTenDaiChungDau(benchmark::State& st) {
+void BM_DoanTenDaiChungDau(benchmark::State& st) {
   std::string dau;
   while (dau.size() < 200000) dau += "Ha Noi ";
   std::vector<std::string> doi, tran;
@@ -336,7 +336,7 @@ BENCHMARK(BM_TimCauThuCoDauKhongThay)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TimCauThuMotTu)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TimDauKetHopAscii)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TimDauKetHopCoDau)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GoiYTenDaiChungDau)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DoanTenDaiChungDau)->Unit(benchmark::kMillisecond);
 
 // The console report, plus each benchmark's CPU time per iteration (the median of its
 // repetitions) for the ratios printed at the end. CPU time, because on a shared machine the real

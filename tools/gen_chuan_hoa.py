@@ -149,7 +149,7 @@ def main():
         rows("char16_t kChuLatinMoRong[]",
              f"U+{LATIN_MORE_FIRST:04X} to U+{LATIN_MORE_LAST:04X}: the same.",
              [f"0x{c:04X}" for c in latin_more]),
-        rows("Khoang kKhoangTrang[]", "Every space (general category Zs).",
+        rows("Khoang kDauCachUnicode[]", "Every space (general category Zs).",
              [f"{{0x{lo:04X}, 0x{hi:04X}}}" for lo, hi in spaces]),
         rows("Khoang kKyTuAn[]", "Every default-ignorable code point.",
              [f"{{0x{lo:04X}, 0x{hi:04X}}}" for lo, hi in ignorable]),

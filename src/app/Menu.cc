@@ -40,32 +40,32 @@ LuaChon DocLuaChon(std::istream& vao, std::int32_t* so) {
 
 // Runs choice `so`, 1 to 6.
 void ChayLuaChon(QuanLyGiai& giai, std::int32_t so, std::istream& vao, std::ostream& ra,
-                 std::ostream& canhBao) {
+                 std::ostream& loiChuan) {
   switch (so) {
     case 1:
-      giai.NhapDanhSachDoiBongVaTranDauTuFile(ra, canhBao);
+      giai.NhapDanhSachDoiBongVaTranDauTuFile(ra, loiChuan);
       break;
     case 2:
-      giai.XuatVaGhiDanhSachCacDoiBongVaTranDau(ra, canhBao);
+      giai.XuatVaGhiDanhSachCacDoiBongVaTranDau(ra, loiChuan);
       break;
     case 3:
       giai.ThongKeTheoCanNangTren70kg(ra);
       break;
     case 4:
-      giai.TiemKiemTheoTenDoiBong(vao, ra, canhBao);
+      giai.TiemKiemTheoTenDoiBong(vao, ra, loiChuan);
       break;
     case 5:
-      giai.TinhDiemChoCacDoiBong(ra, canhBao);
+      giai.TinhDiemChoCacDoiBong(ra, loiChuan);
       break;
     case 6:
-      giai.TimKiemTheoTenCauThu(vao, ra, canhBao);
+      giai.TimKiemTheoTenCauThu(vao, ra, loiChuan);
       break;
   }
 }
 
 }  // namespace
 
-void menu(QuanLyGiai& giai, std::istream& vao, std::ostream& ra, std::ostream& canhBao) {
+void menu(QuanLyGiai& giai, std::istream& vao, std::ostream& ra, std::ostream& loiChuan) {
   bool daNhapFile = false;
   for (;;) {
     GhiChu(ra, kMenu);
@@ -93,7 +93,7 @@ void menu(QuanLyGiai& giai, std::istream& vao, std::ostream& ra, std::ostream& c
       continue;
     }
     try {
-      ChayLuaChon(giai, so, vao, ra, canhBao);
+      ChayLuaChon(giai, so, vao, ra, loiChuan);
     } catch (const std::bad_alloc&) {
       // The one place where every choice meets running out of memory: whatever it had written
       // stays, and the menu goes on. The console stream's buffer never allocates, but should a

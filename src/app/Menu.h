@@ -15,8 +15,8 @@ inline constexpr std::string_view kKhongDuBoNho = "Khong du bo nho de thuc hien 
 
 // Shows the menu and runs choices read from `vao` until the user chooses 0 or input ends.
 // Choices 2 to 6 are refused until choice 1 has run once. The warnings of a load, and the names
-// near one a search did not find, go to `canhBao`.
-void menu(QuanLyGiai& giai, std::istream& vao, std::ostream& ra, std::ostream& canhBao);
+// near one a search did not find, go to `loiChuan`.
+void menu(QuanLyGiai& giai, std::istream& vao, std::ostream& ra, std::ostream& loiChuan);
 
 // The same on std::cin and std::cout, the warnings on std::cerr.
 void menu(QuanLyGiai& giai);

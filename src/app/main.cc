@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/LenhChay.h"
 #include "app/Menu.h"
 #include "platform/HeThongTep.h"
 #include "platform/Tep.h"
@@ -25,41 +26,6 @@
 #include "tournament/TrangHtml.h"
 
 namespace {
-
-// Where the whole documentation is: Windows has no man, and its zip carries the guide.
-#ifdef _WIN32
-#define GIAIDAU_TAI_LIEU \
-  "Huong dan day du: file HUONG-DAN.txt canh giaidau.exe (mo bang Notepad).\n"
-#else
-#define GIAIDAU_TAI_LIEU "Huong dan day du: trang huong dan \"man giaidau\".\n"
-#endif
-
-constexpr std::string_view kCachDung =
-    "Cach dung: giaidau [--help | --version | --check [FILE] | --standings [FILE] |\n"
-    "                    --html [FILE] [-o PAGE]]\n"
-    "Quan ly mot giai bong da qua menu tren man hinh. Chuc nang 1 doc file GiaiDau.txt trong\n"
-    "thu muc dang lam viec; chuc nang 2 ghi danh sach doi bong va tran dau ra file output.TXT\n"
-    "trong thu muc do, chuc nang 5 ghi them bang diem vao cuoi file.\n"
-    "Menu: 0 thoat, 1 doc GiaiDau.txt, 2 xuat danh sach, 3 thong ke can nang tren 70 kg,\n"
-    "4 tim doi bong, 5 tinh diem, 6 tim cau thu.\n"
-    "Tim khong thay (4, 6): loi chuan (stderr) goi y toi da 5 ten gan giong.\n"
-    "Doc xong (1, --check): loi chuan canh bao dieu de lam sai ket qua: dau cach thua, ky tu\n"
-    "khong nhin thay (in la <U+200B>), chu trong giong chu Viet (U+00D0, chu Nga, Hy Lap), doi\n"
-    "hoac tran dau lap lai, ten rong, doi khong co trong danh sach, file khong phai UTF-8.\n"
-    "Doc khong duoc: in dong va cot sai (toi da 60 cot, dau tab in la \\t).\n"
-    "Khong mo duoc FILE: loi chuan noi thu muc da tim va cac file ten gan giong.\n"
-    "Che do:\n"
-    "  (khong doi so)           menu tren man hinh\n"
-    "  --check [FILE]           kiem tra FILE (mac dinh GiaiDau.txt): ket qua doc va moi canh bao\n"
-    "  --standings [FILE]       in bang xep hang moi doi bong trong FILE (mac dinh GiaiDau.txt)\n"
-    "  --html [FILE] [-o PAGE]  trang HTML cua giai de in, gui di: ra man hinh, hoac vao PAGE\n"
-    "  --help                   in huong dan nay\n"
-    "  --version                in phien ban\n"
-    "Doi so bat dau bang \"-\" la tuy chon; sau \"--\" moi doi so la ten file\n"
-    "(\"--check -- -a.txt\" kiem tra file -a.txt).\n"
-    "Ma thoat cua --check: 0 khong co canh bao, 1 co canh bao hoac file khong doc duoc,\n"
-    "2 doi so sai.\n" GIAIDAU_TAI_LIEU;
-#undef GIAIDAU_TAI_LIEU
 
 // --check: loads the file at `duongDan` as choice 1 would and prints what came of it and every
 // warning; why it could not be opened goes to standard error, as after choice 1. 0 with no warning,
@@ -165,63 +131,9 @@ int XuatTrangHtml(const std::string& duongDan, const std::optional<std::string>&
   return std::cout ? 0 : 1;
 }
 
-// What a command line asks for.
-enum class CheDo { kPhienBan, kHuongDan, kKiemTra, kXepHang, kHtml };
-
-// A command line read: the mode, the file and the page, or the argument not understood.
-struct LenhChay {
-  CheDo cheDo = CheDo::kHuongDan;
-  std::string tep = "GiaiDau.txt";
-  std::optional<std::string> trang;
-  std::optional<std::string> thamSoSai;
-};
-
-// Reads `thamSo` (at least one): the mode first, then its options and at most one file in any
-// order, "-o PAGE" for --html alone. An argument that starts with "-" is an option until "--",
-// after which each is a file name; "-" alone is a file name.
-LenhChay DocThamSo(const std::vector<std::string>& thamSo) {
-  LenhChay lenh;
-  const std::string& tuyChon = thamSo[0];
-  if (tuyChon == "--version") {
-    lenh.cheDo = CheDo::kPhienBan;
-  } else if (tuyChon == "--help") {
-    lenh.cheDo = CheDo::kHuongDan;
-  } else if (tuyChon == "--check") {
-    lenh.cheDo = CheDo::kKiemTra;
-  } else if (tuyChon == "--standings") {
-    lenh.cheDo = CheDo::kXepHang;
-  } else if (tuyChon == "--html") {
-    lenh.cheDo = CheDo::kHtml;
-  } else {
-    lenh.thamSoSai = tuyChon;
-    return lenh;
-  }
-  const bool coTep = lenh.cheDo != CheDo::kPhienBan && lenh.cheDo != CheDo::kHuongDan;
-  bool daCoTep = false;
-  bool hetTuyChon = false;
-  for (std::size_t i = 1; i < thamSo.size(); ++i) {
-    const std::string& t = thamSo[i];
-    const bool laTuyChon = !hetTuyChon && t.size() > 1 && t[0] == '-';
-    if (laTuyChon && t == "--" && coTep) {
-      hetTuyChon = true;
-    } else if (laTuyChon && t == "-o" && lenh.cheDo == CheDo::kHtml && !lenh.trang &&
-               i + 1 < thamSo.size() && !thamSo[i + 1].empty()) {
-      lenh.trang = thamSo[++i];
-    } else if (!laTuyChon && coTep && !daCoTep && !t.empty()) {
-      // An empty name, as a script's unset variable gives, names no file.
-      lenh.tep = t;
-      daCoTep = true;
-    } else {
-      lenh.thamSoSai = t;
-      return lenh;
-    }
-  }
-  return lenh;
-}
-
 // The exit status of a run given arguments (at least one), which does nothing else.
 int XuLyThamSo(const std::vector<std::string>& thamSo) {
-  const LenhChay lenh = DocThamSo(thamSo);
+  const LenhChay lenh = LenhChay::Doc(thamSo);
   if (lenh.thamSoSai) return ThamSoSai(*lenh.thamSoSai);
   switch (lenh.cheDo) {
     // A text that could not be written is a failure, as everywhere else in the program.

@@ -38,7 +38,7 @@ class TepGhi {
   // Puts the bytes written on disk; false if the system says they are not all there.
   virtual bool DayXuongDia() = 0;
   // Closes the file; false if that fails. Closing a closed file does nothing and succeeds.
-  virtual bool Dong() = 0;
+  virtual bool Khep() = 0;
 };
 
 // Held while it lives; see HeThongTep::KhoaThuMucCua.

@@ -14,7 +14,7 @@ struct TepTam {
   TepTam& operator=(const TepTam&) = delete;
   ~TepTam() {
     if (!tep) return;
-    tep->Dong();
+    tep->Khep();
     if (!daThay) heThong->Xoa(ten);
   }
 
@@ -220,7 +220,7 @@ bool GhiBaoCao(HeThongTep& heThong, const std::string& duongDan, CheDoGhi cheDo,
   if (!tam.tep->GhiHet(noiDung.data(), noiDung.size())) return false;
   // Some file systems report a lack of room only here; and the bytes must be on disk before the
   // name moves, or a crash could leave an empty report in place of the old one.
-  if (!tam.tep->DayXuongDia() || !tam.tep->Dong()) return false;
+  if (!tam.tep->DayXuongDia() || !tam.tep->Khep()) return false;
   if (!heThong.DoiTen(tam.ten, dich)) return false;
   tam.daThay = true;
   return true;

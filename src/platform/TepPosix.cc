@@ -26,18 +26,18 @@
 namespace {
 
 // A descriptor closed on every way out.
-class MoTa {
+class TayCamFd {
  public:
-  explicit MoTa(int fd) : fd_(fd) {}
-  MoTa(const MoTa&) = delete;
-  MoTa& operator=(const MoTa&) = delete;
-  ~MoTa() { Dong(); }
+  explicit TayCamFd(int fd) : fd_(fd) {}
+  TayCamFd(const TayCamFd&) = delete;
+  TayCamFd& operator=(const TayCamFd&) = delete;
+  ~TayCamFd() { Khep(); }
   int fd() const { return fd_; }
   void Gan(int fd) {
-    Dong();
+    Khep();
     fd_ = fd;
   }
-  bool Dong() {
+  bool Khep() {
     const int fd = fd_;
     fd_ = -1;
     return fd < 0 || ::close(fd) == 0;
@@ -49,17 +49,17 @@ class MoTa {
 
 class TepDocFd : public TepDoc {
  public:
-  explicit TepDocFd(int fd) : moTa_(fd) {}
+  explicit TepDocFd(int fd) : tayCam_(fd) {}
   std::int64_t Doc(char* du, std::size_t n) override {
     for (;;) {
-      const ssize_t k = ::read(moTa_.fd(), du, n);
+      const ssize_t k = ::read(tayCam_.fd(), du, n);
       if (k >= 0) return k;
       if (errno != EINTR) return -1;
     }
   }
 
  private:
-  MoTa moTa_;
+  TayCamFd tayCam_;
 };
 
 // What ends a program from outside: a terminal's keys (Ctrl+C, Ctrl+\\), a closed terminal,
@@ -87,12 +87,12 @@ class HoanTinHieu : public HoanDung {
 
 class TepGhiFd : public TepGhi {
  public:
-  TepGhiFd() : moTa_(-1) {}
-  void GanMoTa(int fd) { moTa_.Gan(fd); }
+  TepGhiFd() : tayCam_(-1) {}
+  void Gan(int fd) { tayCam_.Gan(fd); }
 
   bool GhiHet(const char* du, std::size_t n) override {
     while (n > 0) {
-      const ssize_t k = ::write(moTa_.fd(), du, n);
+      const ssize_t k = ::write(tayCam_.fd(), du, n);
       if (k > 0) {
         du += k;
         n -= static_cast<std::size_t>(k);
@@ -108,15 +108,15 @@ class TepGhiFd : public TepGhi {
     if (cu.st_uid != ::geteuid() || cu.st_gid != ::getegid()) {
       // Only the owner's own rights allow that; where it fails the file is the writer's, as a
       // new one would be.
-      (void)::fchown(moTa_.fd(), cu.st_uid, cu.st_gid);
+      (void)::fchown(tayCam_.fd(), cu.st_uid, cu.st_gid);
     }
-    return ::fchmod(moTa_.fd(), cu.st_mode & 07777) == 0;
+    return ::fchmod(tayCam_.fd(), cu.st_mode & 07777) == 0;
   }
-  bool DayXuongDia() override { return ::fsync(moTa_.fd()) == 0; }
-  bool Dong() override { return moTa_.Dong(); }
+  bool DayXuongDia() override { return ::fsync(tayCam_.fd()) == 0; }
+  bool Khep() override { return tayCam_.Khep(); }
 
  private:
-  MoTa moTa_;
+  TayCamFd tayCam_;
 };
 
 // The folder that holds `duongDan`.
@@ -128,11 +128,11 @@ std::string ThuMucCua(const std::string& duongDan) {
 
 class KhoaFlock : public KhoaThuMuc {
  public:
-  explicit KhoaFlock(int fd) : moTa_(fd) {}
+  explicit KhoaFlock(int fd) : tayCam_(fd) {}
   // Closing the folder lets the lock go.
 
  private:
-  MoTa moTa_;
+  TayCamFd tayCam_;
 };
 
 class HeThongTepPosix : public HeThongTep {
@@ -188,7 +188,7 @@ class HeThongTepPosix : public HeThongTep {
       // With the bits a new file gets.
       const int fd = ::open(thu.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
       if (fd >= 0) {
-        tep->GanMoTa(fd);
+        tep->Gan(fd);
         *ten = std::move(thu);
         return tep;
       }
@@ -206,10 +206,10 @@ class HeThongTepPosix : public HeThongTep {
     const std::size_t cheo = duongDan.rfind('/');
     const std::string dau = cheo == std::string::npos ? "" : duongDan.substr(0, cheo + 1);
     // Closed however the list ends: a name that cannot be stored throws std::bad_alloc.
-    struct DongThuMuc {
+    struct KhepThuMuc {
       void operator()(DIR* d) const { ::closedir(d); }
     };
-    const std::unique_ptr<DIR, DongThuMuc> thuMuc(::opendir(ThuMucCua(duongDan).c_str()));
+    const std::unique_ptr<DIR, KhepThuMuc> thuMuc(::opendir(ThuMucCua(duongDan).c_str()));
     if (thuMuc == nullptr) return ra;
     while (const dirent* muc = ::readdir(thuMuc.get())) {
       const std::string_view ten = muc->d_name;

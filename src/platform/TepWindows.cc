@@ -59,8 +59,8 @@ struct TayCam {
   explicit TayCam(HANDLE h) : h(h) {}
   TayCam(const TayCam&) = delete;
   TayCam& operator=(const TayCam&) = delete;
-  ~TayCam() { Dong(); }
-  bool Dong() {
+  ~TayCam() { Khep(); }
+  bool Khep() {
     const bool duoc = h == INVALID_HANDLE_VALUE || ::CloseHandle(h) != 0;
     h = INVALID_HANDLE_VALUE;
     return duoc;
@@ -81,7 +81,7 @@ bool MoTepThuong(const std::wstring& duongDan, bool ghi, TayCam* tep,
   if (::GetFileType(tep->h) != FILE_TYPE_DISK ||
       ::GetFileInformationByHandle(tep->h, &thongTin) == 0 ||
       (thongTin.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-    tep->Dong();
+    tep->Khep();
     return false;
   }
   if (kichThuoc) *kichThuoc = (std::uint64_t{thongTin.nFileSizeHigh} << 32) | thongTin.nFileSizeLow;
@@ -128,7 +128,7 @@ class TepGhiTayCam : public TepGhi {
   // A replaced file's attributes are not carried over: a read-only one is never replaced.
   bool ChepQuyenTu(const std::string&) override { return true; }
   bool DayXuongDia() override { return ::FlushFileBuffers(tep_.h) != 0; }
-  bool Dong() override { return tep_.Dong(); }
+  bool Khep() override { return tep_.Khep(); }
 
  private:
   TayCam tep_;
@@ -287,10 +287,10 @@ class HeThongTepWindows : public HeThongTep {
     const HANDLE h = ::FindFirstFileW(mau.c_str(), &muc);
     if (h == INVALID_HANDLE_VALUE) return ra;
     // Closed however the list ends: a name that cannot be stored throws std::bad_alloc.
-    struct DongTimKiem {
+    struct KhepTimKiem {
       void operator()(void* h) const { ::FindClose(h); }
     };
-    const std::unique_ptr<void, DongTimKiem> giu(h);
+    const std::unique_ptr<void, KhepTimKiem> giu(h);
     do {
       const std::wstring ten = muc.cFileName;
       if (ten != L"." && ten != L"..") ra.push_back(dau + DuongDanUtf8(ten));

@@ -21,10 +21,10 @@ LoiDoc BoiCanhDoc::LoiDong(const std::optional<Dong>& dong, DangDoc dangDoc, int
                            std::uint32_t soDongDaQua) const {
   if (!dong) {
     // The records of a count ran out: the count may be too large.
-    const std::string goiY = LaSoLuong(dangDoc.loai) ? ""
+    const std::string nhac = LaSoLuong(dangDoc.loai) ? ""
                                                      : LoiDoc::HoiSo(CuaLoai(dangDoc.loai).tenSo,
                                                                      DongSoCua(dangDoc.loai));
-    return LoiDoc::HetFile(soDongDaQua + 1, MoTa(dangDoc), goiY);
+    return LoiDoc::HetFile(soDongDaQua + 1, MoTa(dangDoc), nhac);
   }
   if (!dong->dieuKhien.empty()) {
     // The field that holds it: in a whole line cut to fit, it could be out of sight.
@@ -59,7 +59,7 @@ LoiDoc BoiCanhDoc::LoiSoSai(const Dong& dong, DangDoc dangDoc, LoiDoc::SoCuaDong
 
 LoiDoc BoiCanhDoc::Loi(const Dong& dong, DangDoc dangDoc, std::string_view vanDe,
                        std::string_view truong) const {
-  return LoiDoc::TaiDong(dong.so, MoTa(dangDoc), vanDe, truong, GoiY(dangDoc, dong.chu));
+  return LoiDoc::TaiDong(dong.so, MoTa(dangDoc), vanDe, truong, Nhac(dangDoc, dong.chu));
 }
 
 std::uint32_t BoiCanhDoc::DongSoCua(Loai loai) const {
@@ -99,7 +99,7 @@ std::string BoiCanhDoc::MoTa(DangDoc dangDoc) const {
 }
 
 // The squad count read last is, where a team's count was expected, the team's before.
-std::string BoiCanhDoc::GoiY(DangDoc dangDoc, std::string_view chu) const {
+std::string BoiCanhDoc::Nhac(DangDoc dangDoc, std::string_view chu) const {
   const auto soPhanCach = static_cast<int>(std::count(chu.begin(), chu.end(), '#'));
   switch (dangDoc.loai) {
     case Loai::kSoDoiBong:

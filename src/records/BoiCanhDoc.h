@@ -45,7 +45,7 @@ class BoiCanhDoc {
  private:
   // Which count may be wrong, judged from the line `chu` found where `dangDoc` was expected; ""
   // if none.
-  std::string GoiY(DangDoc dangDoc, std::string_view chu) const;
+  std::string Nhac(DangDoc dangDoc, std::string_view chu) const;
   // The line of the count that declared the records of kind `loai`.
   std::uint32_t DongSoCua(Loai loai) const;
 };

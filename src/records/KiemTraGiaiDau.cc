@@ -10,7 +10,7 @@ static_assert(KiemTraGiaiDau::kKichThuocToiDa <= UINT32_MAX, "the plan's offsets
 namespace {
 
 // Blanks that may stand before a number.
-bool LaKhoangTrang(char c) { return c == ' ' || c == '\t'; }
+bool LaCachHoacTab(char c) { return c == ' ' || c == '\t'; }
 
 bool LaChuSo(char c) { return c >= '0' && c <= '9'; }
 
@@ -77,7 +77,7 @@ std::optional<LoiDoc::LoiSo> KiemTraGiaiDau::DocSo(std::string_view chu, std::in
                                                    std::string_view* conLai) {
   const char* p = chu.data();
   const char* const het = p + chu.size();
-  while (p != het && LaKhoangTrang(*p)) ++p;
+  while (p != het && LaCachHoacTab(*p)) ++p;
   bool am = false;
   if (p != het && (*p == '+' || *p == '-')) am = *p++ == '-';
   const char* const batDau = p;

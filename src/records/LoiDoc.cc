@@ -4,19 +4,19 @@
 #include "text/HienThi.h"
 
 LoiDoc LoiDoc::TaiDong(std::int64_t dong, std::string_view dangDoc, std::string_view vanDe,
-                       std::string_view chu, std::string_view goiY) {
+                       std::string_view chu, std::string_view nhac) {
   std::string lyDo(dangDoc);
   lyDo += ": ";
   lyDo += vanDe;
   lyDo += ": \"" + hienthi::GiaTri(chu) + "\"";
-  if (!goiY.empty()) (lyDo += "; ") += goiY;
+  if (!nhac.empty()) (lyDo += "; ") += nhac;
   return LoiDoc{dong, std::move(lyDo)};
 }
 
-LoiDoc LoiDoc::HetFile(std::int64_t dong, std::string_view dangDoc, std::string_view goiY) {
+LoiDoc LoiDoc::HetFile(std::int64_t dong, std::string_view dangDoc, std::string_view nhac) {
   std::string lyDo(dangDoc);
   lyDo += ": file da het";
-  if (!goiY.empty()) (lyDo += "; ") += goiY;
+  if (!nhac.empty()) (lyDo += "; ") += nhac;
   return LoiDoc{dong, std::move(lyDo)};
 }
 

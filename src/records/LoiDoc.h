@@ -23,11 +23,11 @@ struct LoiDoc {
 
   // A problem in line `dong`: `dangDoc` says what was being read there, `vanDe` what is wrong
   // (one of the problems below), `chu` the text that shows it (the field at fault, or the line
-  // without its line end), `goiY` which count to check or what to change ("" for none).
+  // without its line end), `nhac` which count to check or what to change ("" for none).
   static LoiDoc TaiDong(std::int64_t dong, std::string_view dangDoc, std::string_view vanDe,
-                        std::string_view chu, std::string_view goiY);
+                        std::string_view chu, std::string_view nhac);
   // The text ended where `dangDoc` was expected; `dong` is the line after the last.
-  static LoiDoc HetFile(std::int64_t dong, std::string_view dangDoc, std::string_view goiY);
+  static LoiDoc HetFile(std::int64_t dong, std::string_view dangDoc, std::string_view nhac);
 
   // The problems of a line, for TaiDong.
   // A record line with `soTimThay` '#' where it needs `soYeuCau`.

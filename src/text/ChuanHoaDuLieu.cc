@@ -1066,7 +1066,7 @@ constexpr char16_t kChuLatinMoRong[] = {
     0x1EFD, 0x1EFD, 0x1EFF, 0x1EFF,
 };
 // Every space (general category Zs).
-constexpr Khoang kKhoangTrang[] = {
+constexpr Khoang kDauCachUnicode[] = {
     {0x0020, 0x0020}, {0x00A0, 0x00A0}, {0x1680, 0x1680}, {0x2000, 0x200A}, {0x202F, 0x202F},
     {0x205F, 0x205F}, {0x3000, 0x3000},
 };
@@ -1124,10 +1124,10 @@ char32_t ChuLatinKhongDau(char32_t kyTu) {
   return 0;
 }
 
-bool LaKhoangTrang(char32_t kyTu) { return TimKhoang(kyTu, kKhoangTrang) != nullptr; }
+bool LaDauCachUnicode(char32_t kyTu) { return TimKhoang(kyTu, kDauCachUnicode) != nullptr; }
 
-bool CoKhoangTrangTrong(char32_t dau, char32_t cuoi) {
-  return std::any_of(std::begin(kKhoangTrang), std::end(kKhoangTrang),
+bool CoDauCachUnicodeTrong(char32_t dau, char32_t cuoi) {
+  return std::any_of(std::begin(kDauCachUnicode), std::end(kDauCachUnicode),
                      [&](const Khoang& k) { return k.batDau <= cuoi && dau <= k.cuoi; });
 }
 

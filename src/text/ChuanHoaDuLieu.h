@@ -28,9 +28,9 @@ char32_t ChuThuongCua(char32_t kyTu);
 char32_t ChuLatinKhongDau(char32_t kyTu);
 
 // Whether `kyTu` is a space (general category Zs: U+0020, the no-break space U+00A0, ...).
-bool LaKhoangTrang(char32_t kyTu);
+bool LaDauCachUnicode(char32_t kyTu);
 // Whether a space lies in [dau, cuoi].
-bool CoKhoangTrangTrong(char32_t dau, char32_t cuoi);
+bool CoDauCachUnicodeTrong(char32_t dau, char32_t cuoi);
 
 // Whether `kyTu` is a default-ignorable code point, shown as nothing: the soft hyphen, the
 // zero-width space, joiners, the byte order mark, variation selectors, ...

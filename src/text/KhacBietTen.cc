@@ -13,7 +13,7 @@
 
 namespace {
 
-bool LaKhoangTrangBien(char c) { return c == ' ' || c == '\t'; }
+bool LaCachHoacTab(char c) { return c == ' ' || c == '\t'; }
 
 // A byte that is not UTF-8 is a letter of its own, unlike any character.
 constexpr char32_t kByteLe = 0x110000;
@@ -72,7 +72,7 @@ bool DocKhoa::Tiep() {
     const auto b = static_cast<unsigned char>(ten_[i_]);
     if (b < 0x80) {
       ++i_;
-      if (LaKhoangTrangBien(static_cast<char>(b))) {
+      if (LaCachHoacTab(static_cast<char>(b))) {
         sauKhoang_ = true;
         continue;
       }
@@ -92,7 +92,7 @@ bool DocKhoa::Tiep() {
       khoa_ = KhoaCua(chu);
       break;
     }
-    if (sosanh::LaKhoangTrang(c)) {
+    if (sosanh::LaDauCachUnicode(c)) {
       sauKhoang_ = true;
     } else if (!sosanh::LaKyTuAn(c) && !sosanh::LaDauKetHop(c)) {
       phanTach_.clear();
@@ -116,7 +116,7 @@ const std::array<bool, 256>& DauKhoangTrang() {
                           : b < 0xF0 ? (b - 0xE0) << 12
                                      : (b - 0xF0) << 18;
       const char32_t so = b < 0xE0 ? 1u << 6 : b < 0xF0 ? 1u << 12 : 1u << 18;
-      ra[b] = sosanh::CoKhoangTrangTrong(tu, tu + so - 1);
+      ra[b] = sosanh::CoDauCachUnicodeTrong(tu, tu + so - 1);
     }
     return ra;
   }();
@@ -130,7 +130,7 @@ bool DocKhoa::SangTu(char32_t muon) {
   while (i_ < ten_.size()) {
     const auto b = static_cast<unsigned char>(ten_[i_]);
     if (b < 0x80) {
-      if (LaKhoangTrangBien(static_cast<char>(b))) {
+      if (LaCachHoacTab(static_cast<char>(b))) {
         sauKhoang = true;
       } else if (sauKhoang && ChuThuongAscii(b) == muon) {
         break;
@@ -149,7 +149,7 @@ bool DocKhoa::SangTu(char32_t muon) {
     char32_t c;
     const std::size_t soByte = utf8::GiaiMa(ten_, i_, &c);
     i_ += soByte == 0 ? 1 : soByte;
-    sauKhoang = soByte != 0 && sosanh::ChuLatinKhongDau(c) == 0 && sosanh::LaKhoangTrang(c);
+    sauKhoang = soByte != 0 && sosanh::ChuLatinKhongDau(c) == 0 && sosanh::LaDauCachUnicode(c);
   }
   sauKhoang_ = true;
   return Tiep();
@@ -163,7 +163,7 @@ KhacBietTen::KhacBietTen(std::string_view ten) : ten_(ten) {
   donVi_.reserve(soChu);
   khoa_.reserve(soChu);
   const auto soKhoang = static_cast<std::size_t>(
-      std::count_if(ten.begin(), ten.end(), [](char c) { return LaKhoangTrangBien(c); }));
+      std::count_if(ten.begin(), ten.end(), [](char c) { return LaCachHoacTab(c); }));
   tu_.reserve(std::min(soKhoang, kChuToiDa) + 1);
   khoangTrang_.reserve(soKhoang);
   std::u32string phanTach;
@@ -195,7 +195,7 @@ void KhacBietTen::Them(char32_t kyTu) {
   // ASCII other than the space and the tab is a letter of its own, and needs no table.
   const bool laAscii = kyTu < 0x80 && kyTu != ' ' && kyTu != '\t';
   if (!laAscii && kyTu < kByteLe) {
-    if (kyTu == '\t' || sosanh::LaKhoangTrang(kyTu)) {
+    if (kyTu == '\t' || sosanh::LaDauCachUnicode(kyTu)) {
       khoangTrang_.emplace_back(truoc, kyTu);
       tuMoi_ = true;
       return;
@@ -293,7 +293,7 @@ std::optional<KhacBietTen::KhacBiet> KhacBietTen::SoVoi(const KhacBietTen& khac)
 bool KhacBietTen::CoTheGan(std::string_view khac) const {
   // Most names are another name from their first letter, when it is plain ASCII.
   const auto dau = khac.empty() ? 0x80 : static_cast<unsigned char>(khac[0]);
-  const bool khacNgayDau = dau < 0x80 && !LaKhoangTrangBien(static_cast<char>(dau)) &&
+  const bool khacNgayDau = dau < 0x80 && !LaCachHoacTab(static_cast<char>(dau)) &&
                            ChuThuongAscii(static_cast<unsigned char>(dau)) != khoa_[0];
   if (!khacNgayDau) {
     DocKhoa doc(khac);
@@ -333,12 +333,12 @@ std::optional<KhacBietTen::KhacBiet> KhacBietTen::SoVoi(std::string_view khac) c
   return SoVoi(KhacBietTen(khac));
 }
 
-std::optional<KhacBietTen::GoiY> KhacBietTen::TimTrong(
+std::optional<KhacBietTen::GanNhat> KhacBietTen::TimTrong(
     const std::vector<KhacBietTen>& ungVien) const {
-  std::optional<GoiY> ganNhat;
+  std::optional<GanNhat> ganNhat;
   for (std::size_t thu = 0; thu < ungVien.size(); ++thu) {
     const std::optional<KhacBiet> khacBiet = SoVoi(ungVien[thu]);
-    if (khacBiet && (!ganNhat || *khacBiet < ganNhat->khacBiet)) ganNhat = GoiY{thu, *khacBiet};
+    if (khacBiet && (!ganNhat || *khacBiet < ganNhat->khacBiet)) ganNhat = GanNhat{thu, *khacBiet};
   }
   return ganNhat;
 }
@@ -392,17 +392,17 @@ std::string KhacBietTen::MoTa(const KhacBietTen& khac, KhacBiet khacBiet) const 
 std::string KhacBietTen::MoTaKhoangTrangBien(std::string_view ten) {
   const auto tenKhoang = [](char c) { return std::string(c == ' ' ? "dau cach" : "dau tab"); };
   std::string ra;
-  if (!ten.empty() && LaKhoangTrangBien(ten.front())) {
+  if (!ten.empty() && LaCachHoacTab(ten.front())) {
     ra = "co " + tenKhoang(ten.front()) + " o dau";
   }
-  if (!ten.empty() && LaKhoangTrangBien(ten.back())) {
+  if (!ten.empty() && LaCachHoacTab(ten.back())) {
     ra += (ra.empty() ? "co " : " va ") + tenKhoang(ten.back()) + " o cuoi";
   }
   return ra;
 }
 
 std::string_view KhacBietTen::BoKhoangTrangBien(std::string_view ten) {
-  while (!ten.empty() && LaKhoangTrangBien(ten.front())) ten.remove_prefix(1);
-  while (!ten.empty() && LaKhoangTrangBien(ten.back())) ten.remove_suffix(1);
+  while (!ten.empty() && LaCachHoacTab(ten.front())) ten.remove_prefix(1);
+  while (!ten.empty() && LaCachHoacTab(ten.back())) ten.remove_suffix(1);
   return ten;
 }

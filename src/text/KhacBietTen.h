@@ -31,7 +31,7 @@ class KhacBietTen {
   using KhacBiet = std::uint32_t;
 
   // One candidate that a name may mean: its place in the list, and how it differs.
-  struct GoiY {
+  struct GanNhat {
     std::size_t thu;  // from 0
     KhacBiet khacBiet;
   };
@@ -55,7 +55,7 @@ class KhacBietTen {
 
   // Of `ungVien`, the nearest to this name, the first listed of equally near ones; nothing when
   // none is near.
-  std::optional<GoiY> TimTrong(const std::vector<KhacBietTen>& ungVien) const;
+  std::optional<GanNhat> TimTrong(const std::vector<KhacBietTen>& ungVien) const;
 
   // How this name differs from `khac`, which differ by `khacBiet`, in words joined by ", ", the
   // closest kind first: "khac chu hoa, khac dau". Spaces or tabs at this name's own ends are

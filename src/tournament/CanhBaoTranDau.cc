@@ -21,20 +21,20 @@ int ViTriCauLacBo(std::string_view ten) {
   return -1;
 }
 
-// The listed team names, made once for all the hints of a check, and only if one is needed.
-class GoiYTenDoi {
+// The listed team names, made once for all the guesses of a check, and only if one is needed.
+class DoanTenDoi {
  public:
-  explicit GoiYTenDoi(const TepGiaiDau& tep) : tep_(tep) {}
+  explicit DoanTenDoi(const TepGiaiDau& tep) : tep_(tep) {}
 
   // For a match's team name `ten` that no team has: which listed name it may mean, and how
   // they differ, in parentheses.
-  std::string GoiY(std::string_view ten) {
+  std::string Doan(std::string_view ten) {
     if (doi_.empty()) {
       doi_.reserve(tep_.SoDoiBong());
       for (std::size_t i = 0; i < tep_.SoDoiBong(); ++i) doi_.emplace_back(tep_.DoiThu(i).ten);
     }
     const KhacBietTen cuaTen(ten);
-    const std::optional<KhacBietTen::GoiY> giong = cuaTen.TimTrong(doi_);
+    const std::optional<KhacBietTen::GanNhat> giong = cuaTen.TimTrong(doi_);
     if (!giong) return " (go sai ten, hay thieu doi trong danh sach?)";
     std::string khac = cuaTen.MoTa(doi_[giong->thu], giong->khacBiet);
     if (!khac.empty()) khac += "; ";
@@ -94,7 +94,7 @@ std::vector<std::size_t> TranNhapLai(const TepGiaiDau& tep) {
 std::size_t XetTranDau(const TepGiaiDau& tep, bool coByteCao, const ThuTuTheoTen& thuTuTheoTen,
                        DanhSach* ds) {
   std::size_t soTranCauLacBo = 0;
-  GoiYTenDoi goiY(tep);
+  DoanTenDoi doanTen(tep);
   const std::vector<std::size_t> lanDau = TranNhapLai(tep);
   for (std::size_t k = 0; k < tep.SoTranDau(); ++k) {
     const TepGiaiDau::Tran tran = tep.TranThu(k);
@@ -128,7 +128,7 @@ std::size_t XetTranDau(const TepGiaiDau& tep, bool coByteCao, const ThuTuTheoTen
         }
         ThemCanhBao(ds, tran.dong,
                     moTa() + ": doi " + TrongNgoac(doi[d]) + " khong co trong danh sach doi bong" +
-                        goiY.GoiY(doi[d]));
+                        doanTen.Doan(doi[d]));
       } else {
         if (KhacBietTen::CoKhoangTrangBien(doi[d])) {
           ThemKhoangTrangBien(ds, tran.dong, moTa() + ": doi " + ChuSo(d + 1), doi[d]);

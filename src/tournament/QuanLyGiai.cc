@@ -49,23 +49,23 @@ void GhiDanhSachManHinh(std::string_view danhSach, std::ostream& ra) {
   GhiChu(ra, danhSach.substr(kTieuDeDoiBongTep.size()));
 }
 
-// After a report's write, on `chanDoan` once `ra` is flushed: why it failed when another copy
+// After a report's write, on `loiChuan` once `ra` is flushed: why it failed when another copy
 // held the folder past the wait, and why the tables are empty when no file is loaded.
-void BaoSauKhiGhi(bool biGiu, bool coDuLieu, std::ostream& ra, std::ostream& chanDoan) {
+void BaoSauKhiGhi(bool biGiu, bool coDuLieu, std::ostream& ra, std::ostream& loiChuan) {
   if (!biGiu && coDuLieu) return;
   ra.flush();
-  if (biGiu) GhiChu(chanDoan, kBiGiu);
-  if (!coDuLieu) GhiChu(chanDoan, kChuaDocTep);
-  chanDoan.flush();
+  if (biGiu) GhiChu(loiChuan, kBiGiu);
+  if (!coDuLieu) GhiChu(loiChuan, kChuaDocTep);
+  loiChuan.flush();
 }
 
-// What a report's write calls before it waits for another program's: says so on `chanDoan`,
+// What a report's write calls before it waits for another program's: says so on `loiChuan`,
 // after what is on the console `ra`.
-std::function<void()> BaoDangCho(std::ostream& ra, std::ostream& chanDoan) {
-  return [&ra, &chanDoan] {
+std::function<void()> BaoDangCho(std::ostream& ra, std::ostream& loiChuan) {
+  return [&ra, &loiChuan] {
     ra.flush();
-    GhiChu(chanDoan, kDangCho);
-    chanDoan.flush();
+    GhiChu(loiChuan, kDangCho);
+    loiChuan.flush();
   };
 }
 
@@ -103,12 +103,12 @@ std::string DocTen(std::istream& vao, std::ostream& ra, std::string_view loiNhac
   return ten;
 }
 
-// The names near one a search did not find, on `goiY`, after the not-found line on `ra`.
-void GhiGoiY(const GoiYTimKiem& ganGiong, std::ostream& ra, std::ostream& goiY) {
+// The names near one a search did not find, on `loiChuan`, after the not-found line on `ra`.
+void GhiGoiY(const GoiYTimKiem& ganGiong, std::ostream& ra, std::ostream& loiChuan) {
   // Two streams to one console: the not-found line must show first.
   ra.flush();
-  ganGiong.Ghi(goiY);
-  goiY.flush();
+  ganGiong.Ghi(loiChuan);
+  loiChuan.flush();
 }
 
 }  // namespace
@@ -176,14 +176,14 @@ bool QuanLyGiai::GhiLoiNap(const KetQuaNap& ketQua, std::string_view tenTep, std
   return true;
 }
 
-void QuanLyGiai::NhapDanhSachDoiBongVaTranDauTuFile(std::ostream& ra, std::ostream& canhBao) {
+void QuanLyGiai::NhapDanhSachDoiBongVaTranDauTuFile(std::ostream& ra, std::ostream& loiChuan) {
   const KetQuaNap ketQua = NapTep(tenTepGiaiDau);
   if (GhiLoiNap(ketQua, "GiaiDau.txt", ra)) {
     if (ketQua.tep.moDuoc) return;
     // Two streams to one console: the failure line must show first.
     ra.flush();
-    chandoanmotep::Ghi(*heThongTep, tenTepGiaiDau, canhBao);
-    canhBao.flush();
+    chandoanmotep::Ghi(*heThongTep, tenTepGiaiDau, loiChuan);
+    loiChuan.flush();
     return;
   }
   GhiChu(ra, "Da thuc hien doc thong tin doi bong va tran dau tu file GiaiDau.txt thanh cong\n");
@@ -192,8 +192,8 @@ void QuanLyGiai::NhapDanhSachDoiBongVaTranDauTuFile(std::ostream& ra, std::ostre
   if (xet.KhongCanhBao()) return;
   // Two streams to one console: the success line must show first.
   ra.flush();
-  canhbao::GhiCanhBao(xet, canhbao::kSoCanhBaoToiDa, canhBao);
-  canhBao.flush();
+  canhbao::GhiCanhBao(xet, canhbao::kSoCanhBaoToiDa, loiChuan);
+  loiChuan.flush();
 }
 
 void QuanLyGiai::NhapDanhSachDoiBongVaTranDauTuFile() {
@@ -232,7 +232,7 @@ void QuanLyGiai::LapDanhSach(KhoiBang* khoi, std::unique_ptr<VungNhoLon>* phong)
 }
 
 void QuanLyGiai::GhiBaoCaoDanhSach(std::ostream* manHinh, std::ostream& ra,
-                                   std::ostream& chanDoan) const {
+                                   std::ostream& loiChuan) const {
   std::unique_ptr<VungNhoLon> phong;
   KhoiBang khoi;
   LapDanhSach(&khoi, &phong);
@@ -243,9 +243,9 @@ void QuanLyGiai::GhiBaoCaoDanhSach(std::ostream* manHinh, std::ostream& ra,
   }
   bool biGiu = false;
   const bool daGhi = GhiBaoCao(*heThongTep, tenTepBaoCao, CheDoGhi::kThayMoi, khoi.Xem(),
-                               BaoDangCho(ra, chanDoan), &biGiu);
+                               BaoDangCho(ra, loiChuan), &biGiu);
   GhiChu(ra, daGhi ? kDaGhiDanhSach : kLoiGhiTep);
-  BaoSauKhiGhi(biGiu, coDuLieuDaNap, ra, chanDoan);
+  BaoSauKhiGhi(biGiu, coDuLieuDaNap, ra, loiChuan);
 }
 
 void QuanLyGiai::XuatDanhSachCacDoiBongVaTranDau(std::ostream& ra) const {
@@ -267,8 +267,8 @@ void QuanLyGiai::XuatDanhSachCacDoiBongVaTranDauVaoFile(std::ostream& tep) const
 }
 
 void QuanLyGiai::GhiDanhSachCacDoiBongVaTranDauVaoFile(std::ostream& ra,
-                                                       std::ostream& chanDoan) const {
-  GhiBaoCaoDanhSach(nullptr, ra, chanDoan);
+                                                       std::ostream& loiChuan) const {
+  GhiBaoCaoDanhSach(nullptr, ra, loiChuan);
 }
 
 void QuanLyGiai::GhiDanhSachCacDoiBongVaTranDauVaoFile() const {
@@ -276,8 +276,8 @@ void QuanLyGiai::GhiDanhSachCacDoiBongVaTranDauVaoFile() const {
 }
 
 void QuanLyGiai::XuatVaGhiDanhSachCacDoiBongVaTranDau(std::ostream& ra,
-                                                      std::ostream& chanDoan) const {
-  GhiBaoCaoDanhSach(&ra, ra, chanDoan);
+                                                      std::ostream& loiChuan) const {
+  GhiBaoCaoDanhSach(&ra, ra, loiChuan);
 }
 
 void QuanLyGiai::ThongKeTheoCanNangTren70kg(std::ostream& ra) const {
@@ -293,7 +293,7 @@ void QuanLyGiai::ThongKeTheoCanNangTren70kg(std::ostream& ra) const {
 void QuanLyGiai::ThongKeTheoCanNangTren70kg() const { ThongKeTheoCanNangTren70kg(std::cout); }
 
 void QuanLyGiai::TiemKiemTheoTenDoiBong(std::istream& vao, std::ostream& ra,
-                                        std::ostream& goiY) const {
+                                        std::ostream& loiChuan) const {
   const std::string ten = DocTen(vao, ra, "Nhap ten doi bong can tim: ");
   int daTimThay = 0;
   KhoiBang khoi;
@@ -316,7 +316,7 @@ void QuanLyGiai::TiemKiemTheoTenDoiBong(std::istream& vao, std::ostream& ra,
     ra << "\n==>Khong co doi bong nao co ten " << ten << " can tim trong danh sach\n";
     GoiYTimKiem ganGiong(ten);
     for (std::int32_t i = 0; i < soDoiBong; ++i) ganGiong.Xet(dsDoiBong[i].Ten(), {});
-    GhiGoiY(ganGiong, ra, goiY);
+    GhiGoiY(ganGiong, ra, loiChuan);
   }
 }
 
@@ -324,7 +324,7 @@ void QuanLyGiai::TiemKiemTheoTenDoiBong() const {
   TiemKiemTheoTenDoiBong(std::cin, std::cout, std::cerr);
 }
 
-void QuanLyGiai::TinhDiemChoCacDoiBong(std::ostream& ra, std::ostream& chanDoan) const {
+void QuanLyGiai::TinhDiemChoCacDoiBong(std::ostream& ra, std::ostream& loiChuan) const {
   diem::BangDiem bangDiem{};
   for (std::int32_t i = 0; i < soTranDau; ++i) {
     const TranDau& tran = dsTranDau[i];
@@ -337,19 +337,19 @@ void QuanLyGiai::TinhDiemChoCacDoiBong(std::ostream& ra, std::ostream& chanDoan)
   ra.flush();
   bool biGiu = false;
   if (!GhiBaoCao(*heThongTep, tenTepBaoCao, CheDoGhi::kNoiThem, khoi.Xem(),
-                 BaoDangCho(ra, chanDoan), &biGiu)) {
+                 BaoDangCho(ra, loiChuan), &biGiu)) {
     GhiChu(ra, kLoiGhiTep);
   } else {
     GhiChu(ra,
            "Ghi thong tin diem cac doi bong o thoi diem hien tai vao file output.txt thanh cong\n");
   }
-  BaoSauKhiGhi(biGiu, coDuLieuDaNap, ra, chanDoan);
+  BaoSauKhiGhi(biGiu, coDuLieuDaNap, ra, loiChuan);
 }
 
 void QuanLyGiai::TinhDiemChoCacDoiBong() const { TinhDiemChoCacDoiBong(std::cout, std::cerr); }
 
 void QuanLyGiai::TimKiemTheoTenCauThu(std::istream& vao, std::ostream& ra,
-                                      std::ostream& goiY) const {
+                                      std::ostream& loiChuan) const {
   int daTimThay = 0;
   const std::string ten = DocTen(vao, ra, "Nhap ten cau thu can tim: ");
   const sosanh::TenTimKiem tenTim(ten);
@@ -362,7 +362,7 @@ void QuanLyGiai::TimKiemTheoTenCauThu(std::istream& vao, std::ostream& ra,
       const DoiBong& doi = dsDoiBong[i];
       for (std::int32_t j = 0; j < doi.TongCauThu(); ++j) ganGiong.Xet(doi.TenCauThu(j), doi.Ten());
     }
-    GhiGoiY(ganGiong, ra, goiY);
+    GhiGoiY(ganGiong, ra, loiChuan);
   }
 }
 

@@ -42,11 +42,11 @@ class QuanLyGiai {
 
   // Choice 1: loads the tournament file, all or nothing, and writes one line: success, the open
   // failure, the first format problem with its line number, or running out of memory. After a
-  // success, the warnings about the file go to `canhBao`, once `ra` is flushed; running out of
+  // success, the warnings about the file go to `loiChuan`, once `ra` is flushed; running out of
   // memory while they are made throws std::bad_alloc, and the load stands. After the open
-  // failure, `canhBao` gets why, in the same order (chandoanmotep).
+  // failure, `loiChuan` gets why, in the same order (chandoanmotep).
   void NhapDanhSachDoiBongVaTranDauTuFile();
-  void NhapDanhSachDoiBongVaTranDauTuFile(std::ostream& ra, std::ostream& canhBao);
+  void NhapDanhSachDoiBongVaTranDauTuFile(std::ostream& ra, std::ostream& loiChuan);
 
   // What a load of a file came to.
   struct KetQuaNap {
@@ -78,16 +78,16 @@ class QuanLyGiai {
   // place of output.TXT, then a line on `ra` saying whether the file was written. The tables
   // are built once for both, and go whole to the console before the file is written; should the
   // file fail, the console has them all the same. While another program writes a report in the
-  // same folder, a line on `chanDoan` says that the write waits for it, and another, after the
-  // failure, when it waited in vain. With no file loaded, `chanDoan` says why the tables are
+  // same folder, a line on `loiChuan` says that the write waits for it, and another, after the
+  // failure, when it waited in vain. With no file loaded, `loiChuan` says why the tables are
   // empty.
-  void XuatVaGhiDanhSachCacDoiBongVaTranDau(std::ostream& ra, std::ostream& chanDoan) const;
+  void XuatVaGhiDanhSachCacDoiBongVaTranDau(std::ostream& ra, std::ostream& loiChuan) const;
   // Its first half alone: the tables on the console.
   void XuatDanhSachCacDoiBongVaTranDau() const;
   void XuatDanhSachCacDoiBongVaTranDau(std::ostream& ra) const;
   // Its second half alone: the tables in place of output.TXT, then the line on `ra`.
   void GhiDanhSachCacDoiBongVaTranDauVaoFile() const;
-  void GhiDanhSachCacDoiBongVaTranDauVaoFile(std::ostream& ra, std::ostream& chanDoan) const;
+  void GhiDanhSachCacDoiBongVaTranDauVaoFile(std::ostream& ra, std::ostream& loiChuan) const;
   // The text the second half writes into output.TXT, written to `tep`. It differs from the
   // console's in its first line only.
   void XuatDanhSachCacDoiBongVaTranDauVaoFile(std::ostream& tep) const;
@@ -97,19 +97,19 @@ class QuanLyGiai {
   void ThongKeTheoCanNangTren70kg(std::ostream& ra) const;
 
   // Choice 4: asks for a name and prints every team of exactly that name. When there is none,
-  // `goiY` (standard error) gets the names near it (GoiYTimKiem), once `ra` is flushed.
+  // `loiChuan` (standard error) gets the names near it (GoiYTimKiem), once `ra` is flushed.
   void TiemKiemTheoTenDoiBong() const;
-  void TiemKiemTheoTenDoiBong(std::istream& vao, std::ostream& ra, std::ostream& goiY) const;
+  void TiemKiemTheoTenDoiBong(std::istream& vao, std::ostream& ra, std::ostream& loiChuan) const;
 
   // Choice 5: the points table of the three clubs, on the console and then appended to the
-  // report; `chanDoan` as for choice 2.
+  // report; `loiChuan` as for choice 2.
   void TinhDiemChoCacDoiBong() const;
-  void TinhDiemChoCacDoiBong(std::ostream& ra, std::ostream& chanDoan) const;
+  void TinhDiemChoCacDoiBong(std::ostream& ra, std::ostream& loiChuan) const;
 
   // Choice 6: asks for a name and prints every player of exactly that name; when there is none,
-  // the names near it go to `goiY`, as for choice 4.
+  // the names near it go to `loiChuan`, as for choice 4.
   void TimKiemTheoTenCauThu() const;
-  void TimKiemTheoTenCauThu(std::istream& vao, std::ostream& ra, std::ostream& goiY) const;
+  void TimKiemTheoTenCauThu(std::istream& vao, std::ostream& ra, std::ostream& loiChuan) const;
 
  private:
   // The second step of a load, after NapTepGiaiDau: stores the checked file `tep`; cannot fail on
@@ -121,7 +121,7 @@ class QuanLyGiai {
   void LapDanhSach(KhoiBang* khoi, std::unique_ptr<VungNhoLon>* phong) const;
   // Replaces output.TXT with the listing, which first goes to `manHinh` unless it is null, then
   // writes on `ra` whether the file was written.
-  void GhiBaoCaoDanhSach(std::ostream* manHinh, std::ostream& ra, std::ostream& chanDoan) const;
+  void GhiBaoCaoDanhSach(std::ostream* manHinh, std::ostream& ra, std::ostream& loiChuan) const;
 
   HeThongTep* heThongTep;
   std::string tenTepGiaiDau;

@@ -111,7 +111,7 @@ class Trang {
     }
     Chu("</tr></thead>\n<tbody>\n");
   }
-  void DongBang() { Chu("</tbody>\n</table></div>\n"); }
+  void KhepBang() { Chu("</tbody>\n</table></div>\n"); }
 
   // What has gathered, to the stream.
   void Gui() {
@@ -165,7 +165,7 @@ void GhiXepHang(const BangXepHang& xepHang, Trang& t) {
       t.O(h.diem);
       t.Chu("</tr>\n");
     }
-    t.DongBang();
+    t.KhepBang();
   }
   if (xepHang.CacTranKhongTinh().empty()) return;
   t.Chu("<h3>Các trận không được tính</h3>\n");
@@ -181,7 +181,7 @@ void GhiXepHang(const BangXepHang& xepHang, Trang& t) {
     t.Chu(BangXepHang::MoTa(k.lyDo, BangXepHang::KieuChu::kCoDau));
     t.Chu("</td></tr>\n");
   }
-  t.DongBang();
+  t.KhepBang();
 }
 
 void GhiDiemCauLacBo(const TepGiaiDau& tep, Trang& t) {
@@ -202,7 +202,7 @@ void GhiDiemCauLacBo(const TepGiaiDau& tep, Trang& t) {
     t.O(bangDiem[i]);
     t.Chu("</tr>\n");
   }
-  t.DongBang();
+  t.KhepBang();
 }
 
 void GhiTranDau(const TepGiaiDau& tep, Trang& t) {
@@ -232,7 +232,7 @@ void GhiTranDau(const TepGiaiDau& tep, Trang& t) {
     t.O(tran.doi2);
     t.Chu("</tr>\n");
   }
-  t.DongBang();
+  t.KhepBang();
 }
 
 // As choice 3 counts.
@@ -289,7 +289,7 @@ void GhiDoiBong(const TepGiaiDau& tep, Trang& t) {
       t.O(ct.canNang);
       t.Chu("</tr>\n");
     }
-    t.DongBang();
+    t.KhepBang();
   }
 }
 

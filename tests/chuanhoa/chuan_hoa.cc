@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
     } else if (hoi == "l") {
       const auto kyTu = static_cast<char32_t>(std::stoul(a, nullptr, 16));
       ra << std::hex << static_cast<unsigned long>(sosanh::ChuThuongCua(kyTu)) << std::dec << ' '
-         << sosanh::LaKhoangTrang(kyTu) << '\n';
+         << sosanh::LaDauCachUnicode(kyTu) << '\n';
     } else if (hoi == "i") {
       ra << sosanh::LaKyTuAn(static_cast<char32_t>(std::stoul(a, nullptr, 16))) << '\n';
     } else {

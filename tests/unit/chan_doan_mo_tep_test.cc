@@ -127,13 +127,13 @@ TEST_F(ChanDoanMoTepTest, ChoiceOneKeepsItsLineAndSaysWhyOnTheOtherStream) {
   // Megabytes of records: not on the stack.
   const auto giai = std::make_unique<QuanLyGiai>(heThong_, "GiaiDau.txt", "output.TXT");
   std::ostringstream ra;
-  std::ostringstream canhBao;
-  giai->NhapDanhSachDoiBongVaTranDauTuFile(ra, canhBao);
+  std::ostringstream loiChuan;
+  giai->NhapDanhSachDoiBongVaTranDauTuFile(ra, loiChuan);
   EXPECT_EQ("Mo file GiaiDau.txt khong thanh cong. Vui long kiem tra lai duong dan\n", ra.str());
   EXPECT_EQ(std::string(kKhongCoTrongThuMuc) +
                 "Co file ten gan giong: \"giaidau.txt\"\n"
                 "Neu file tren la file giai dau, hay doi ten no thanh GiaiDau.txt\n",
-            canhBao.str());
+            loiChuan.str());
 }
 
 }  // namespace

@@ -67,10 +67,10 @@ class DanhSachTest : public ::testing::Test {
 
 TEST_F(DanhSachTest, ConsoleAndFileGetTheSameTablesUnderTheirOwnTitles) {
   std::ostringstream ra;
-  std::ostringstream chanDoan;
-  giai_->XuatVaGhiDanhSachCacDoiBongVaTranDau(ra, chanDoan);
+  std::ostringstream loiChuan;
+  giai_->XuatVaGhiDanhSachCacDoiBongVaTranDau(ra, loiChuan);
   EXPECT_EQ(std::string(kTieuDeManHinh) + kPhanSau + kDaGhi, ra.str());
-  EXPECT_EQ("", chanDoan.str());
+  EXPECT_EQ("", loiChuan.str());
   EXPECT_EQ(std::string(kTieuDeTep) + kPhanSau, BaoCao());
 }
 

@@ -166,7 +166,7 @@ class HeThongTepBoNho : public HeThongTep {
       return true;
     }
     bool DayXuongDia() override { return !heThong_->hongDayXuongDia; }
-    bool Dong() override { return true; }
+    bool Khep() override { return true; }
 
    private:
     HeThongTepBoNho* heThong_;

@@ -143,17 +143,15 @@ TEST(KhacBietTen, FindsTheNearestCandidateFirstListedAmongEquals) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.ten);
-    const auto goiY = KhacBietTen(c.ten).TimTrong(ungVien);
-    ASSERT_EQ(c.thu.has_value(), goiY.has_value());
-    if (!goiY) continue;
-    EXPECT_EQ(*c.thu, goiY->thu);
-    EXPECT_EQ(c.khacBiet, goiY->khacBiet);
+    const auto ganNhat = KhacBietTen(c.ten).TimTrong(ungVien);
+    ASSERT_EQ(c.thu.has_value(), ganNhat.has_value());
+    if (!ganNhat) continue;
+    EXPECT_EQ(*c.thu, ganNhat->thu);
+    EXPECT_EQ(c.khacBiet, ganNhat->khacBiet);
   }
   EXPECT_FALSE(KhacBietTen("Ha Noi").TimTrong({}).has_value());
 }
 
-// The look-up that reads Vietnamese letters fast gives what the plain way does: the first code
-// point of the canonical decomposition, in lowercase.
 // Up to kChuToiDa letters a name is compared as any other; past it, it is near no name, and
 // no name is near it, whether taken apart or read in place.
 TEST(KhacBietTen, ANameOfTooManyLettersIsNearNone) {
@@ -167,6 +165,8 @@ TEST(KhacBietTen, ANameOfTooManyLettersIsNearNone) {
   EXPECT_EQ(std::optional<K::KhacBiet>(0), K(dai).SoVoi(dai));
 }
 
+// The look-up that reads Vietnamese letters fast gives what the plain way does: the first code
+// point of the canonical decomposition, in lowercase.
 TEST(KhacBietTen, TheLatinLookUpAgreesWithTheDecomposition) {
   for (char32_t kyTu = 0; kyTu < 0x2000; ++kyTu) {
     const char32_t chu = sosanh::ChuLatinKhongDau(kyTu);

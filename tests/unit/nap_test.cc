@@ -21,8 +21,8 @@ std::string DanhSach(const QuanLyGiai& giai) {
 
 std::string TimCauThu(const QuanLyGiai& giai, const std::string& ten) {
   std::istringstream vao("\n" + ten + "\n");
-  std::ostringstream ra, goiY;
-  giai.TimKiemTheoTenCauThu(vao, ra, goiY);
+  std::ostringstream ra, loiChuan;
+  giai.TimKiemTheoTenCauThu(vao, ra, loiChuan);
   return ra.str();
 }
 
@@ -321,8 +321,8 @@ TEST_F(NapTuFileTest, RefusedReloadSaysTheDataInUseStays) {
     heThong_.muc.erase("GiaiDau.txt");
     if (b.tep != nullptr) heThong_.muc["GiaiDau.txt"].noiDung = b.tep;
     std::ostringstream ra;
-    std::ostringstream canhBao;
-    giai_->NhapDanhSachDoiBongVaTranDauTuFile(ra, canhBao);
+    std::ostringstream loiChuan;
+    giai_->NhapDanhSachDoiBongVaTranDauTuFile(ra, loiChuan);
     EXPECT_EQ(b.dong, ra.str());
   }
   EXPECT_EQ(DanhSach(*mau), DanhSach(*giai_));

@@ -342,8 +342,8 @@ std::string KiemTraKhuHoi(QuanLyGiai& giai, const GiaiMau& mau, const std::strin
   for (int lan = 0; lan < 3 && !mau.doi.empty(); ++lan) {
     const DoiMau& doi = mau.doi[sinh.Duoi(static_cast<std::uint32_t>(mau.doi.size()))];
     std::istringstream vao("\n" + doi.ten + "\n");
-    std::ostringstream ra, goiY;
-    giai.TiemKiemTheoTenDoiBong(vao, ra, goiY);
+    std::ostringstream ra, loiChuan;
+    giai.TiemKiemTheoTenDoiBong(vao, ra, loiChuan);
     std::size_t cungTen = 0;
     for (const DoiMau& d : mau.doi) cungTen += d.ten == doi.ten;
     // Field bytes never include a tab or a line break, so the title cannot occur by chance.
@@ -355,8 +355,8 @@ std::string KiemTraKhuHoi(QuanLyGiai& giai, const GiaiMau& mau, const std::strin
     if (doi.cauThu.empty()) continue;
     const CauThuMau& ct = doi.cauThu[sinh.Duoi(static_cast<std::uint32_t>(doi.cauThu.size()))];
     std::istringstream vaoTen("\n" + ct.truong[0] + "\n");
-    std::ostringstream raTen, goiYTen;
-    giai.TimKiemTheoTenCauThu(vaoTen, raTen, goiYTen);
+    std::ostringstream raTen, loiChuanTen;
+    giai.TimKiemTheoTenCauThu(vaoTen, raTen, loiChuanTen);
     if (raTen.str() != TimCauThuMongDoi(mau, ct.truong[0])) {
       return "player search for \"" + Hien(ct.truong[0]) + "\" printed:\n" +
              Hien(raTen.str(), true);
@@ -403,8 +403,8 @@ TEST(KhuHoi, HugeFieldsAndHighBytesComeBackWhole) {
   EXPECT_TRUE(loi.empty()) << loi;
   for (const std::string& ten : {cao + ff, std::string("Nguoi sau")}) {
     std::istringstream vao("\n" + ten + "\n");
-    std::ostringstream ra, goiY;
-    giai->TimKiemTheoTenCauThu(vao, ra, goiY);
+    std::ostringstream ra, loiChuan;
+    giai->TimKiemTheoTenCauThu(vao, ra, loiChuan);
     EXPECT_TRUE(TimCauThuMongDoi(mau, ten) == ra.str())
         << "player search for " << ten.size() << "-byte name";
   }

@@ -63,18 +63,18 @@ class TepGiaiDauTest : public ::testing::Test {
  protected:
   std::string Nap() {
     std::ostringstream ra;
-    std::ostringstream canhBao;  // the warnings have tests of their own
-    giai_->NhapDanhSachDoiBongVaTranDauTuFile(ra, canhBao);
+    std::ostringstream loiChuan;  // the warnings have tests of their own
+    giai_->NhapDanhSachDoiBongVaTranDauTuFile(ra, loiChuan);
     return ra.str();
   }
   std::string GhiDanhSach() {
     std::ostringstream ra;
-    giai_->GhiDanhSachCacDoiBongVaTranDauVaoFile(ra, chanDoan_);
+    giai_->GhiDanhSachCacDoiBongVaTranDauVaoFile(ra, loiChuan_);
     return ra.str();
   }
   std::string TinhDiem() {
     std::ostringstream ra;
-    giai_->TinhDiemChoCacDoiBong(ra, chanDoan_);
+    giai_->TinhDiemChoCacDoiBong(ra, loiChuan_);
     return ra.str();
   }
   // The paths the file system holds, so that a temporary file left behind shows.
@@ -89,7 +89,7 @@ class TepGiaiDauTest : public ::testing::Test {
   }
 
   HeThongTepBoNho heThong_;
-  std::ostringstream chanDoan_;
+  std::ostringstream loiChuan_;
   std::unique_ptr<QuanLyGiai> giai_ =
       std::make_unique<QuanLyGiai>(heThong_, kTepGiaiDau, kTepBaoCao);
 };
@@ -179,18 +179,18 @@ TEST_F(TepGiaiDauTest, TablesWithNoFileReadAreSaidToBeEmpty) {
     giai_ = std::make_unique<QuanLyGiai>(heThong_, kTepGiaiDau, kTepBaoCao);
     if (coTep) heThong_.muc[kTepGiaiDau].noiDung = "x\n";
     ASSERT_NE(kDaDoc, Nap());
-    chanDoan_.str("");
+    loiChuan_.str("");
     EXPECT_EQ(kDaGhiDanhSach, GhiDanhSach());
-    EXPECT_EQ(kTrong, chanDoan_.str());
-    chanDoan_.str("");
+    EXPECT_EQ(kTrong, loiChuan_.str());
+    loiChuan_.str("");
     EXPECT_NE(std::string::npos, TinhDiem().find(kDaGhiDiem));
-    EXPECT_EQ(kTrong, chanDoan_.str());
+    EXPECT_EQ(kTrong, loiChuan_.str());
   }
   NapMotTran();
-  chanDoan_.str("");
+  loiChuan_.str("");
   GhiDanhSach();
   TinhDiem();
-  EXPECT_EQ("", chanDoan_.str());
+  EXPECT_EQ("", loiChuan_.str());
 }
 
 // Every way a write fails: the message, and the old report exactly as it was. Only another
@@ -199,7 +199,7 @@ TEST_F(TepGiaiDauTest, AReportThatCannotBeWrittenStaysAsItWas) {
   struct {
     const char* ten;
     void (*hong)(HeThongTepBoNho* heThong);
-    const char* chanDoan = "";
+    const char* loiChuan = "";
   } cases[] = {
       {"a failing write", [](HeThongTepBoNho* h) { h->hongGhi = true; }},
       {"a full disk", [](HeThongTepBoNho* h) { h->conTrong = 100; }},
@@ -219,12 +219,12 @@ TEST_F(TepGiaiDauTest, AReportThatCannotBeWrittenStaysAsItWas) {
     heThong_.muc[kTepBaoCao].noiDung = "bao cao cu\n";
     c.hong(&heThong_);
     const HeThongTepBoNho::Muc truoc = heThong_.muc[kTepBaoCao];
-    chanDoan_.str("");
+    loiChuan_.str("");
     EXPECT_EQ(kLoiGhi, GhiDanhSach());
-    EXPECT_EQ(c.chanDoan, chanDoan_.str());
-    chanDoan_.str("");
+    EXPECT_EQ(c.loiChuan, loiChuan_.str());
+    loiChuan_.str("");
     EXPECT_EQ(std::string(kBangDiem) + kLoiGhi, TinhDiem());
-    EXPECT_EQ(c.chanDoan, chanDoan_.str());
+    EXPECT_EQ(c.loiChuan, loiChuan_.str());
     EXPECT_EQ(truoc.noiDung, heThong_.muc[kTepBaoCao].noiDung);
     EXPECT_EQ(truoc.laTep, heThong_.muc[kTepBaoCao].laTep);
     EXPECT_EQ(DanhSach{kTepBaoCao}, Ten());

@@ -77,7 +77,7 @@ class HeThongTepXen : public HeThongTep {
     }
     bool ChepQuyenTu(const std::string& d) override { return tep_->ChepQuyenTu(d); }
     bool DayXuongDia() override { return tep_->DayXuongDia(); }
-    bool Dong() override { return tep_->Dong(); }
+    bool Khep() override { return tep_->Khep(); }
 
    private:
     std::unique_ptr<TepGhi> tep_;
@@ -235,7 +235,7 @@ TEST_F(TepTest, AKilledWritesLeftoversGoAndOtherFilesStay) {
   std::string ten;
   const std::unique_ptr<TepGhi> tam = gMay.TaoTepTam(baoCao_, &ten);
   ASSERT_TRUE(tam);
-  tam->Dong();
+  tam->Khep();
   EXPECT_TRUE(LaTepTam(ten)) << ten;
   gMay.Xoa(ten);
 }

@@ -47,23 +47,23 @@ class TimKiemTest : public ::testing::Test {
   void SetUp() override { ASSERT_FALSE(giai_->NapNoiDung(kGiaiDau).has_value()); }
 
   // `vao` starts with the rest of the menu line, which the search drops.
-  // Standard output; standard error goes to goiY_.
+  // Standard output; standard error goes to loiChuan_.
   std::string TimDoi(const std::string& vao) {
     std::istringstream vaoLuong(vao);
     std::ostringstream ra;
-    goiY_.str("");
-    giai_->TiemKiemTheoTenDoiBong(vaoLuong, ra, goiY_);
+    loiChuan_.str("");
+    giai_->TiemKiemTheoTenDoiBong(vaoLuong, ra, loiChuan_);
     return ra.str();
   }
   std::string TimCauThu(const std::string& vao) {
     std::istringstream vaoLuong(vao);
     std::ostringstream ra;
-    goiY_.str("");
-    giai_->TimKiemTheoTenCauThu(vaoLuong, ra, goiY_);
+    loiChuan_.str("");
+    giai_->TimKiemTheoTenCauThu(vaoLuong, ra, loiChuan_);
     return ra.str();
   }
 
-  std::ostringstream goiY_;
+  std::ostringstream loiChuan_;
 
   std::unique_ptr<QuanLyGiai> giai_ = GiaiKhongTep();
 };
@@ -105,7 +105,7 @@ TEST_F(TimKiemTest, ANameNotFoundGetsTheNamesNearItOnStandardError) {
     bool doi;  // choice 4, else 6
     const char* vao;
     const char* ra;
-    const char* goiY;
+    const char* loiChuan;
   } cases[] = {
       {true, "\ndoi a\n",
        "Nhap ten doi bong can tim: \n==>Khong co doi bong nao co ten doi a can tim trong danh "
@@ -135,7 +135,7 @@ TEST_F(TimKiemTest, ANameNotFoundGetsTheNamesNearItOnStandardError) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.vao));
     EXPECT_EQ(c.ra, c.doi ? TimDoi(c.vao) : TimCauThu(c.vao));
-    EXPECT_EQ(c.goiY, goiY_.str());
+    EXPECT_EQ(c.loiChuan, loiChuan_.str());
   }
 }
 

@@ -1,0 +1,119 @@
+#include "app/LenhChay.h"
+
+#include <cstddef>
+
+namespace {
+
+// Where the whole documentation is: Windows has no man, and its zip carries the guide.
+#ifdef _WIN32
+#define GIAIDAU_TAI_LIEU \
+  "Huong dan day du: file HUONG-DAN.txt canh giaidau.exe (mo bang Notepad).\n"
+#else
+#define GIAIDAU_TAI_LIEU "Huong dan day du: trang huong dan \"man giaidau\".\n"
+#endif
+
+// A mode: the argument that asks for it, and whether it reads a tournament file.
+struct CheDoBiet {
+  std::string_view ten;
+  CheDo cheDo;
+  bool coTep;
+};
+
+constexpr CheDoBiet kCacCheDo[] = {
+    {"--version", CheDo::kPhienBan, false}, {"--help", CheDo::kHuongDan, false},
+    {"--check", CheDo::kKiemTra, true},     {"--standings", CheDo::kXepHang, true},
+    {"--html", CheDo::kHtml, true},
+};
+
+// The modes an option is for, a bit each.
+constexpr unsigned Bit(CheDo cheDo) { return 1u << static_cast<unsigned>(cheDo); }
+
+// An option followed by its value, which may not be empty and starts with anything; given once.
+struct TuyChonBiet {
+  std::string_view ten;
+  unsigned cheDo;                                // the modes it is for
+  std::optional<std::string> LenhChay::*giaTri;  // where its value goes
+};
+
+constexpr TuyChonBiet kCacTuyChon[] = {
+    {"-o", Bit(CheDo::kHtml), &LenhChay::trang},
+};
+
+const CheDoBiet* TimCheDo(std::string_view ten) {
+  for (const CheDoBiet& c : kCacCheDo) {
+    if (c.ten == ten) return &c;
+  }
+  return nullptr;
+}
+
+const TuyChonBiet* TimTuyChon(std::string_view ten, CheDo cheDo) {
+  for (const TuyChonBiet& t : kCacTuyChon) {
+    if (t.ten == ten && (t.cheDo & Bit(cheDo)) != 0) return &t;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+const std::string_view kCachDung =
+    "Cach dung: giaidau [--help | --version | --check [FILE] | --standings [FILE] |\n"
+    "                    --html [FILE] [-o PAGE]]\n"
+    "Quan ly mot giai bong da qua menu tren man hinh. Chuc nang 1 doc file GiaiDau.txt trong\n"
+    "thu muc dang lam viec; chuc nang 2 ghi danh sach doi bong va tran dau ra file output.TXT\n"
+    "trong thu muc do, chuc nang 5 ghi them bang diem vao cuoi file.\n"
+    "Menu: 0 thoat, 1 doc GiaiDau.txt, 2 xuat danh sach, 3 thong ke can nang tren 70 kg,\n"
+    "4 tim doi bong, 5 tinh diem, 6 tim cau thu.\n"
+    "Tim khong thay (4, 6): loi chuan (stderr) goi y toi da 5 ten gan giong.\n"
+    "Doc xong (1, --check): loi chuan canh bao dieu de lam sai ket qua: dau cach thua, ky tu\n"
+    "khong nhin thay (in la <U+200B>), chu trong giong chu Viet (U+00D0, chu Nga, Hy Lap), doi\n"
+    "hoac tran dau lap lai, ten rong, doi khong co trong danh sach, file khong phai UTF-8.\n"
+    "Doc khong duoc: in dong va cot sai (toi da 60 cot, dau tab in la \\t).\n"
+    "Khong mo duoc FILE: loi chuan noi thu muc da tim va cac file ten gan giong.\n"
+    "Che do:\n"
+    "  (khong doi so)           menu tren man hinh\n"
+    "  --check [FILE]           kiem tra FILE (mac dinh GiaiDau.txt): ket qua doc va moi canh bao\n"
+    "  --standings [FILE]       in bang xep hang moi doi bong trong FILE (mac dinh GiaiDau.txt)\n"
+    "  --html [FILE] [-o PAGE]  trang HTML cua giai de in, gui di: ra man hinh, hoac vao PAGE\n"
+    "  --help                   in huong dan nay\n"
+    "  --version                in phien ban\n"
+    "Doi so bat dau bang \"-\" la tuy chon; sau \"--\" moi doi so la ten file\n"
+    "(\"--check -- -a.txt\" kiem tra file -a.txt).\n"
+    "Ma thoat cua --check: 0 khong co canh bao, 1 co canh bao hoac file khong doc duoc,\n"
+    "2 doi so sai.\n" GIAIDAU_TAI_LIEU;
+#undef GIAIDAU_TAI_LIEU
+
+LenhChay LenhChay::Doc(const std::vector<std::string>& thamSo) {
+  LenhChay lenh;
+  const CheDoBiet* cheDo = TimCheDo(thamSo[0]);
+  if (cheDo == nullptr) {
+    lenh.thamSoSai = thamSo[0];
+    return lenh;
+  }
+  lenh.cheDo = cheDo->cheDo;
+  bool daCoTep = false;
+  bool hetTuyChon = false;
+  for (std::size_t i = 1; i < thamSo.size(); ++i) {
+    const std::string& t = thamSo[i];
+    const bool laTuyChon = !hetTuyChon && t.size() > 1 && t[0] == '-';
+    if (laTuyChon && t == "--" && cheDo->coTep) {
+      hetTuyChon = true;
+      continue;
+    }
+    if (laTuyChon) {
+      const TuyChonBiet* tuyChon = TimTuyChon(t, lenh.cheDo);
+      if (tuyChon != nullptr && !(lenh.*tuyChon->giaTri) && i + 1 < thamSo.size() &&
+          !thamSo[i + 1].empty()) {
+        lenh.*tuyChon->giaTri = thamSo[++i];
+        continue;
+      }
+    } else if (cheDo->coTep && !daCoTep && !t.empty()) {
+      // An empty name, as a script's unset variable gives, names no file.
+      lenh.tep = t;
+      daCoTep = true;
+      continue;
+    }
+    lenh.thamSoSai = t;
+    return lenh;
+  }
+  return lenh;
+}

@@ -1,0 +1,33 @@
+// What a command line asks for, read once before any work: the mode, its file and its options,
+// or the first argument that is not understood. Reading writes nothing; `main` runs the mode.
+//
+// A new mode is a value of CheDo, a row in the table of modes and a line of kCachDung (in
+// LenhChay.cc); a new option of some modes is a field here and a row in the table of options.
+#ifndef GIAIDAU_APP_LENHCHAY_H_
+#define GIAIDAU_APP_LENHCHAY_H_
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The usage, written for --help and after an argument that is not understood.
+extern const std::string_view kCachDung;
+
+// What a command line asks for.
+enum class CheDo { kPhienBan, kHuongDan, kKiemTra, kXepHang, kHtml };
+
+struct LenhChay {
+  // Reads `thamSo` (at least one): the mode first, then its options and at most one file in any
+  // order. An argument that starts with "-" is an option until "--", after which each is a file
+  // name; "-" alone is a file name, and an empty one names no file. The first argument that does
+  // not fit ends the reading, in `thamSoSai`.
+  static LenhChay Doc(const std::vector<std::string>& thamSo);
+
+  CheDo cheDo = CheDo::kHuongDan;
+  std::string tep = "GiaiDau.txt";       // the tournament file of a mode that reads one
+  std::optional<std::string> trang;      // -o PAGE of --html: the page's file
+  std::optional<std::string> thamSoSai;  // the argument not understood; nothing else is to run
+};
+
+#endif  // GIAIDAU_APP_LENHCHAY_H_

@@ -1,0 +1,95 @@
+// The command line read into a value: each mode with its file and page, options before "--" and
+// names after it, and the first argument that does not fit.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/LenhChay.h"
+
+namespace {
+
+std::string ThanhChuoi(const std::vector<std::string>& thamSo) {
+  std::string chuoi;
+  for (const std::string& t : thamSo) chuoi += "[" + t + "]";
+  return chuoi;
+}
+
+TEST(LenhChay, ReadsEachModeWithItsFileAndPage) {
+  const std::optional<std::string> khong;
+  const struct {
+    std::vector<std::string> thamSo;
+    CheDo cheDo;
+    std::string tep;
+    std::optional<std::string> trang;
+  } cases[] = {
+      {{"--version"}, CheDo::kPhienBan, "GiaiDau.txt", khong},
+      {{"--help"}, CheDo::kHuongDan, "GiaiDau.txt", khong},
+      {{"--check"}, CheDo::kKiemTra, "GiaiDau.txt", khong},
+      {{"--check", "giai/a.txt"}, CheDo::kKiemTra, "giai/a.txt", khong},
+      // "-" alone is a name, not an option.
+      {{"--check", "-"}, CheDo::kKiemTra, "-", khong},
+      {{"--standings", "b.txt"}, CheDo::kXepHang, "b.txt", khong},
+      {{"--standings", "--", "-b.txt"}, CheDo::kXepHang, "-b.txt", khong},
+      {{"--check", "--", "--"}, CheDo::kKiemTra, "--", khong},
+      {{"--html"}, CheDo::kHtml, "GiaiDau.txt", khong},
+      {{"--html", "-o", "p.html", "a.txt"}, CheDo::kHtml, "a.txt", "p.html"},
+      {{"--html", "a.txt", "-o", "p.html"}, CheDo::kHtml, "a.txt", "p.html"},
+      // The page's name is whatever follows -o, an option's look included.
+      {{"--html", "-o", "-x"}, CheDo::kHtml, "GiaiDau.txt", "-x"},
+      {{"--html", "-o", "--"}, CheDo::kHtml, "GiaiDau.txt", "--"},
+      // After "--", -o is a file's name.
+      {{"--html", "--", "-o"}, CheDo::kHtml, "-o", khong},
+      {{"--html", "-o", "p", "--", "-q"}, CheDo::kHtml, "-q", "p"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(ThanhChuoi(c.thamSo));
+    const LenhChay lenh = LenhChay::Doc(c.thamSo);
+    EXPECT_EQ(std::optional<std::string>(), lenh.thamSoSai);
+    EXPECT_EQ(c.cheDo, lenh.cheDo);
+    EXPECT_EQ(c.tep, lenh.tep);
+    EXPECT_EQ(c.trang, lenh.trang);
+  }
+}
+
+TEST(LenhChay, NamesTheFirstArgumentThatDoesNotFit) {
+  const struct {
+    std::vector<std::string> thamSo;
+    const char* thamSoSai;
+  } cases[] = {
+      {{"-h"}, "-h"},
+      {{"--Version"}, "--Version"},
+      {{"GiaiDau.txt"}, "GiaiDau.txt"},
+      {{""}, ""},
+      // The mode comes first, and one only.
+      {{"GiaiDau.txt", "--check"}, "GiaiDau.txt"},
+      {{"--version", "--help"}, "--help"},
+      {{"--check", "--standings"}, "--standings"},
+      // --help and --version take no file, nor "--".
+      {{"--help", "x"}, "x"},
+      {{"--help", "--"}, "--"},
+      {{"--version", "-"}, "-"},
+      // One file at most, and not an empty name.
+      {{"--check", "a", "b"}, "b"},
+      {{"--check", "--", "a", "b"}, "b"},
+      {{"--html", "--", "-o", "p"}, "p"},
+      {{"--check", ""}, ""},
+      {{"--check", "a", "--bogus", "b"}, "--bogus"},
+      {{"--standings", "-x", "a"}, "-x"},
+      // -o is --html's alone, once, with a name.
+      {{"--check", "-o", "p"}, "-o"},
+      {{"--standings", "-o", "p"}, "-o"},
+      {{"--html", "-o"}, "-o"},
+      {{"--html", "a", "-o"}, "-o"},
+      {{"--html", "-o", ""}, "-o"},
+      {{"--html", "-o", "x", "-o", "y"}, "-o"},
+      {{"--html", "-o", "x", "a", "b"}, "b"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(ThanhChuoi(c.thamSo));
+    EXPECT_EQ(c.thamSoSai, LenhChay::Doc(c.thamSo).thamSoSai);
+  }
+}
+
+}  // namespace
