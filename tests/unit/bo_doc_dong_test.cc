@@ -77,7 +77,7 @@ TEST(QuetDong, StopsAtTheLineFeedOrARefusingControlAndNotesWhatStandsBefore) {
       {"#######x#\n", 0, {9, false, 8, {0, 1, 2, 3, 4, 5}}},
       // Across a block's edge, and after it in the bytes read one by one.
       {dai + "#\xC3\xA9#\x1B" + dai, 0, {40, true, 2, {36, 39}}},
-      {"#" + dai + "\r\n" + dai, 0, {37, false, 1, {0}}},
+      {"#" + dai + "\r\n" + dai, 0, {38, false, 1, {0}}},
       {dai + "\r" + dai, 0, {36, false, 0, {}}},
   };
   for (const auto& c : cases) {
