@@ -65,8 +65,8 @@ BoDocDong::KetQuaQuet BoDocDong::Quet(const char* goc, const char* tu, const cha
     const timbyte::DanhDau khoi = timbyte::DanhDauKhoi(p);
     std::uint32_t bit = khoi.dieuKhien;
     while (bit != 0 && !DungO(p + timbyte::BitThapNhat(bit), het)) bit &= bit - 1;
-    // The bytes of the block that belong to the line: those before the byte it stops at.
-    const std::uint32_t cuaDong = bit != 0 ? (bit & (~bit + 1)) - 1 : 0xFFFFu;
+    // The bytes of the block that belong to the line: those before the byte it stops at, or all.
+    const std::uint32_t cuaDong = bit != 0 ? (bit & (~bit + 1)) - 1 : ~std::uint32_t{0};
     cao |= khoi.cao & cuaDong;
     for (std::uint32_t thang = khoi.phanCach & cuaDong; thang != 0; thang &= thang - 1) {
       ThemPhanCach(phanCach, static_cast<std::uint32_t>(p - goc) +

@@ -1,7 +1,7 @@
 // The check step's line reader: hands back the lines of a text one after another, from one
 // position in it, each with what a look at its bytes found (its '#', its first control
-// character). The look is the load's hot loop, every byte of the file once: Quet takes sixteen
-// bytes at a time (ByteDung.h), QuetTungByte is the plain way it must agree with.
+// character). The look is the load's hot loop, every byte of the file once: Quet takes
+// thirty-two bytes at a time (ByteDung.h), QuetTungByte is the plain way it must agree with.
 #ifndef GIAIDAU_RECORDS_BODOCDONG_H_
 #define GIAIDAU_RECORDS_BODOCDONG_H_
 

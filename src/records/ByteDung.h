@@ -1,4 +1,4 @@
-// The bytes the load looks for, sixteen at a time, and the characters no line read may hold.
+// The bytes the load looks for, thirty-two at a time, and the characters no line read may hold.
 #ifndef GIAIDAU_RECORDS_BYTEDUNG_H_
 #define GIAIDAU_RECORDS_BYTEDUNG_H_
 
@@ -15,7 +15,9 @@
 
 namespace timbyte {
 
-inline constexpr int kKhoi = 16;
+// Two SSE2 registers' worth: a player line of some sixty bytes is looked at in two steps rather
+// than four (bench/README.md, "Why the fast paths"). The masks below hold a bit for each byte.
+inline constexpr int kKhoi = 32;
 
 // What a block of kKhoi bytes holds: bit i of each mask stands for byte i.
 struct DanhDau {
@@ -36,9 +38,9 @@ inline DanhDau DanhDauTungByte(const char* p) {
   return ket;
 }
 
-// The same, on x86-64 (whose every processor has SSE2) in a few instructions for all sixteen.
-inline DanhDau DanhDauKhoi(const char* p) {
 #if defined(GIAIDAU_BYTEDUNG_SSE2)
+// The masks of the sixteen bytes from `p`, one register, in a few instructions.
+inline DanhDau DanhDauMuoiSau(const char* p) {
   const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
   // Unsigned, b <= 0x1F exactly when min(b, 0x1F) == b.
   const __m128i duoi20 = _mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(0x1F)), v);
@@ -47,6 +49,17 @@ inline DanhDau DanhDauKhoi(const char* p) {
   return DanhDau{static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_or_si128(duoi20, xoa))),
                  static_cast<std::uint32_t>(_mm_movemask_epi8(v)),
                  static_cast<std::uint32_t>(_mm_movemask_epi8(phanCach))};
+}
+#endif
+
+// The same, on x86-64 (whose every processor has SSE2) sixteen bytes at a time.
+inline DanhDau DanhDauKhoi(const char* p) {
+#if defined(GIAIDAU_BYTEDUNG_SSE2)
+  static_assert(kKhoi == 32, "a block is two registers of sixteen bytes");
+  const DanhDau dau = DanhDauMuoiSau(p);
+  const DanhDau sau = DanhDauMuoiSau(p + 16);
+  return DanhDau{dau.dieuKhien | sau.dieuKhien << 16, dau.cao | sau.cao << 16,
+                 dau.phanCach | sau.phanCach << 16};
 #else
   return DanhDauTungByte(p);
 #endif

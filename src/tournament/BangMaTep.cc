@@ -7,18 +7,28 @@
 #include "text/Utf8.h"
 
 namespace canhbao {
+namespace {
+
+// The eight bytes from `p`, as one word.
+std::uint64_t Tu(const char* p) {
+  std::uint64_t tu;
+  std::memcpy(&tu, p, sizeof tu);
+  return tu;
+}
+
+}  // namespace
 
 BangMa BangMaCua(std::string_view chu) {
   BangMa bangMa = BangMa::kAscii;
   for (std::size_t i = 0; i < chu.size();) {
-    // ASCII, nearly all of a file, 64 bytes at a time.
-    std::uint64_t tam[8];
-    if (chu.size() - i >= sizeof tam) {
-      std::memcpy(tam, chu.data() + i, sizeof tam);
-      const std::uint64_t hoac =
-          tam[0] | tam[1] | tam[2] | tam[3] | tam[4] | tam[5] | tam[6] | tam[7];
+    // ASCII, nearly all of a file, 64 bytes at a time, each word read straight into the OR (an
+    // array filled first went through the stack: bench/README.md).
+    if (chu.size() - i >= 64) {
+      const char* const p = chu.data() + i;
+      const std::uint64_t hoac = Tu(p) | Tu(p + 8) | Tu(p + 16) | Tu(p + 24) | Tu(p + 32) |
+                                 Tu(p + 40) | Tu(p + 48) | Tu(p + 56);
       if ((hoac & 0x8080808080808080u) == 0) {
-        i += sizeof tam;
+        i += 64;
         continue;
       }
     }

@@ -1,4 +1,4 @@
-// The check's line reader: its look at a line's bytes, sixteen at a time, must find what the
+// The check's line reader: its look at a line's bytes, a block at a time, must find what the
 // plain look finds, one byte at a time: where the line's bytes stop, whether a byte beyond ASCII
 // stands before that, and the '#' on the way. The whole reader's lines are in
 // kiem_tra_giai_dau_test.cc, through the check.
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "records/BoDocDong.h"
+#include "records/ByteDung.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ DaThay Quet(const std::string& chu, std::size_t tu, bool tungByte) {
 }  // namespace
 
 TEST(QuetDong, StopsAtTheLineFeedOrARefusingControlAndNotesWhatStandsBefore) {
-  const std::string dai(20, 'x');  // past one block of sixteen
+  const std::string dai(36, 'x');  // past one block of thirty-two
   struct {
     std::string chu;
     std::size_t tu;
@@ -75,9 +76,9 @@ TEST(QuetDong, StopsAtTheLineFeedOrARefusingControlAndNotesWhatStandsBefore) {
       // More '#' than are kept: all counted, the first six placed.
       {"#######x#\n", 0, {9, false, 8, {0, 1, 2, 3, 4, 5}}},
       // Across a block's edge, and after it in the bytes read one by one.
-      {dai + "#\xC3\xA9#\x1B" + dai, 0, {24, true, 2, {20, 23}}},
-      {"#" + dai + "\r\n" + dai, 0, {22, false, 1, {0}}},
-      {dai + "\r" + dai, 0, {20, false, 0, {}}},
+      {dai + "#\xC3\xA9#\x1B" + dai, 0, {40, true, 2, {36, 39}}},
+      {"#" + dai + "\r\n" + dai, 0, {38, false, 1, {0}}},
+      {dai + "\r" + dai, 0, {36, false, 0, {}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.chu));
@@ -87,7 +88,7 @@ TEST(QuetDong, StopsAtTheLineFeedOrARefusingControlAndNotesWhatStandsBefore) {
 }
 
 // Random lines of the bytes that matter, at every place of their start and end against the
-// sixteen-byte blocks: '#', CR, LF, tabs, other control bytes, UTF-8, bytes beyond ASCII alone.
+// blocks: '#', CR, LF, tabs, other control bytes, UTF-8, bytes beyond ASCII alone.
 TEST(QuetDong, FastLookAgreesWithThePlainOneOnRandomLines) {
   const std::vector<std::string> manh = {"a",
                                          "b",
@@ -109,6 +110,7 @@ TEST(QuetDong, FastLookAgreesWithThePlainOneOnRandomLines) {
                                          "\x80",
                                          "\xFF",
                                          "0123456789abcdef"};
+  const std::size_t khoi = timbyte::kKhoi;
   std::mt19937 ngauNhien(31);
   int soLan = 0;
   for (int lan = 0; lan < 3000; ++lan) {
@@ -116,8 +118,10 @@ TEST(QuetDong, FastLookAgreesWithThePlainOneOnRandomLines) {
     const std::size_t soManh = ngauNhien() % 24;
     for (std::size_t i = 0; i < soManh; ++i) chu += manh[ngauNhien() % manh.size()];
     // Mostly plain letters, so that lines reach past a block or two before they stop.
-    if (ngauNhien() % 2 == 0) chu.insert(ngauNhien() % (chu.size() + 1), ngauNhien() % 40, 'x');
-    for (std::size_t tu = 0; tu <= chu.size() && tu < 17; ++tu) {
+    if (ngauNhien() % 2 == 0) {
+      chu.insert(ngauNhien() % (chu.size() + 1), ngauNhien() % (3 * khoi), 'x');
+    }
+    for (std::size_t tu = 0; tu <= chu.size() && tu <= khoi; ++tu) {
       SCOPED_TRACE(testing::PrintToString(chu) + " from " + std::to_string(tu));
       ASSERT_EQ(Quet(chu, tu, true), Quet(chu, tu, false));
       ++soLan;

@@ -1,4 +1,4 @@
-// The bytes the load looks for, sixteen at a time: the fast form (SSE2 on x86-64) and the
+// The bytes the load looks for, a block at a time: the fast form (SSE2 on x86-64) and the
 // one-byte-at-a-time form other machines use must mark exactly the same bytes; and the Unicode
 // controls no line read may hold.
 #include <gtest/gtest.h>
@@ -26,12 +26,16 @@ TEST(DanhDau, MarksControlHighAndHashBytesAndNothingElse) {
       }
     }
   }
-  // Several in one block, with the bytes either side of each range.
-  const char khoi[] = "#\x1F \x20\"\x24\t\r\n\x7E\x7F\x80\xFF\x00#a";
-  for (const timbyte::DanhDau d : {timbyte::DanhDauKhoi(khoi), timbyte::DanhDauTungByte(khoi)}) {
-    EXPECT_EQ(0b0010'0101'1100'0010u, d.dieuKhien);
-    EXPECT_EQ(0b0001'1000'0000'0000u, d.cao);
-    EXPECT_EQ(0b0100'0000'0000'0001u, d.phanCach);
+  // Several in one block, with the bytes either side of each range, and the same sixteen bytes
+  // again in the block's second half.
+  const std::string muoiSau("#\x1F \x20\"\x24\t\r\n\x7E\x7F\x80\xFF\x00#a", 16);
+  const std::string khoi = muoiSau + muoiSau;
+  ASSERT_EQ(static_cast<std::size_t>(timbyte::kKhoi), khoi.size());
+  for (const timbyte::DanhDau d :
+       {timbyte::DanhDauKhoi(khoi.data()), timbyte::DanhDauTungByte(khoi.data())}) {
+    EXPECT_EQ(0b0010'0101'1100'0010'0010'0101'1100'0010u, d.dieuKhien);
+    EXPECT_EQ(0b0001'1000'0000'0000'0001'1000'0000'0000u, d.cao);
+    EXPECT_EQ(0b0100'0000'0000'0001'0100'0000'0000'0001u, d.phanCach);
   }
 }
 

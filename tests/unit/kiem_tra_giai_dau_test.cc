@@ -8,7 +8,15 @@
 #include <string_view>
 #include <vector>
 
+#include "records/ByteDung.h"
 #include "records/KiemTraGiaiDau.h"
+
+namespace {
+
+// The line reader's block: lines of up to two of them and a little more cross every edge.
+constexpr std::size_t kKhoi = timbyte::kKhoi;
+
+}  // namespace
 
 TEST(DocSo, TakesSignedDecimalAfterBlanksAndReturnsTheRest) {
   struct {
@@ -127,10 +135,10 @@ TEST(LapKeHoach, MarksEveryFieldAndReadsEveryNumber) {
   EXPECT_EQ(" -1", tran.tiSoDoi2.Chu(noiDung));
 }
 
-// The scan takes a line sixteen bytes at a time, and the last bytes of the text one by one: a
-// '#' and a control byte count wherever they stand, in a block, across two, or at the end.
+// The scan takes a line a block at a time, and the last bytes of the text one by one: a '#' and
+// a control byte count wherever they stand, in a block, across two, or at the end.
 TEST(LapKeHoach, FindsHashesAndControlBytesAtEveryPlaceInALine) {
-  for (std::size_t dai = 0; dai <= 40; ++dai) {
+  for (std::size_t dai = 0; dai <= 2 * kKhoi + 8; ++dai) {
     SCOPED_TRACE("a name of " + std::to_string(dai) + " bytes");
     const std::string dau = "1\nA#B#C\n1\n";
     const std::string noiDung = dau + std::string(dai, 'x') + "#1#VN#1/1/00#1m7#TD#70\n0\n";
@@ -189,11 +197,11 @@ TEST(LapKeHoach, CountsAreBoundByTheCapacitiesGiven) {
   }
 }
 
-// The line reader notes the '#' as it reads, sixteen bytes at a time and the last bytes of the
-// text one by one: a team line's first two must be where a plain look finds them, wherever they
+// The line reader notes the '#' as it reads, a block at a time and the last bytes of the text
+// one by one: a team line's first two must be where a plain look finds them, wherever they
 // stand, and the count of all of them is what a line with too few reports.
 TEST(LapKeHoach, SplitsARecordLineAtTheHashesAPlainLookFinds) {
-  for (std::size_t dai = 0; dai <= 50; ++dai) {
+  for (std::size_t dai = 0; dai <= 2 * kKhoi + 8; ++dai) {
     for (std::size_t buoc = 1; buoc <= 7; ++buoc) {
       std::string dong(dai, 'x');
       for (std::size_t i = buoc - 1; i < dai; i += buoc) dong[i] = '#';
@@ -204,8 +212,8 @@ TEST(LapKeHoach, SplitsARecordLineAtTheHashesAPlainLookFinds) {
       for (const char* xuongDong : {"\n", "\r\n"}) {
         SCOPED_TRACE(dong + (xuongDong[0] == '\r' ? " CR LF" : " LF"));
         // Unread text full of '#' after the last count, from the team line's last block on, then
-        // within the last sixteen bytes of the text, which are read one by one.
-        for (const std::string& sau : {std::string(40, '#'), std::string("#")}) {
+        // within the last bytes of the text, fewer than a block, which are read one by one.
+        for (const std::string& sau : {std::string(kKhoi + 8, '#'), std::string("#")}) {
           const std::string dau = "1\n";
           const std::string noiDung =
               dau + dong + xuongDong + "0" + xuongDong + "0" + xuongDong + sau;
