@@ -68,11 +68,22 @@ void ThemChanDoan(HeThongTep& heThong, const std::string& duongDan, std::string*
     case LoaiDuongDan::kTepThuong:
       *ra += "Co file " + ten + ' ' + TrongThuMuc(thuMuc) + " nhung khong co quyen doc file do\n";
       return;
-    case LoaiDuongDan::kKhac:
-      // All the system says is that something other than a file was found: a folder, a broken
-      // link, or a folder this user may not look into.
+    case LoaiDuongDan::kThuMuc:
+      *ra += ten + ' ' + TrongThuMuc(thuMuc) + " la mot thu muc, khong phai file\n";
+      return;
+    case LoaiDuongDan::kFifo:
       *ra += ten + ' ' + TrongThuMuc(thuMuc) +
-             " khong phai la file doc duoc (co the la mot thu muc, mot loi tat hong, hoac khong "
+             " la mot FIFO (ong dan co ten), khong phai file; chuong trinh khong doc tu no\n";
+      return;
+    case LoaiDuongDan::kLienKetHong:
+      *ra += ten + ' ' + TrongThuMuc(thuMuc) +
+             " la mot loi tat (lien ket) hong: file no tro toi khong con\n";
+      return;
+    case LoaiDuongDan::kKhac:
+      // All the system says is that something other than a file was found: a device, a link
+      // loop, or a folder this user may not look into.
+      *ra += ten + ' ' + TrongThuMuc(thuMuc) +
+             " khong phai la file doc duoc (co the la mot thiet bi, mot loi tat vong, hoac khong "
              "co quyen vao thu muc)\n";
       return;
     case LoaiDuongDan::kKhongCo:

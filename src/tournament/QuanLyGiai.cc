@@ -18,6 +18,7 @@
 #include "text/SoSanhTen.h"
 #include "tournament/ChanDoanMoTep.h"
 #include "tournament/GoiYTimKiem.h"
+#include "tournament/LoiGhi.h"
 #include "tournament/TiLe.h"
 #include "tournament/TinhDiem.h"
 
@@ -48,12 +49,18 @@ void GhiDanhSachManHinh(std::string_view danhSach, std::ostream& ra) {
   GhiChu(ra, danhSach.substr(kTieuDeDoiBongTep.size()));
 }
 
-// After a report's write, on `chanDoan` once `ra` is flushed: why it failed when another copy
-// held the folder past the wait, and why the tables are empty when no file is loaded.
-void BaoSauKhiGhi(bool biGiu, bool coDuLieu, std::ostream& ra, std::ostream& chanDoan) {
-  if (!biGiu && coDuLieu) return;
+// After a report's write, on `chanDoan` once `ra` is flushed: why it failed, when more can be
+// said than the fixed line on `ra` does, and why the tables are empty when no file is loaded.
+void BaoSauKhiGhi(bool daGhi, LyDoGhiHong lyDo, bool coDuLieu, std::ostream& ra,
+                  std::ostream& chanDoan) {
+  const bool noiLyDo = !daGhi && lyDo != LyDoGhiHong::kKhongRo;
+  if (!noiLyDo && coDuLieu) return;
   ra.flush();
-  if (biGiu) GhiChu(chanDoan, kBiGiu);
+  if (noiLyDo && lyDo == LyDoGhiHong::kBiGiu) {
+    GhiChu(chanDoan, kBiGiu);
+  } else if (noiLyDo) {
+    chanDoan << "Ly do: " << loighi::MoTa(lyDo) << '\n';
+  }
   if (!coDuLieu) GhiChu(chanDoan, kChuaDocTep);
   chanDoan.flush();
 }
@@ -264,11 +271,11 @@ void QuanLyGiai::GhiBaoCaoDanhSach(std::ostream* manHinh, std::ostream& ra,
     GhiDanhSachManHinh(khoi.Xem(), *manHinh);
     manHinh->flush();
   }
-  bool biGiu = false;
+  LyDoGhiHong lyDo = LyDoGhiHong::kKhongRo;
   const bool daGhi = GhiBaoCao(*heThongTep, tenTepBaoCao, CheDoGhi::kThayMoi, khoi.Xem(),
-                               BaoDangCho(ra, chanDoan), &biGiu);
+                               BaoDangCho(ra, chanDoan), &lyDo);
   GhiChu(ra, daGhi ? kDaGhiDanhSach : kLoiGhiTep);
-  BaoSauKhiGhi(biGiu, coDuLieuDaNap, ra, chanDoan);
+  BaoSauKhiGhi(daGhi, lyDo, coDuLieuDaNap, ra, chanDoan);
 }
 
 void QuanLyGiai::XuatDanhSachCacDoiBongVaTranDau(std::ostream& ra) const {
@@ -356,15 +363,13 @@ void QuanLyGiai::TinhDiemChoCacDoiBong(std::ostream& ra, std::ostream& chanDoan)
   diem::ThemBangDiem(bangDiem, &khoi);
   khoi.GhiRa(ra);
   ra.flush();
-  bool biGiu = false;
-  if (!GhiBaoCao(*heThongTep, tenTepBaoCao, CheDoGhi::kNoiThem, khoi.Xem(),
-                 BaoDangCho(ra, chanDoan), &biGiu)) {
-    GhiChu(ra, kLoiGhiTep);
-  } else {
-    GhiChu(ra,
-           "Ghi thong tin diem cac doi bong o thoi diem hien tai vao file output.txt thanh cong\n");
-  }
-  BaoSauKhiGhi(biGiu, coDuLieuDaNap, ra, chanDoan);
+  LyDoGhiHong lyDo = LyDoGhiHong::kKhongRo;
+  const bool daGhi = GhiBaoCao(*heThongTep, tenTepBaoCao, CheDoGhi::kNoiThem, khoi.Xem(),
+                               BaoDangCho(ra, chanDoan), &lyDo);
+  GhiChu(ra, daGhi ? "Ghi thong tin diem cac doi bong o thoi diem hien tai vao file output.txt "
+                     "thanh cong\n"
+                   : kLoiGhiTep);
+  BaoSauKhiGhi(daGhi, lyDo, coDuLieuDaNap, ra, chanDoan);
 }
 
 void QuanLyGiai::TinhDiemChoCacDoiBong() const { TinhDiemChoCacDoiBong(std::cout, std::cerr); }

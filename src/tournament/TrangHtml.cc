@@ -346,4 +346,11 @@ void GhiTrangHtml(std::string_view noiDung, const KeHoachNap& keHoach, std::ostr
   t.Gui();
 }
 
+bool LaTrangDaViet(std::string_view dau) {
+  // What no other page has: the opening and this program's title, which every version wrote.
+  const std::string_view nhanDien = kDau.substr(0, kDau.find("</title>\n") + 9);
+  static_assert(kSoByteNhanDien > 200, "the opening up to the title must fit");
+  return dau.substr(0, nhanDien.size()) == nhanDien;
+}
+
 }  // namespace trang

@@ -6,6 +6,7 @@
 #ifndef GIAIDAU_TOURNAMENT_TRANGHTML_H_
 #define GIAIDAU_TOURNAMENT_TRANGHTML_H_
 
+#include <cstddef>
 #include <ostream>
 #include <string_view>
 
@@ -17,6 +18,13 @@ namespace trang {
 // text gives the same bytes. Every value from the file goes through html::ThemVanBan. Throws
 // std::bad_alloc when memory runs out.
 void GhiTrangHtml(std::string_view noiDung, const KeHoachNap& keHoach, std::ostream& ra);
+
+// How many first bytes of a file LaTrangDaViet needs.
+inline constexpr std::size_t kSoByteNhanDien = 256;
+
+// Whether `dau`, the first bytes of a file (up to kSoByteNhanDien), are those of a page this
+// program wrote: its opening up to its title.
+bool LaTrangDaViet(std::string_view dau);
 
 }  // namespace trang
 

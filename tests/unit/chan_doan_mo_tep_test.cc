@@ -77,10 +77,8 @@ TEST_F(ChanDoanMoTepTest, MissingWithNoNearFile) {
 TEST_F(ChanDoanMoTepTest, SomethingInTheFilesPlaceIsNamedAndNoNearFileIsOffered) {
   Tep("GiaiDau.txt.txt");
   ThuMuc("GiaiDau.txt");
-  EXPECT_EQ(
-      "GiaiDau.txt trong thu muc \"/lop/10A1\" khong phai la file doc duoc (co the "
-      "la mot thu muc, mot loi tat hong, hoac khong co quyen vao thu muc)\n",
-      ChanDoan());
+  EXPECT_EQ("GiaiDau.txt trong thu muc \"/lop/10A1\" la mot thu muc, khong phai file\n",
+            ChanDoan());
   Tep("GiaiDau.txt");
   EXPECT_EQ("Co file GiaiDau.txt trong thu muc \"/lop/10A1\" nhung khong co quyen doc file do\n",
             ChanDoan());

@@ -193,8 +193,9 @@ TEST_F(TepGiaiDauTest, TablesWithNoFileReadAreSaidToBeEmpty) {
   EXPECT_EQ("", chanDoan_.str());
 }
 
-// Every way a write fails: the message, and the old report exactly as it was. Only another
-// copy's lock held past the wait is named on standard error, after the wait was said.
+// Every way a write fails: the message, and the old report exactly as it was. Standard error
+// says why when the system told (disk full, no right to write, a folder at the name) or another
+// copy's lock was held past the wait, after the wait was said.
 TEST_F(TepGiaiDauTest, AReportThatCannotBeWrittenStaysAsItWas) {
   struct {
     const char* ten;
@@ -202,12 +203,15 @@ TEST_F(TepGiaiDauTest, AReportThatCannotBeWrittenStaysAsItWas) {
     const char* chanDoan = "";
   } cases[] = {
       {"a failing write", [](HeThongTepBoNho* h) { h->hongGhi = true; }},
-      {"a full disk", [](HeThongTepBoNho* h) { h->conTrong = 100; }},
+      {"a full disk", [](HeThongTepBoNho* h) { h->conTrong = 100; },
+       "Ly do: o dia khong con cho trong (hoac da het dung luong duoc dung)\n"},
       {"bytes that do not reach the disk", [](HeThongTepBoNho* h) { h->hongDayXuongDia = true; }},
       {"a report that cannot be replaced", [](HeThongTepBoNho* h) { h->hongDoiTen = true; }},
       {"a report its user may not write",
-       [](HeThongTepBoNho* h) { h->muc[kTepBaoCao].chiDoc = true; }},
-      {"a report that is a folder", [](HeThongTepBoNho* h) { h->muc[kTepBaoCao].laTep = false; }},
+       [](HeThongTepBoNho* h) { h->muc[kTepBaoCao].chiDoc = true; },
+       "Ly do: khong co quyen ghi file hoac thu muc do (hoac o dia chi cho doc)\n"},
+      {"a report that is a folder", [](HeThongTepBoNho* h) { h->muc[kTepBaoCao].laTep = false; },
+       "Ly do: o ten do la mot thu muc, khong phai file\n"},
       {"another program's write that does not end", [](HeThongTepBoNho* h) { h->khoaBiGiu = true; },
        "Dang cho chuong trinh khac ghi xong file output.txt\n"
        "Mot chuong trinh giaidau khac dang ghi bao cao trong thu muc nay; hay thu lai sau\n"},
