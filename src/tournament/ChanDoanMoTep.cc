@@ -8,6 +8,7 @@
 #include "table/GhiChu.h"
 #include "text/HienThi.h"
 #include "tournament/TenTepGan.h"
+#include "tournament/TrangHtml.h"
 
 namespace chandoanmotep {
 namespace {
@@ -32,8 +33,10 @@ void ThemTenGan(HeThongTep& heThong, const std::string& duongDan, const std::str
   const std::string* themDuoi = nullptr;
   for (const tentepgan::TenGan& g : gan) {
     if (soDaGhi == kSoToiDa) break;
-    // A folder named so is not the file that was meant.
+    // A folder named so is not the file that was meant, nor a page this program wrote.
     if (heThong.XemLoai(phanThuMuc + g.ten) != LoaiDuongDan::kTepThuong) continue;
+    const auto dau = DocPhanDau(heThong, phanThuMuc + g.ten, trang::kSoByteNhanDien);
+    if (dau && trang::LaTrangDaViet(*dau)) continue;
     *ra += "Co file ten gan giong: \"" + hienthi::GiaTri(g.ten) + "\"\n";
     ++soDaGhi;
     if (g.doGan == tentepgan::DoGan::kThemDuoi && themDuoi == nullptr) themDuoi = &g.ten;
