@@ -21,6 +21,19 @@ TEST(VoHinh, HoldsTheDefaultIgnorablesAndTheNoBreakSpaces) {
   for (const char32_t c : thay) EXPECT_FALSE(vohinh::LaVoHinh(c)) << std::hex << c;
 }
 
+TEST(VoHinh, SpacesThatAreNotU0020AreOdd) {
+  for (const char32_t c : {0x1680, 0x2000, 0x2002, 0x2009, 0x200A, 0x205F, 0x3000, 0x2800}) {
+    EXPECT_TRUE(vohinh::LaKhoangTrangLa(c)) << std::hex << c;
+  }
+  // U+2007 is a no-break space, said as such; the others show as themselves.
+  for (const char32_t c : {0x20, 0xA0, 0x2007, 0x200B, 0x2801, 0x2010, 0x61}) {
+    EXPECT_FALSE(vohinh::LaKhoangTrangLa(c)) << std::hex << c;
+  }
+  EXPECT_EQ(char32_t{0x3000}, vohinh::TimKhoangTrangLa("L\xE1\xBB\x9Bp\xE3\x80\x80"
+                                                       "10A1"));
+  EXPECT_EQ(char32_t{0}, vohinh::TimKhoangTrangLa("L\xE1\xBB\x9Bp 10A1\xC2\xA0"));
+}
+
 TEST(VoHinh, FindsTheFirstInWellFormedUtf8Only) {
   EXPECT_EQ(char32_t{0}, vohinh::TimVoHinh("Ha Noi"));
   EXPECT_EQ(char32_t{0}, vohinh::TimVoHinh(""));
