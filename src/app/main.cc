@@ -136,8 +136,8 @@ int XuatTrangHtml(const std::string& duongDan, const std::optional<std::string>&
     if (!trang) {
       trang::GhiTrangHtml(*tep, std::cout);
     } else {
-      if (const auto tuChoi = loighi::TuChoiGhiTrang(HeThongTep::CuaMay(), *trang, duongDan,
-                                                     tep->NoiDung())) {
+      if (const auto tuChoi =
+              loighi::TuChoiGhiTrang(HeThongTep::CuaMay(), *trang, duongDan, tep->NoiDung())) {
         std::cerr << *tuChoi;
         return 1;
       }
@@ -147,8 +147,8 @@ int XuatTrangHtml(const std::string& duongDan, const std::optional<std::string>&
       LyDoGhiHong lyDo = LyDoGhiHong::kKhongRo;
       if (!GhiBaoCao(HeThongTep::CuaMay(), *trang, CheDoGhi::kThayMoi, trangHtml.str(), nullptr,
                      &lyDo)) {
-        std::cerr << "Ghi file " << hienthi::DuongDan(*trang) << " khong thanh cong: "
-                  << loighi::MoTa(lyDo) << '\n';
+        std::cerr << "Ghi file " << hienthi::DuongDan(*trang)
+                  << " khong thanh cong: " << loighi::MoTa(lyDo) << '\n';
         return 1;
       }
       // The page is written: a line that cannot be shown does not undo it.

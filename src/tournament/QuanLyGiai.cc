@@ -40,6 +40,10 @@ constexpr std::string_view kLoiGhiTep =
 constexpr std::string_view kDangCho = "Dang cho chuong trinh khac ghi xong file output.txt\n";
 constexpr std::string_view kBiGiu =
     "Mot chuong trinh giaidau khac dang ghi bao cao trong thu muc nay; hay thu lai sau\n";
+constexpr std::string_view kKhongCoCauLacBo =
+    "Goi y: file giai dau khong co doi nao trong ba doi tren, nen bang diem chi toan so 0. Bang "
+    "xep hang cua moi doi: lenh \"giaidau --standings\" (tren Windows: chay \"Bang xep "
+    "hang.cmd\")\n";
 constexpr std::string_view kChuaDocTep =
     "Cac bang deu trong vi chua doc duoc file nao (chuc nang 1 chua thanh cong)\n";
 
@@ -343,6 +347,15 @@ void QuanLyGiai::TinhDiemChoCacDoiBong(std::ostream& ra, std::ostream& chanDoan)
                      "thanh cong\n"
                    : kLoiGhiTep);
   BaoSauKhiGhi(daGhi, lyDo, coDuLieuDaNap, ra, chanDoan);
+  // A school's own tournament: its teacher picked the points first and got three clubs she does
+  // not have.
+  if (!coDuLieuDaNap || bangDiem != diem::BangDiem{}) return;
+  for (std::int32_t i = 0; i < soDoiBong; ++i) {
+    if (diem::LaCauLacBo(dsDoiBong[i].Ten())) return;
+  }
+  ra.flush();
+  GhiChu(chanDoan, kKhongCoCauLacBo);
+  chanDoan.flush();
 }
 
 void QuanLyGiai::TinhDiemChoCacDoiBong() const { TinhDiemChoCacDoiBong(std::cout, std::cerr); }

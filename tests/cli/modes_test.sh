@@ -87,7 +87,6 @@ Cac tran dau khong duoc tinh:
 |8   |2   |Lop 10A2|Lop 10a1|doi 2 khong co trong danh sach doi bong|
 +----+----+--------+--------+---------------------------------------+
 ' 'Canh bao: dong 8: tran dau 2: doi "Lop 10a1" khong co trong danh sach doi bong (khac chu hoa; co phai "Lop 10A1"?)
-Canh bao: khong co tran dau nao giua hai trong ba doi Hoang Anh Gia Lai, Ha Noi FC va Hai Phong FC: bang diem (chuc nang 5) se toan so 0
 '
 
 # Refused files: the refusal --check prints, on standard error; nothing on standard output. A

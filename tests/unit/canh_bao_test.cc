@@ -225,17 +225,19 @@ TEST(CanhBao, EachKindOfMistake) {
        "2\nH\xC3\xA0 N\xE1\xBB\x99i#a#b\n0\nHa\xCC\x80 No\xCC\xA3\xCC\x82i#a#b\n0\n1\n"
        "01/09/23#San#H\xC3\xA0 N\xE1\xBB\x99i#Ha\xCC\x80 No\xCC\xA3\xCC\x82i#1#0\n",
        "Canh bao: dong 4: doi bong 2: ten \"Ha\xCC\x80 No\xCC\xA3\xCC\x82i\" giong ten doi bong 1 "
-       "o dong 2 khi tim kiem (cung chu, khac dang Unicode); co go nham khong?\n"
-       "Canh bao: khong co tran dau nao giua hai trong ba doi Hoang Anh Gia Lai, Ha Noi FC va "
-       "Hai Phong FC: bang diem (chuc nang 5) se toan so 0\n"},
+       "o dong 2 khi tim kiem (cung chu, khac dang Unicode); co go nham khong?\n"},
       {"the same match twice, its teams the other way round",
        Sua("\n2\n07/08/23", "\n3\n07/08/23") + "07/08/23#San C#Ha Noi FC#Hoang Anh Gia Lai#1#1\n",
        "Canh bao: dong 14: tran dau 3: trung voi tran dau 1 o dong 12 (cung ngay, cung hai doi); "
        "co nhap hai lan khong?\n"},
-      {"no match between two of the clubs",
+      // A school's own tournament lists none of the three clubs: no word on their points.
+      {"no match between two of the clubs, none of them listed",
        "1\nLop 10A#Truong Le Loi#Co Lan\n0\n1\n01/09/23#San truong#Lop 10A#Lop 10B#2#2\n",
        "Canh bao: dong 5: tran dau 1: doi \"Lop 10B\" khong co trong danh sach doi bong (go sai "
-       "ten, hay thieu doi trong danh sach?)\n"
+       "ten, hay thieu doi trong danh sach?)\n"},
+      {"no match between two of the clubs, one of them listed",
+       "2\nLop 10A#Truong Le Loi#Co Lan\n0\nHa Noi FC#Ha Noi#HLV\n0\n1\n"
+       "01/09/23#San truong#Lop 10A#Ha Noi FC#2#2\n",
        "Canh bao: khong co tran dau nao giua hai trong ba doi Hoang Anh Gia Lai, Ha Noi FC va "
        "Hai Phong FC: bang diem (chuc nang 5) se toan so 0\n"},
       // "Hà Nội" listed precomposed, typed in a match with its marks apart.
@@ -245,9 +247,7 @@ TEST(CanhBao, EachKindOfMistake) {
        "Canh bao: dong 5: tran dau 1: doi \"Ha\xCC\x80 No\xCC\xA3\xCC\x82i\" chi khac ten doi "
        "bong 1 \"H\xC3\xA0 N\xE1\xBB\x99i\" o dong 2 ve dang Unicode: bang diem (chuc nang 5) "
        "khong tinh tran nay cho doi do, bang xep hang va tim kiem thi co; co nen go lai cho giong "
-       "het khong?\n"
-       "Canh bao: khong co tran dau nao giua hai trong ba doi Hoang Anh Gia Lai, Ha Noi FC va "
-       "Hai Phong FC: bang diem (chuc nang 5) se toan so 0\n"},
+       "het khong?\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.moTa);

@@ -236,4 +236,43 @@ TEST_F(TepGiaiDauTest, AReportThatCannotBeWrittenStaysAsItWas) {
   }
 }
 
+// A school's own tournament: choice 5 prints and appends its table of zeros as ever, and says on
+// standard error where the standings of its teams are. Not when a club is listed, nor when a
+// match between two clubs earned points.
+TEST_F(TepGiaiDauTest, PointsOfAFileWithoutTheClubsSayWhereTheStandingsAre) {
+  constexpr char kBangKhong[] =
+      "\n"
+      "======= THONG TIN DIEM CAC DOI BONG =======\n"
+      "+-----+-------------------------+----------+\n"
+      "| STT |     TEN DOI BONG        |  Diem    |\n"
+      "+-----+-------------------------+----------+\n"
+      "|  1  |Hoang Anh Gia Lai        |0         |\n"
+      "+-----+-------------------------+----------+\n"
+      "|  2  |Ha Noi FC                |0         |\n"
+      "+-----+-------------------------+----------+\n"
+      "|  3  |Hai Phong FC             |0         |\n"
+      "+-----+-------------------------+----------+\n";
+  struct {
+    const char* tep;
+    const char* chanDoan;
+  } cases[] = {
+      {"2\nLop 10A1#Truong A#Co Lan\n0\nLop 10A2#Truong A#Thay Minh\n0\n1\n"
+       "01/09/23#San A#Lop 10A1#Lop 10A2#0#3\n",
+       "Goi y: file giai dau khong co doi nao trong ba doi tren, nen bang diem chi toan so 0. Bang "
+       "xep hang cua moi doi: lenh \"giaidau --standings\" (tren Windows: chay \"Bang xep "
+       "hang.cmd\")\n"},
+      {"2\nLop 10A1#Truong A#Co Lan\n0\nHa Noi FC#Ha Noi#HLV\n0\n1\n"
+       "01/09/23#San A#Lop 10A1#Ha Noi FC#0#3\n",
+       ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tep);
+    heThong_.muc[kTepGiaiDau].noiDung = c.tep;
+    ASSERT_EQ(kDaDoc, Nap());
+    chanDoan_.str("");
+    EXPECT_EQ(std::string(kBangKhong) + kDaGhiDiem, TinhDiem());
+    EXPECT_EQ(c.chanDoan, chanDoan_.str());
+  }
+}
+
 }  // namespace
