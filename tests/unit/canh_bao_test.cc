@@ -76,6 +76,12 @@ TEST(CanhBao, FilesWithoutMistakesGetNone) {
       Sua("Binh#", "Иван#"),
       Sua("Cuong#", "Đỗ Văn Đức#"),
       Sua("\n2\n07/08/23", "\n3\n07/08/23") + "08/08/23#San C#Ha Noi FC#Hoang Anh Gia Lai#1#1\n",
+      // 29 February of a leap year (2000 too); all match dates in the one other style; a name
+      // with Icelandic eth inside a word; a number of words that is no swap (the name has some).
+      Sua("01/01/01", "29/02/00"),
+      Sua("14/08/23", "14/8/2023", Sua("07/08/23", "7/8/2023")),
+      Sua("Binh#", "G. Sigur\xC3\xB0sson#"),
+      Sua("Cuong#003#", "Cuong 3#abc#"),
   };
   for (const std::string& noiDung : cases) {
     SCOPED_TRACE(noiDung);
@@ -236,6 +242,26 @@ TEST(CanhBao, EachKindOfMistake) {
        "01/09/23#San#H\xC3\xA0 N\xE1\xBB\x99i#Ha\xCC\x80 No\xCC\xA3\xCC\x82i#1#0\n",
        "Canh bao: dong 4: doi bong 2: ten \"Ha\xCC\x80 No\xCC\xA3\xCC\x82i\" giong ten doi bong 1 "
        "o dong 2 khi tim kiem (cung chu, khac dang Unicode); co go nham khong?\n"},
+      // The same match typed again another day: the date by its value, the teams as the
+      // standings take them (in any Unicode form, either order).
+      {"the same match twice, its date written another way",
+       Sua("\n2\n07/08/23", "\n3\n07/08/23") + "7/8/2023#San C#Ha Noi FC#Hoang Anh Gia Lai#1#1\n",
+       "Canh bao: dong 14: tran dau 3: ngay \"7/8/2023\" viet kieu d/m/yyyy, cac tran khac viet "
+       "kieu dd/mm/yy; co nen viet giong nhau khong?\n"
+       "Canh bao: dong 14: tran dau 3: trung voi tran dau 1 o dong 12 (cung ngay, cung hai doi); "
+       "co nhap hai lan khong?\n"},
+      {"a match date not on the calendar", Sua("14/08/23", "31/09/23"),
+       "Canh bao: dong 13: tran dau 2: ngay \"31/09/23\" khong co tren lich (ngay/thang/nam); co "
+       "go nham khong?\n"},
+      {"a birth date not on the calendar", Sua("01/01/01", "29/02/25"),
+       "Canh bao: dong 8: cau thu 1 cua doi Ha Noi FC (dong 6): ngay sinh \"29/02/25\" khong co "
+       "tren lich (ngay/thang/nam); co go nham khong?\n"},
+      {"a birth month 13", Sua("04/05/06", "04/13/06"),
+       "Canh bao: dong 5: cau thu 2 cua doi Hoang Anh Gia Lai (dong 2): ngay sinh \"04/13/06\" "
+       "khong co tren lich (ngay/thang/nam); co go nham khong?\n"},
+      {"name and identity number in each other's column", Sua("Cuong#003#", "003#Cuong#"),
+       "Canh bao: dong 8: cau thu 1 cua doi Ha Noi FC (dong 6): ten \"003\" la so, so chung minh "
+       "\"Cuong\" la chu; hai cot nay co bi doi cho khong?\n"},
       {"the same match twice, its teams the other way round",
        Sua("\n2\n07/08/23", "\n3\n07/08/23") + "07/08/23#San C#Ha Noi FC#Hoang Anh Gia Lai#1#1\n",
        "Canh bao: dong 14: tran dau 3: trung voi tran dau 1 o dong 12 (cung ngay, cung hai doi); "

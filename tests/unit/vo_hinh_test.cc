@@ -53,7 +53,9 @@ TEST(ChuGiong, NamesTheLookAlikeInALatinName) {
       {"Ha Noi", 0},
       {"\xC4\x90\xE1\xBB\x97 V\xC4\x83n \xC4\x90\xE1\xBB\xA9\x63", 0},  // Đỗ Văn Đức
       {"\xC3\x90o Van Duc", 0xD0},                                      // Ðo, eth
-      {"Ph\xC3\xB0ong", 0xF0},
+      {"ph\xC3\xB0ong \xC3\xB0\xE1\xBB\xA9\x63", 0xF0},  // phðong ðức: the second
+      {"G. Sigur\xC3\xB0sson", 0},                       // Icelandic, inside a word
+      {"Sigur\xC3\xB0sson \xD0\xBE", 0x043E},
       {"Ha N\xD0\xBEi", 0x043E},  // Cyrillic o
       {"\xCE\x9F"
        "lympic",
