@@ -256,6 +256,12 @@ TEST(CanhBao, EachKindOfMistake) {
       {"a birth date not on the calendar", Sua("01/01/01", "29/02/25"),
        "Canh bao: dong 8: cau thu 1 cua doi Ha Noi FC (dong 6): ngay sinh \"29/02/25\" khong co "
        "tren lich (ngay/thang/nam); co go nham khong?\n"},
+      {"a tab inside a name", Sua("Binh#", "Binh\tAn#"),
+       "Canh bao: dong 5: cau thu 2 cua doi Hoang Anh Gia Lai (dong 2): ten \"Binh\\tAn\" co dau "
+       "tab o giua; co nen thay bang dau cach khong?\n"},
+      {"a space that is not U+0020", Sua("Binh#", "Binh\xE2\x80\x82Le#"),
+       "Canh bao: dong 5: cau thu 2 cua doi Hoang Anh Gia Lai (dong 2): ten \"Binh<U+2002>Le\" co "
+       "dau cach la <U+2002>, khong phai dau cach thuong; co nen thay khong?\n"},
       {"a birth month 13", Sua("04/05/06", "04/13/06"),
        "Canh bao: dong 5: cau thu 2 cua doi Hoang Anh Gia Lai (dong 2): ngay sinh \"04/13/06\" "
        "khong co tren lich (ngay/thang/nam); co go nham khong?\n"},
