@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "text/HienThi.h"
 #include "text/KhacBietTen.h"
 #include "tournament/CungDoi.h"
 #include "tournament/NgayThang.h"
@@ -22,13 +23,16 @@ int ViTriCauLacBo(std::string_view ten) {
   return -1;
 }
 
+constexpr char kKhongCo[] = " khong co trong danh sach doi bong";
+
 // The listed team names, made once for all the hints of a check, and only if one is needed.
 class GoiYTenDoi {
  public:
   explicit GoiYTenDoi(const TepGiaiDau& tep) : tep_(tep) {}
 
-  // For a match's team name `ten` that no team has: which listed name it may mean, and how
-  // they differ, in parentheses.
+  // For a match's team name `ten` that no team has: `ten` as the warning shows it (so that it
+  // does not look like the listed name it differs from), then which listed name it may mean and
+  // how they differ, in parentheses.
   std::string GoiY(std::string_view ten) {
     if (doi_.empty()) {
       doi_.reserve(tep_.SoDoiBong());
@@ -36,10 +40,12 @@ class GoiYTenDoi {
     }
     const KhacBietTen cuaTen(ten);
     const std::optional<KhacBietTen::GoiY> giong = cuaTen.TimTrong(doi_);
-    if (!giong) return " (go sai ten, hay thieu doi trong danh sach?)";
+    if (!giong) return TrongNgoac(ten) + kKhongCo + " (go sai ten, hay thieu doi trong danh sach?)";
+    const std::string_view tenDoi = doi_[giong->thu].Ten();
     std::string khac = cuaTen.MoTa(doi_[giong->thu], giong->khacBiet);
     if (!khac.empty()) khac += "; ";
-    return " (" + khac + "co phai " + TrongNgoac(doi_[giong->thu].Ten()) + "?)";
+    return '"' + hienthi::GiaTriKhacVoi(ten, tenDoi) + '"' + kKhongCo + " (" + khac + "co phai \"" +
+           hienthi::GiaTriKhacVoi(tenDoi, ten) + "\"?)";
   }
 
  private:
@@ -163,9 +169,7 @@ std::size_t XetTranDau(const TepGiaiDau& tep, bool coByteCao, const ThuTuTheoTen
                           "khong?");
           continue;
         }
-        ThemCanhBao(ds, tran.dong,
-                    moTa() + ": doi " + TrongNgoac(doi[d]) + " khong co trong danh sach doi bong" +
-                        goiY.GoiY(doi[d]));
+        ThemCanhBao(ds, tran.dong, moTa() + ": doi " + goiY.GoiY(doi[d]));
       } else {
         if (KhacBietTen::CoKhoangTrangBien(doi[d])) {
           ThemKhoangTrangBien(ds, tran.dong, moTa() + ": doi " + ChuSo(d + 1), doi[d]);

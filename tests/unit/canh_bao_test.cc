@@ -262,6 +262,15 @@ TEST(CanhBao, EachKindOfMistake) {
       {"a space that is not U+0020", Sua("Binh#", "Binh\xE2\x80\x82Le#"),
        "Canh bao: dong 5: cau thu 2 cua doi Hoang Anh Gia Lai (dong 2): ten \"Binh<U+2002>Le\" co "
        "dau cach la <U+2002>, khong phai dau cach thuong; co nen thay khong?\n"},
+      // Cut at 60 columns both would look the same: the part where they differ is shown.
+      {"a match team that differs from a listed one past the cut",
+       Sua("Hai Phong FC#Hai Phong#",
+           "Hai Phong FC - Cau lac bo bong da thanh pho Hai Phong, Viet Nam 1952#Hai Phong#",
+           Sua("#Ha Noi FC#Hai Phong FC#",
+               "#Ha Noi FC#Hai Phong FC - Cau lac bo bong da thanh pho Hai Phong, Viet Nam  "
+               "1952#")),
+       "Canh bao: dong 13: tran dau 2: doi \"... Viet Nam  1952\" khong co trong danh sach doi "
+       "bong (khac dau cach; co phai \"... Viet Nam 1952\"?)\n"},
       {"a birth month 13", Sua("04/05/06", "04/13/06"),
        "Canh bao: dong 5: cau thu 2 cua doi Hoang Anh Gia Lai (dong 2): ngay sinh \"04/13/06\" "
        "khong co tren lich (ngay/thang/nam); co go nham khong?\n"},
