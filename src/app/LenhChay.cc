@@ -1,5 +1,6 @@
 #include "app/LenhChay.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace {
@@ -29,14 +30,17 @@ constexpr CheDoBiet kCacCheDo[] = {
 constexpr unsigned Bit(CheDo cheDo) { return 1u << static_cast<unsigned>(cheDo); }
 
 // An option followed by its value, which may not be empty and starts with anything; given once.
+// A value of "-" is standard output, as for most programs that take an output file: the field
+// stays empty.
 struct TuyChonBiet {
   std::string_view ten;
   unsigned cheDo;                                // the modes it is for
   std::optional<std::string> LenhChay::*giaTri;  // where its value goes
+  std::string_view loiRong;                      // the reason given for an empty value
 };
 
 constexpr TuyChonBiet kCacTuyChon[] = {
-    {"-o", Bit(CheDo::kHtml), &LenhChay::trang},
+    {"-o", Bit(CheDo::kHtml), &LenhChay::trang, "ten trang sau \"-o\" de trong"},
 };
 
 const CheDoBiet* TimCheDo(std::string_view ten) {
@@ -92,6 +96,7 @@ LenhChay LenhChay::Doc(const std::vector<std::string>& thamSo) {
   lenh.cheDo = cheDo->cheDo;
   bool daCoTep = false;
   bool hetTuyChon = false;
+  std::vector<const TuyChonBiet*> daCo;  // the options given
   for (std::size_t i = 1; i < thamSo.size(); ++i) {
     const std::string& t = thamSo[i];
     const bool laTuyChon = !hetTuyChon && t.size() > 1 && t[0] == '-';
@@ -101,9 +106,16 @@ LenhChay LenhChay::Doc(const std::vector<std::string>& thamSo) {
     }
     if (laTuyChon) {
       const TuyChonBiet* tuyChon = TimTuyChon(t, lenh.cheDo);
-      if (tuyChon != nullptr && !(lenh.*tuyChon->giaTri) && i + 1 < thamSo.size() &&
-          !thamSo[i + 1].empty()) {
-        lenh.*tuyChon->giaTri = thamSo[++i];
+      const bool lanDau =
+          tuyChon != nullptr && std::find(daCo.begin(), daCo.end(), tuyChon) == daCo.end();
+      if (lanDau && i + 1 < thamSo.size() && thamSo[i + 1].empty()) {
+        lenh.thamSoSai = t;
+        lenh.lyDoSai = tuyChon->loiRong;
+        return lenh;
+      }
+      if (lanDau && i + 1 < thamSo.size()) {
+        daCo.push_back(tuyChon);
+        if (thamSo[++i] != "-") lenh.*tuyChon->giaTri = thamSo[i];
         continue;
       }
     } else if (cheDo->coTep && !daCoTep && !t.empty()) {

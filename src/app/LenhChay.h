@@ -26,8 +26,9 @@ struct LenhChay {
 
   CheDo cheDo = CheDo::kHuongDan;
   std::string tep = "GiaiDau.txt";       // the tournament file of a mode that reads one
-  std::optional<std::string> trang;      // -o PAGE of --html: the page's file
+  std::optional<std::string> trang;      // -o PAGE of --html: the page's file; none: stdout
   std::optional<std::string> thamSoSai;  // the argument not understood; nothing else is to run
+  std::string_view lyDoSai;              // what is wrong with `thamSoSai`, when it can be said
 };
 
 #endif  // GIAIDAU_APP_LENHCHAY_H_

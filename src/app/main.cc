@@ -21,6 +21,7 @@
 #include "tournament/BangXepHang.h"
 #include "tournament/CanhBao.h"
 #include "tournament/ChanDoanMoTep.h"
+#include "tournament/LoiGhi.h"
 #include "tournament/NapTepGiaiDau.h"
 #include "tournament/QuanLyGiai.h"
 #include "tournament/TrangHtml.h"
@@ -34,7 +35,7 @@ int KiemTraTep(const std::string& duongDan) {
   bool khongCanhBao = false;
   try {
     // Made before the load, so that a load that runs out of memory can still be named.
-    const std::string tenTep = hienthi::GiaTri(duongDan);
+    const std::string tenTep = hienthi::DuongDan(duongDan);
     const NapTepGiaiDau::KetQua ketQua = NapTepGiaiDau::Nap(HeThongTep::CuaMay(), duongDan);
     if (!NapTepGiaiDau::GhiTuChoi(ketQua, tenTep, std::cout)) {
       const canhbao::KetQua canhBao = canhbao::TimCanhBao(*ketQua.tep);
@@ -54,9 +55,12 @@ int KiemTraTep(const std::string& duongDan) {
   return khongCanhBao && std::cout ? 0 : 1;
 }
 
-// Names the argument `thamSo` that is not understood, with the usage, on standard error; 2.
-int ThamSoSai(const std::string& thamSo) {
-  std::cerr << "giaidau: khong hieu doi so \"" << hienthi::GiaTri(thamSo) << "\"\n" << kCachDung;
+// Names the argument `thamSo` that is not understood, and `lyDo` when there is one, with the
+// usage, on standard error; 2.
+int ThamSoSai(const std::string& thamSo, std::string_view lyDo) {
+  std::cerr << "giaidau: khong hieu doi so \"" << hienthi::GiaTri(thamSo) << '"'
+            << (lyDo.empty() ? "" : ": ") << lyDo << '\n'
+            << kCachDung;
   return 2;
 }
 
@@ -65,7 +69,7 @@ int ThamSoSai(const std::string& thamSo) {
 // warnings go there as after choice 1. Throws std::bad_alloc.
 std::optional<TepGiaiDau> NapChoCheDo(const std::string& duongDan) {
   NapTepGiaiDau::KetQua ketQua = NapTepGiaiDau::Nap(HeThongTep::CuaMay(), duongDan);
-  if (NapTepGiaiDau::GhiTuChoi(ketQua, hienthi::GiaTri(duongDan), std::cerr)) {
+  if (NapTepGiaiDau::GhiTuChoi(ketQua, hienthi::DuongDan(duongDan), std::cerr)) {
     if (!ketQua.moDuoc) chandoanmotep::Ghi(HeThongTep::CuaMay(), duongDan, std::cerr);
     return std::nullopt;
   }
@@ -88,15 +92,6 @@ int InXepHang(const std::string& duongDan) {
   return std::cout ? 0 : 1;
 }
 
-// Whether the file at `trang` holds exactly the bytes of the tournament file `noiDung`: `-o`
-// naming the tournament file itself (by its name, another path or a link) would replace the
-// data with the page. A copy of it is kept just the same.
-bool GiongTepGiai(const std::string& trang, std::string_view noiDung) {
-  NoiDungTep hienCo;
-  return DocCaTep(HeThongTep::CuaMay(), trang, noiDung.size(), &hienCo) == KetQuaDoc::kDaDoc &&
-         hienCo.Xem() == noiDung;
-}
-
 // --html: the page of the file at `duongDan` on standard output, or in place of the file at
 // `trang`, replaced as output.TXT is. 0 once written; 1 when the file is refused or the page
 // could not be written, which leaves `trang` as it was.
@@ -107,21 +102,26 @@ int XuatTrangHtml(const std::string& duongDan, const std::optional<std::string>&
     if (!trang) {
       trang::GhiTrangHtml(*tep, std::cout);
     } else {
-      if (GiongTepGiai(*trang, tep->NoiDung())) {
-        std::cerr << "Khong ghi trang bao cao vao file " << hienthi::GiaTri(*trang)
-                  << ": file do giong het file giai dau " << hienthi::GiaTri(duongDan)
-                  << ", ghi de se mat du lieu. Vui long chon ten khac\n";
+      if (const auto tuChoi =
+              loighi::TuChoiGhiTrang(HeThongTep::CuaMay(), *trang, duongDan, tep->NoiDung())) {
+        std::cerr << *tuChoi;
         return 1;
       }
       // The whole page before the file is touched, as the report is.
       std::ostringstream trangHtml;
       trang::GhiTrangHtml(*tep, trangHtml);
-      if (!GhiBaoCao(HeThongTep::CuaMay(), *trang, CheDoGhi::kThayMoi, trangHtml.str())) {
-        std::cerr << "Ghi file " << hienthi::GiaTri(*trang)
-                  << " khong thanh cong. Vui long kiem tra lai quyen ghi\n";
+      LyDoGhiHong lyDo = LyDoGhiHong::kKhongRo;
+      if (!GhiBaoCao(HeThongTep::CuaMay(), *trang, CheDoGhi::kThayMoi, trangHtml.str(), nullptr,
+                     &lyDo)) {
+        std::cerr << "Ghi file " << hienthi::DuongDan(*trang)
+                  << " khong thanh cong: " << loighi::MoTa(lyDo) << '\n';
         return 1;
       }
-      std::cout << "Ghi trang bao cao vao file " << hienthi::GiaTri(*trang) << " thanh cong\n";
+      // The page is written: a line that cannot be shown does not undo it.
+      std::cout << "Ghi trang bao cao vao file " << hienthi::DuongDan(*trang) << " thanh cong\n"
+                << std::flush;
+      std::cout.clear();
+      return 0;
     }
   } catch (const std::bad_alloc&) {
     std::cerr << kKhongDuBoNho;
@@ -131,10 +131,20 @@ int XuatTrangHtml(const std::string& duongDan, const std::optional<std::string>&
   return std::cout ? 0 : 1;
 }
 
+int ChayCheDo(const LenhChay& lenh);
+
 // The exit status of a run given arguments (at least one), which does nothing else.
 int XuLyThamSo(const std::vector<std::string>& thamSo) {
   const LenhChay lenh = LenhChay::Doc(thamSo);
-  if (lenh.thamSoSai) return ThamSoSai(*lenh.thamSoSai);
+  if (lenh.thamSoSai) return ThamSoSai(*lenh.thamSoSai, lenh.lyDoSai);
+  const int ketQua = ChayCheDo(lenh);
+  // A full disk or a closed pipe: the result went nowhere, and the status alone would not say why.
+  if (!std::cout) std::cerr << "giaidau: khong ghi duoc ket qua ra dau ra chuan (stdout)\n";
+  return ketQua;
+}
+
+// Runs the mode of `lenh`, which was understood; its exit status.
+int ChayCheDo(const LenhChay& lenh) {
   switch (lenh.cheDo) {
     // A text that could not be written is a failure, as everywhere else in the program.
     case CheDo::kPhienBan:

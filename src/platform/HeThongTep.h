@@ -13,9 +13,20 @@
 #include <vector>
 
 enum class LoaiDuongDan {
-  kKhongCo,    // nothing at all is there, not even a link
-  kTepThuong,  // a regular file, or a link that leads to one
-  kKhac,       // anything else: folder, device, FIFO, a dangling link, a link loop
+  kKhongCo,      // nothing at all is there, not even a link
+  kTepThuong,    // a regular file, or a link that leads to one
+  kThuMuc,       // a folder, or a link that leads to one
+  kFifo,         // a FIFO (named pipe), or a link that leads to one
+  kLienKetHong,  // a link that leads nowhere
+  kKhac,         // anything else: a device, a link loop, a path this user may not look into
+};
+
+// Why a primitive failed, as far as the system says: what a message can tell the user to do.
+enum class LoiHeThong {
+  kKhac,          // anything else, or the system said nothing more
+  kHetCho,        // no room left on the disk, or the user's quota is used up
+  kQuaGioiHan,    // past the size a file may have (the file system's, or ulimit -f)
+  kKhongCoQuyen,  // no right to write there, or a read-only disk
 };
 
 // A regular file open to read.
@@ -94,6 +105,9 @@ class HeThongTep {
   // The current working folder, in full; empty when it cannot be had (removed, too deep, not
   // to be named in UTF-8).
   virtual std::string ThuMucHienTai() = 0;
+  // Why the last primitive that failed on this thread failed (errno, GetLastError): asked at
+  // once, before any other call.
+  virtual LoiHeThong LoiVuaGap() = 0;
   // Removes the file at `duongDan`, if it can.
   virtual void Xoa(const std::string& duongDan) = 0;
   // Holds back, while the result lives, what would end the program from outside: on POSIX the

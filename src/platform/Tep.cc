@@ -24,16 +24,23 @@ struct TepTam {
   bool daThay = false;
 };
 
-// Copies the rest of `tu` into `den`.
-bool ChepHet(TepDoc* tu, TepGhi* den) {
+enum class KetQuaChep { kDaChep, kHong, kQuaLon };
+
+// Copies the rest of `tu` into `den`, refusing past kBaoCaoCuToiDa bytes: the size the system
+// reported may be 0 for a file that holds more.
+KetQuaChep ChepHet(TepDoc* tu, TepGhi* den) {
   constexpr std::size_t kKichThuoc = std::size_t{1} << 16;
   // On the heap: a stack this size can fail to grow under an address-space limit, and that is a
   // crash, where a failed allocation is a message.
   const std::unique_ptr<char[]> vung(new char[kKichThuoc]);
+  std::uint64_t daChep = 0;
   for (;;) {
     const std::int64_t n = tu->Doc(vung.get(), kKichThuoc);
-    if (n == 0) return true;
-    if (n < 0 || !den->GhiHet(vung.get(), static_cast<std::size_t>(n))) return false;
+    if (n == 0) return KetQuaChep::kDaChep;
+    if (n < 0) return KetQuaChep::kHong;
+    daChep += static_cast<std::uint64_t>(n);
+    if (daChep > kBaoCaoCuToiDa) return KetQuaChep::kQuaLon;
+    if (!den->GhiHet(vung.get(), static_cast<std::size_t>(n))) return KetQuaChep::kHong;
   }
 }
 
@@ -76,14 +83,46 @@ KetQuaDoc DocHet(TepDoc* tep, std::uint64_t kichThuocBiet, std::size_t kichThuoc
   }
 }
 
+// Why nothing can be written at a path where `loai` is.
+LyDoGhiHong LyDoCuaLoai(LoaiDuongDan loai) {
+  switch (loai) {
+    case LoaiDuongDan::kThuMuc:
+      return LyDoGhiHong::kThuMuc;
+    case LoaiDuongDan::kFifo:
+      return LyDoGhiHong::kFifo;
+    case LoaiDuongDan::kLienKetHong:
+      return LyDoGhiHong::kLienKetHong;
+    default:
+      return LyDoGhiHong::kKhongPhaiTep;
+  }
+}
+
 // What is at the report's path and the file that a write replaces: the path itself when there is
-// none yet, a link's target. False when nothing can be written there.
+// none yet, a link's target. False, with why in `*lyDo`, when nothing can be written there.
 bool TimDich(HeThongTep& heThong, const std::string& duongDan, LoaiDuongDan* loai,
-             std::string* dich) {
+             std::string* dich, LyDoGhiHong* lyDo) {
   *loai = heThong.XemLoai(duongDan);
-  if (*loai == LoaiDuongDan::kKhac) return false;
+  if (*loai != LoaiDuongDan::kTepThuong && *loai != LoaiDuongDan::kKhongCo) {
+    *lyDo = LyDoCuaLoai(*loai);
+    return false;
+  }
   *dich = *loai == LoaiDuongDan::kTepThuong ? heThong.DuongDanThuc(duongDan) : duongDan;
   return !dich->empty();
+}
+
+// The reason a primitive of `heThong` just failed for, as a report's failure says it.
+LyDoGhiHong LyDoVuaGap(HeThongTep& heThong) {
+  switch (heThong.LoiVuaGap()) {
+    case LoiHeThong::kHetCho:
+      return LyDoGhiHong::kHetCho;
+    case LoiHeThong::kQuaGioiHan:
+      return LyDoGhiHong::kQuaGioiHan;
+    case LoiHeThong::kKhongCoQuyen:
+      return LyDoGhiHong::kKhongCoQuyen;
+    case LoiHeThong::kKhac:
+      break;
+  }
+  return LyDoGhiHong::kKhongRo;
 }
 
 // What separates a path's parts here, the one the system writes first.
@@ -169,8 +208,33 @@ KetQuaDoc DocCaTep(HeThongTep& heThong, const std::string& duongDan, std::size_t
   return ketQua;
 }
 
+std::optional<std::string> DocPhanDau(HeThongTep& heThong, const std::string& duongDan,
+                                      std::size_t n) {
+  std::uint64_t kichThuoc = 0;
+  const std::unique_ptr<TepDoc> tep = heThong.MoDeDoc(duongDan, &kichThuoc);
+  if (!tep) return std::nullopt;
+  std::string dau(n, '\0');
+  std::size_t daDoc = 0;
+  while (daDoc < n) {
+    const std::int64_t k = tep->Doc(&dau[daDoc], n - daDoc);
+    if (k < 0) return std::nullopt;
+    if (k == 0) break;
+    daDoc += static_cast<std::size_t>(k);
+  }
+  dau.resize(daDoc);
+  return dau;
+}
+
 bool GhiBaoCao(HeThongTep& heThong, const std::string& duongDan, CheDoGhi cheDo,
-               std::string_view noiDung, const std::function<void()>& khiCho, bool* biGiu) {
+               std::string_view noiDung, const std::function<void()>& khiCho, LyDoGhiHong* lyDo) {
+  LyDoGhiHong boQua = LyDoGhiHong::kKhongRo;
+  if (lyDo == nullptr) lyDo = &boQua;
+  *lyDo = LyDoGhiHong::kKhongRo;
+  // Each failure below sets why before anything else runs: the system's reason is the last call's.
+  const auto hong = [&](LyDoGhiHong vi) {
+    *lyDo = vi;
+    return false;
+  };
   // The lock is the folder's of the file replaced (a link's target, so that the link stays):
   // folders whose reports link to one file then share it. Held until the new report is in place
   // and the temporary file gone, so that another copy of the program reads this one's result, not
@@ -182,13 +246,12 @@ bool GhiBaoCao(HeThongTep& heThong, const std::string& duongDan, CheDoGhi cheDo,
   bool daBao = false;
   for (int lan = 0;; ++lan) {
     std::string truoc;
-    if (!TimDich(heThong, duongDan, &loai, &truoc)) return false;
+    if (!TimDich(heThong, duongDan, &loai, &truoc, lyDo)) return false;
     if (KhoaCho(heThong, truoc, khiCho, &daBao, &khoa) == KetQuaKhoa::kBiGiu) {
-      if (biGiu != nullptr) *biGiu = true;
-      return false;
+      return hong(LyDoGhiHong::kBiGiu);
     }
     // The link may have been changed meanwhile; a link that keeps changing is not waited for.
-    if (!TimDich(heThong, duongDan, &loai, &dich)) return false;
+    if (!TimDich(heThong, duongDan, &loai, &dich, lyDo)) return false;
     if (dich == truoc) {
       if (khoa) XoaTepTamSot(heThong, dich);
       break;
@@ -200,11 +263,12 @@ bool GhiBaoCao(HeThongTep& heThong, const std::string& duongDan, CheDoGhi cheDo,
   std::unique_ptr<TepDoc> tepCu;
   if (coCu) {
     // The folder may let a file be replaced that its user may not write: that one stays.
-    if (!heThong.DuocGhi(dich)) return false;
+    if (!heThong.DuocGhi(dich)) return hong(LyDoGhiHong::kKhongCoQuyen);
     if (cheDo == CheDoGhi::kNoiThem) {
       std::uint64_t kichThuoc = 0;
       tepCu = heThong.MoDeDoc(dich, &kichThuoc);
-      if (!tepCu) return false;
+      if (!tepCu) return hong(LyDoVuaGap(heThong));
+      if (kichThuoc > kBaoCaoCuToiDa) return hong(LyDoGhiHong::kBaoCaoCuQuaLon);
     }
   }
 
@@ -213,15 +277,19 @@ bool GhiBaoCao(HeThongTep& heThong, const std::string& duongDan, CheDoGhi cheDo,
   const std::unique_ptr<HoanDung> hoan = heThong.HoanLenhDung();
   TepTam tam(&heThong);
   tam.tep = heThong.TaoTepTam(dich, &tam.ten);
-  if (!tam.tep) return false;
-  if (coCu && !tam.tep->ChepQuyenTu(dich)) return false;
-  if (tepCu && !ChepHet(tepCu.get(), tam.tep.get())) return false;
+  if (!tam.tep) return hong(LyDoVuaGap(heThong));
+  if (coCu && !tam.tep->ChepQuyenTu(dich)) return hong(LyDoVuaGap(heThong));
+  if (tepCu) {
+    const KetQuaChep chep = ChepHet(tepCu.get(), tam.tep.get());
+    if (chep == KetQuaChep::kQuaLon) return hong(LyDoGhiHong::kBaoCaoCuQuaLon);
+    if (chep != KetQuaChep::kDaChep) return hong(LyDoVuaGap(heThong));
+  }
   tepCu.reset();
-  if (!tam.tep->GhiHet(noiDung.data(), noiDung.size())) return false;
+  if (!tam.tep->GhiHet(noiDung.data(), noiDung.size())) return hong(LyDoVuaGap(heThong));
   // Some file systems report a lack of room only here; and the bytes must be on disk before the
   // name moves, or a crash could leave an empty report in place of the old one.
-  if (!tam.tep->DayXuongDia() || !tam.tep->Khep()) return false;
-  if (!heThong.DoiTen(tam.ten, dich)) return false;
+  if (!tam.tep->DayXuongDia() || !tam.tep->Khep()) return hong(LyDoVuaGap(heThong));
+  if (!heThong.DoiTen(tam.ten, dich)) return hong(LyDoVuaGap(heThong));
   tam.daThay = true;
   return true;
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -42,6 +43,11 @@ enum class KetQuaDoc {
 KetQuaDoc DocCaTep(HeThongTep& heThong, const std::string& duongDan, std::size_t kichThuocToiDa,
                    NoiDungTep* noiDung);
 
+// Up to the first `n` bytes of the regular file at `duongDan`: all of them for a shorter file;
+// nothing when it cannot be opened or read. Throws std::bad_alloc.
+std::optional<std::string> DocPhanDau(HeThongTep& heThong, const std::string& duongDan,
+                                      std::size_t n);
+
 enum class CheDoGhi {
   kThayMoi,  // the report replaces the file
   kNoiThem,  // the report follows the file's old bytes
@@ -66,6 +72,25 @@ bool LaTepTam(std::string_view duongDan);
 // number from 0 to 3600000; any other value counts as unset.
 std::chrono::milliseconds ChoKhoaToiDa();
 
+// Why a report could not be written, as far as can be told.
+enum class LyDoGhiHong {
+  kKhongRo,         // the system said nothing that helps
+  kHetCho,          // no room on the disk, or the quota used up
+  kQuaGioiHan,      // past the size a file may have
+  kKhongCoQuyen,    // no right to write the file or its folder, or a read-only disk
+  kThuMuc,          // at the name: a folder
+  kFifo,            // at the name: a FIFO
+  kLienKetHong,     // at the name: a link that leads nowhere
+  kKhongPhaiTep,    // at the name: anything else that is not a regular file (a device)
+  kBiGiu,           // another program held the folder's lock for the whole wait
+  kBaoCaoCuQuaLon,  // to append: the old report is larger than kBaoCaoCuToiDa
+};
+
+// The largest old report a report is appended to: one this program wrote would be a listing and
+// some thousands of points tables. Copying a larger one (a sparse file of gigabytes) would take
+// as long and as much disk as it claims.
+inline constexpr std::uint64_t kBaoCaoCuToiDa = std::uint64_t{64} << 20;
+
 // Writes the report `noiDung` to the file at `duongDan` as one change: the bytes go to a new
 // file beside it, which takes the old one's place only once all of them are written and on
 // disk. So on any failure (no room, a size limit, no right to write the file or its folder)
@@ -76,11 +101,12 @@ std::chrono::milliseconds ChoKhoaToiDa();
 // program waits (HeThongTep::HoanLenhDung), so it finds the old report and no other file, or
 // the new report. Another program's write to a report in the same folder is waited for, up to
 // ChoKhoaToiDa(), so each works on the other's result; `khiCho`, if given, is called once before
-// that wait; past it the write fails, and `biGiu`, if given, is set. Where the folder's lock
-// cannot be had at all (see KetQuaKhoa), the report is written without it. Under the lock, the
-// temporary reports a program stopped in a write left in the folder (LaTepTam) are removed.
+// that wait; past it the write fails. Where the folder's lock cannot be had at all (see
+// KetQuaKhoa), the report is written without it. Under the lock, the temporary reports a
+// program stopped in a write left in the folder (LaTepTam) are removed. An old report of more
+// than kBaoCaoCuToiDa bytes is not appended to. On failure `lyDo`, if given, gets why.
 bool GhiBaoCao(HeThongTep& heThong, const std::string& duongDan, CheDoGhi cheDo,
                std::string_view noiDung, const std::function<void()>& khiCho = nullptr,
-               bool* biGiu = nullptr);
+               LyDoGhiHong* lyDo = nullptr);
 
 #endif  // GIAIDAU_PLATFORM_TEP_H_

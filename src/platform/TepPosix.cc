@@ -144,9 +144,11 @@ class HeThongTepPosix : public HeThongTep {
       return errno == ENOENT || errno == ENOTDIR ? LoaiDuongDan::kKhongCo : LoaiDuongDan::kKhac;
     }
     if (S_ISLNK(thongTin.st_mode) && ::stat(duongDan.c_str(), &thongTin) != 0) {
-      return LoaiDuongDan::kKhac;
+      return errno == ENOENT || errno == ENOTDIR ? LoaiDuongDan::kLienKetHong : LoaiDuongDan::kKhac;
     }
-    return S_ISREG(thongTin.st_mode) ? LoaiDuongDan::kTepThuong : LoaiDuongDan::kKhac;
+    if (S_ISREG(thongTin.st_mode)) return LoaiDuongDan::kTepThuong;
+    if (S_ISDIR(thongTin.st_mode)) return LoaiDuongDan::kThuMuc;
+    return S_ISFIFO(thongTin.st_mode) ? LoaiDuongDan::kFifo : LoaiDuongDan::kKhac;
   }
 
   std::string DuongDanThuc(const std::string& duongDan) override {
@@ -227,6 +229,22 @@ class HeThongTepPosix : public HeThongTep {
     }
     thuMuc.resize(std::char_traits<char>::length(thuMuc.c_str()));
     return thuMuc;
+  }
+
+  LoiHeThong LoiVuaGap() override {
+    switch (errno) {
+      case ENOSPC:
+      case EDQUOT:
+        return LoiHeThong::kHetCho;
+      case EFBIG:
+        return LoiHeThong::kQuaGioiHan;
+      case EACCES:
+      case EPERM:
+      case EROFS:
+        return LoiHeThong::kKhongCoQuyen;
+      default:
+        return LoiHeThong::kKhac;
+    }
   }
 
   void Xoa(const std::string& duongDan) override { ::unlink(duongDan.c_str()); }

@@ -212,12 +212,19 @@ class HeThongTepWindows : public HeThongTep {
   LoaiDuongDan XemLoai(const std::string& duongDan) override {
     const std::wstring rong = DuongDanRong(duongDan);
     if (rong.empty()) return LoaiDuongDan::kKhac;
-    if (::GetFileAttributesW(rong.c_str()) == INVALID_FILE_ATTRIBUTES) {
+    const DWORD thuocTinh = ::GetFileAttributesW(rong.c_str());
+    if (thuocTinh == INVALID_FILE_ATTRIBUTES) {
       return ::GetLastError() == ERROR_FILE_NOT_FOUND ? LoaiDuongDan::kKhongCo
                                                       : LoaiDuongDan::kKhac;
     }
     TayCam tep;
-    return MoTepThuong(rong, false, &tep) ? LoaiDuongDan::kTepThuong : LoaiDuongDan::kKhac;
+    if (MoTepThuong(rong, false, &tep)) return LoaiDuongDan::kTepThuong;
+    if ((thuocTinh & FILE_ATTRIBUTE_REPARSE_POINT) != 0 &&
+        (::GetLastError() == ERROR_FILE_NOT_FOUND || ::GetLastError() == ERROR_PATH_NOT_FOUND)) {
+      return LoaiDuongDan::kLienKetHong;
+    }
+    return (thuocTinh & FILE_ATTRIBUTE_DIRECTORY) != 0 ? LoaiDuongDan::kThuMuc
+                                                       : LoaiDuongDan::kKhac;
   }
 
   std::string DuongDanThuc(const std::string& duongDan) override {
@@ -308,6 +315,21 @@ class HeThongTepWindows : public HeThongTep {
     if (m == 0 || m >= n) return std::string();
     thuMuc.resize(m);
     return DuongDanUtf8(thuMuc);
+  }
+
+  LoiHeThong LoiVuaGap() override {
+    switch (::GetLastError()) {
+      case ERROR_DISK_FULL:
+      case ERROR_HANDLE_DISK_FULL:
+        return LoiHeThong::kHetCho;
+      case ERROR_FILE_TOO_LARGE:
+        return LoiHeThong::kQuaGioiHan;
+      case ERROR_ACCESS_DENIED:
+      case ERROR_WRITE_PROTECT:
+        return LoiHeThong::kKhongCoQuyen;
+      default:
+        return LoiHeThong::kKhac;
+    }
   }
 
   void Xoa(const std::string& duongDan) override { ::DeleteFileW(DuongDanRong(duongDan).c_str()); }

@@ -39,6 +39,9 @@ bool LaChuLatin(char32_t kyTu) {
 char32_t TimChuGiong(std::string_view ten) {
   char32_t giong = 0;
   bool coLatin = false;
+  // Where a Vietnamese Đ stands: at the start of a word. Inside one, as in "Sigurðsson", the eth
+  // is the Icelandic letter itself.
+  bool giuaTu = false;
   for (std::size_t i = 0; i < ten.size();) {
     char32_t kyTu = static_cast<unsigned char>(ten[i]);
     const std::size_t soByte = kyTu < 0x80 ? 1 : utf8::GiaiMa(ten, i, &kyTu);
@@ -47,9 +50,10 @@ char32_t TimChuGiong(std::string_view ten) {
       continue;
     }
     i += soByte;
-    if (LaEth(kyTu)) return kyTu;
+    if (LaEth(kyTu) && !giuaTu) return kyTu;
     if (giong == 0 && LaGiongLatin(kyTu)) giong = kyTu;
     coLatin = coLatin || LaChuLatin(kyTu);
+    giuaTu = LaChuLatin(kyTu) || LaEth(kyTu) || LaGiongLatin(kyTu);
   }
   return coLatin ? giong : 0;
 }

@@ -10,8 +10,10 @@
 namespace chugiong {
 
 // Such a letter of `ten`, read from its well-formed UTF-8 sequences (other bytes are skipped):
-// its first Ð or ð, else its first Cyrillic or Greek look-alike when `ten` also holds a Latin
-// letter (a name all in Cyrillic or Greek is left alone); 0 when there is none.
+// its first Ð or ð at the start of a word (where a Vietnamese Đ/đ would stand; inside a word,
+// as in "Sigurðsson", it is the Icelandic letter), else its first Cyrillic or Greek look-alike
+// when `ten` also holds a Latin letter (a name all in Cyrillic or Greek is left alone); 0 when
+// there is none.
 char32_t TimChuGiong(std::string_view ten);
 
 }  // namespace chugiong

@@ -27,7 +27,7 @@ void ThemKyTu(std::string* ra, std::string_view kyTuDo, char32_t kyTu, std::size
   } else if (soByte == 0 || utf8::LaByteDieuKhien(kyTuDo[0]) || utf8::LaDieuKhien(kyTu)) {
     // A terminal acts on controls, and bytes that are not UTF-8 may form one in its encoding.
     ThemHex(ra, kyTuDo);
-  } else if (soByte > 1 && vohinh::LaVoHinh(kyTu)) {
+  } else if (soByte > 1 && (vohinh::LaVoHinh(kyTu) || vohinh::LaKhoangTrangLa(kyTu))) {
     // Shown as it is, it would look like a space or like nothing at all.
     (*ra += '<') += MaSo(kyTu) += '>';
   } else {
@@ -72,6 +72,24 @@ std::string MaSo(char32_t kyTu) {
 }
 
 std::string GiaTri(std::string_view giaTri) { return Hien(giaTri, kSoCotToiDa, kSoDauToiDa); }
+
+std::string GiaTriKhacVoi(std::string_view giaTri, std::string_view khac) {
+  std::string hien = GiaTri(giaTri);
+  if (giaTri == khac || hien != GiaTri(khac)) return hien;
+  // Both start alike up to `khacTu`; from a character boundary some characters before it.
+  constexpr std::size_t kSoKyTuTruoc = 10;
+  std::size_t khacTu = 0;
+  while (khacTu < giaTri.size() && khacTu < khac.size() && giaTri[khacTu] == khac[khacTu]) {
+    ++khacTu;
+  }
+  std::size_t tu = khacTu;
+  for (std::size_t soKyTu = 0; tu > 0 && soKyTu < kSoKyTuTruoc;) {
+    --tu;
+    // A continuation byte is not where a character starts.
+    if ((static_cast<unsigned char>(giaTri[tu]) & 0xC0) != 0x80) ++soKyTu;
+  }
+  return "..." + GiaTri(giaTri.substr(tu));
+}
 
 // A path is never cut: its end says which file, its start which folder.
 std::string DuongDan(std::string_view duongDan) { return Hien(duongDan, SIZE_MAX, SIZE_MAX); }

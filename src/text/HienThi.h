@@ -23,9 +23,16 @@ inline constexpr std::size_t kSoDauToiDa = 30;
 // was left out. A tab is written \t. Written as
 // \xNN, byte by byte: other control bytes (C0 and DEL), bytes that are not part of well-formed
 // UTF-8, and the bytes of a C1 or bidirectional control character (utf8::LaDieuKhien). A
-// character no one can see (vohinh::LaVoHinh) is written <U+XXXX>, its code point as MaSo writes
-// it. Everything else is shown as it is.
+// character no one can see (vohinh::LaVoHinh) and a space that looks like U+0020 but is not
+// (vohinh::LaKhoangTrangLa) are written <U+XXXX>, the code point as MaSo writes it. Everything
+// else is shown as it is.
 std::string GiaTri(std::string_view giaTri);
+
+// `giaTri` as GiaTri shows it, unless that shows it as GiaTri shows `khac`, which it is not (the
+// two differ past the cut: a space at the end, two spaces in a row far in): then the part of it
+// from a few characters before where the two first differ, after "...", so that two names a
+// message compares never look the same.
+std::string GiaTriKhacVoi(std::string_view giaTri, std::string_view khac);
 
 // A path as a message shows it: escaped as GiaTri escapes a value, but whole, since a folder cut
 // short no longer says where to look.

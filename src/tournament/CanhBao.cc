@@ -50,7 +50,12 @@ KetQua TimCanhBao(const TepGiaiDau& tep) {
         ds->begin(), ds->end(), [&canhBao](const CanhBao& c) { return c.dong >= canhBao.dong; });
     ds->insert(truoc, std::move(canhBao));
   }
-  if (ketQua.soTranCauLacBo == 0) {
+  // A tournament without the three clubs (a school's own) is a normal one.
+  bool coCauLacBo = false;
+  for (std::size_t i = 0; i < tep.SoDoiBong() && !coCauLacBo; ++i) {
+    coCauLacBo = diem::LaCauLacBo(tep.DoiThu(i).ten);
+  }
+  if (coCauLacBo && ketQua.soTranCauLacBo == 0) {
     ThemCanhBao(&ketQua.canhBao, 0,
                 "khong co tran dau nao giua hai trong ba doi " + BaCauLacBo() +
                     ": bang diem (chuc nang 5) se toan so 0");

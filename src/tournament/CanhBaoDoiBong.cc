@@ -10,6 +10,7 @@
 #include "text/KhacBietTen.h"
 #include "text/SoSanhTen.h"
 #include "tournament/ChuDaGap.h"
+#include "tournament/NgayThang.h"
 
 namespace canhbao {
 namespace {
@@ -17,6 +18,27 @@ namespace {
 // Weights outside this range are a height, a code or a typo rather than a player's kg.
 constexpr std::int32_t kCanNangThap = 15;
 constexpr std::int32_t kCanNangCao = 250;
+
+// Whether `chu` holds a digit and no letter or other sign: a number, spaces aside.
+bool ToanChuSo(std::string_view chu) {
+  bool coSo = false;
+  for (const char c : chu) {
+    if (c >= '0' && c <= '9') {
+      coSo = true;
+    } else if (c != ' ' && c != '\t') {
+      return false;
+    }
+  }
+  return coSo;
+}
+
+// Whether `chu` holds a letter: ASCII, or any byte beyond it (a Vietnamese letter).
+bool CoChu(std::string_view chu) {
+  return std::any_of(chu.begin(), chu.end(), [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+           static_cast<unsigned char>(c) >= 0x80;
+  });
+}
 
 // The players `cauThu` of the team `doi`. `soDaGap` is room for their identity numbers, reused
 // from team to team.
@@ -44,6 +66,18 @@ void XetCauThu(std::string_view noiDung, const DongDoiBong& doi, const DongCauTh
                         ChuSo(*truoc + 1) + " o dong " + ChuSo(cauThu[*truoc].dong) +
                         "; co go nham khong?");
       }
+    }
+    // The two first columns typed the other way round: a name of digits, a number of words.
+    if (ToanChuSo(ten) && CoChu(so)) {
+      ThemCanhBao(ds, ct.dong,
+                  moTa(j) + ": ten " + TrongNgoac(ten) + " la so, so chung minh " + TrongNgoac(so) +
+                      " la chu; hai cot nay co bi doi cho khong?");
+    }
+    const std::string_view ngaySinh = ct.truong.Truong(noiDung, 3);
+    if (const auto ngay = NgayThang::Doc(ngaySinh); ngay && !ngay->CoThat()) {
+      ThemCanhBao(ds, ct.dong,
+                  moTa(j) + ": ngay sinh " + TrongNgoac(ngaySinh) +
+                      " khong co tren lich (ngay/thang/nam); co go nham khong?");
     }
     if (ct.canNang.giaTri < kCanNangThap || ct.canNang.giaTri > kCanNangCao) {
       ThemCanhBao(ds, ct.dong,

@@ -43,6 +43,7 @@ bool CoByteCao(std::string_view chu) {
 
 bool CoTheSaiTen(std::string_view ten, bool coByteCao) {
   if (ten.empty() || (coByteCao && CoByteCao(ten))) return true;
+  if (ten.find('\t') != std::string_view::npos) return true;
   // Two spaces in a row hold a space at an odd place; a search for "  " costs twice as much.
   for (std::size_t i = 1; i < ten.size(); i += 2) {
     if (ten[i] == ' ' && (ten[i - 1] == ' ' || (i + 1 < ten.size() && ten[i + 1] == ' '))) {
@@ -65,7 +66,19 @@ void XetTen(DanhSach* ds, std::uint32_t dong, const std::string& moTa, std::stri
     ThemCanhBao(ds, dong,
                 moTa + " " + TrongNgoac(ten) + " co hai dau cach lien nhau; co go thua khong?");
   }
+  // Pasted from a spreadsheet: the tab looks like spaces, and moves a table's columns.
+  if (dau != std::string_view::npos &&
+      ten.substr(dau, cuoi - dau + 1).find('\t') != std::string_view::npos) {
+    ThemCanhBao(
+        ds, dong,
+        moTa + " " + TrongNgoac(ten) + " co dau tab o giua; co nen thay bang dau cach khong?");
+  }
   if (!CoByteCao(ten)) return;
+  if (const char32_t la = vohinh::TimKhoangTrangLa(ten)) {
+    ThemCanhBao(ds, dong,
+                moTa + " " + TrongNgoac(ten) + " co dau cach la <" + hienthi::MaSo(la) +
+                    ">, khong phai dau cach thuong; co nen thay khong?");
+  }
   if (const char32_t voHinh = vohinh::TimVoHinh(ten)) {
     ThemCanhBao(ds, dong,
                 moTa + " " + TrongNgoac(ten) + " co ky tu khong nhin thay <" +

@@ -7,8 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "text/HienThi.h"
 #include "text/KhacBietTen.h"
 #include "tournament/CungDoi.h"
+#include "tournament/NgayThang.h"
 #include "tournament/TinhDiem.h"
 
 namespace canhbao {
@@ -21,13 +23,16 @@ int ViTriCauLacBo(std::string_view ten) {
   return -1;
 }
 
-// The listed team names, made once for all the guesses of a check, and only if one is needed.
+constexpr char kKhongCo[] = " khong co trong danh sach doi bong";
+
+// The listed team names, made once for all the hints of a check, and only if one is needed.
 class DoanTenDoi {
  public:
   explicit DoanTenDoi(const TepGiaiDau& tep) : tep_(tep) {}
 
-  // For a match's team name `ten` that no team has: which listed name it may mean, and how
-  // they differ, in parentheses.
+  // For a match's team name `ten` that no team has: `ten` as the warning shows it (so that it
+  // does not look like the listed name it differs from), then which listed name it may mean and
+  // how they differ, in parentheses.
   std::string Doan(std::string_view ten) {
     if (doi_.empty()) {
       doi_.reserve(tep_.SoDoiBong());
@@ -35,10 +40,12 @@ class DoanTenDoi {
     }
     const KhacBietTen cuaTen(ten);
     const std::optional<KhacBietTen::GanNhat> giong = cuaTen.TimTrong(doi_);
-    if (!giong) return " (go sai ten, hay thieu doi trong danh sach?)";
+    if (!giong) return TrongNgoac(ten) + kKhongCo + " (go sai ten, hay thieu doi trong danh sach?)";
+    const std::string_view tenDoi = doi_[giong->thu].Ten();
     std::string khac = cuaTen.MoTa(doi_[giong->thu], giong->khacBiet);
     if (!khac.empty()) khac += "; ";
-    return " (" + khac + "co phai " + TrongNgoac(doi_[giong->thu].Ten()) + "?)";
+    return '"' + hienthi::GiaTriKhacVoi(ten, tenDoi) + '"' + kKhongCo + " (" + khac + "co phai \"" +
+           hienthi::GiaTriKhacVoi(tenDoi, ten) + "\"?)";
   }
 
  private:
@@ -55,38 +62,57 @@ std::optional<std::size_t> CungTenKhacDang(const TepGiaiDau& tep, std::string_vi
   return std::nullopt;
 }
 
-// For each match, the place of the first match of the same date between the same two teams, in
-// either order: its own place when it is the first.
-std::vector<std::size_t> TranNhapLai(const TepGiaiDau& tep) {
-  struct Khoa {
-    std::string_view ngay;
-    std::string_view doi[2];  // in byte order
-    std::size_t thu;
-  };
-  std::vector<Khoa> khoa;
-  khoa.reserve(tep.SoTranDau());
-  for (std::size_t k = 0; k < tep.SoTranDau(); ++k) {
-    const TepGiaiDau::Tran tran = tep.TranThu(k);
-    std::string_view a = tran.doi1;
-    std::string_view b = tran.doi2;
-    if (b < a) std::swap(a, b);
-    khoa.push_back(Khoa{tran.ngay, {a, b}, k});
+// The day of a match for comparing: its value when it is a date, else its text as written.
+struct NgayTran {
+  std::optional<NgayThang> ngay;
+  std::string_view chu;
+  bool operator==(const NgayTran& khac) const {
+    if (ngay && khac.ngay) return ngay->GiaTri() == khac.ngay->GiaTri();
+    return !ngay && !khac.ngay && chu == khac.chu;
   }
-  const auto cungTran = [](const Khoa& x, const Khoa& y) {
-    return x.ngay == y.ngay && x.doi[0] == y.doi[0] && x.doi[1] == y.doi[1];
-  };
-  std::sort(khoa.begin(), khoa.end(), [](const Khoa& x, const Khoa& y) {
-    if (x.ngay != y.ngay) return x.ngay < y.ngay;
-    if (x.doi[0] != y.doi[0]) return x.doi[0] < y.doi[0];
-    if (x.doi[1] != y.doi[1]) return x.doi[1] < y.doi[1];
-    return x.thu < y.thu;
-  });
+};
+
+// For each match, the place of the first match of the same day (by its value: "05/09/26" is
+// "5/9/2026") between the same two teams in either order, as the standings take two names for
+// one team: its own place when it is the first. At most 100 matches: each against those before.
+std::vector<std::size_t> TranNhapLai(const TepGiaiDau& tep, const std::vector<NgayTran>& ngay) {
   std::vector<std::size_t> lanDau(tep.SoTranDau());
-  for (std::size_t i = 0; i < khoa.size(); ++i) {
-    lanDau[khoa[i].thu] =
-        i > 0 && cungTran(khoa[i - 1], khoa[i]) ? lanDau[khoa[i - 1].thu] : khoa[i].thu;
+  for (std::size_t k = 0; k < tep.SoTranDau(); ++k) {
+    lanDau[k] = k;
+    const TepGiaiDau::Tran tran = tep.TranThu(k);
+    for (std::size_t j = 0; j < k; ++j) {
+      if (!(ngay[j] == ngay[k])) continue;
+      const TepGiaiDau::Tran truoc = tep.TranThu(j);
+      if ((cungdoi::TheoTen(tran.doi1, truoc.doi1) && cungdoi::TheoTen(tran.doi2, truoc.doi2)) ||
+          (cungdoi::TheoTen(tran.doi1, truoc.doi2) && cungdoi::TheoTen(tran.doi2, truoc.doi1))) {
+        lanDau[k] = j;
+        break;
+      }
+    }
   }
   return lanDau;
+}
+
+// The match date written as most of them are (of equally many ways, the first), those that show
+// whether a small day has its 0 before those that do not; nothing when none is a date.
+std::optional<NgayThang> KieuChung(const std::vector<NgayTran>& ngay) {
+  std::optional<NgayThang> chung;
+  std::size_t nhieuNhat = 0;
+  for (int roDem = 1; roDem >= 0 && !chung; --roDem) {
+    for (const NgayTran& n : ngay) {
+      if (!n.ngay || (n.ngay->CoDem() != NgayThang::Dem::kKhongRo) != (roDem == 1)) continue;
+      const std::size_t soCung =
+          static_cast<std::size_t>(std::count_if(ngay.begin(), ngay.end(), [&](const NgayTran& m) {
+            return m.ngay && m.ngay->Kieu() == n.ngay->Kieu() &&
+                   m.ngay->soChuNam == n.ngay->soChuNam;
+          }));
+      if (soCung > nhieuNhat) {
+        chung = n.ngay;
+        nhieuNhat = soCung;
+      }
+    }
+  }
+  return chung;
 }
 
 }  // namespace
@@ -95,11 +121,28 @@ std::size_t XetTranDau(const TepGiaiDau& tep, bool coByteCao, const ThuTuTheoTen
                        DanhSach* ds) {
   std::size_t soTranCauLacBo = 0;
   DoanTenDoi doanTen(tep);
-  const std::vector<std::size_t> lanDau = TranNhapLai(tep);
+  std::vector<NgayTran> ngay;
+  ngay.reserve(tep.SoTranDau());
+  for (std::size_t k = 0; k < tep.SoTranDau(); ++k) {
+    const std::string_view chu = tep.TranThu(k).ngay;
+    ngay.push_back(NgayTran{NgayThang::Doc(chu), chu});
+  }
+  const std::vector<std::size_t> lanDau = TranNhapLai(tep, ngay);
+  const std::optional<NgayThang> kieuChung = KieuChung(ngay);
   for (std::size_t k = 0; k < tep.SoTranDau(); ++k) {
     const TepGiaiDau::Tran tran = tep.TranThu(k);
     const auto moTa = [k] { return "tran dau " + ChuSo(k + 1); };
     const std::string_view doi[2] = {tran.doi1, tran.doi2};
+    if (ngay[k].ngay && !ngay[k].ngay->CoThat()) {
+      ThemCanhBao(ds, tran.dong,
+                  moTa() + ": ngay " + TrongNgoac(tran.ngay) +
+                      " khong co tren lich (ngay/thang/nam); co go nham khong?");
+    } else if (ngay[k].ngay && !ngay[k].ngay->CungKieu(*kieuChung)) {
+      ThemCanhBao(ds, tran.dong,
+                  moTa() + ": ngay " + TrongNgoac(tran.ngay) + " viet kieu " +
+                      ngay[k].ngay->Kieu() + ", cac tran khac viet kieu " + kieuChung->Kieu() +
+                      "; co nen viet giong nhau khong?");
+    }
     if (lanDau[k] != k) {
       const TepGiaiDau::Tran truoc = tep.TranThu(lanDau[k]);
       ThemCanhBao(ds, tran.dong,
@@ -126,9 +169,7 @@ std::size_t XetTranDau(const TepGiaiDau& tep, bool coByteCao, const ThuTuTheoTen
                           "khong?");
           continue;
         }
-        ThemCanhBao(ds, tran.dong,
-                    moTa() + ": doi " + TrongNgoac(doi[d]) + " khong co trong danh sach doi bong" +
-                        doanTen.Doan(doi[d]));
+        ThemCanhBao(ds, tran.dong, moTa() + ": doi " + doanTen.Doan(doi[d]));
       } else {
         if (KhacBietTen::CoKhoangTrangBien(doi[d])) {
           ThemKhoangTrangBien(ds, tran.dong, moTa() + ": doi " + ChuSo(d + 1), doi[d]);

@@ -8,6 +8,7 @@
 #include "table/GhiChu.h"
 #include "text/HienThi.h"
 #include "tournament/TenTepGan.h"
+#include "tournament/TrangHtml.h"
 
 namespace chandoanmotep {
 namespace {
@@ -32,8 +33,10 @@ void ThemTenGan(HeThongTep& heThong, const std::string& duongDan, const std::str
   const std::string* themDuoi = nullptr;
   for (const tentepgan::TenGan& g : gan) {
     if (soDaGhi == kSoToiDa) break;
-    // A folder named so is not the file that was meant.
+    // A folder named so is not the file that was meant, nor a page this program wrote.
     if (heThong.XemLoai(phanThuMuc + g.ten) != LoaiDuongDan::kTepThuong) continue;
+    const auto dau = DocPhanDau(heThong, phanThuMuc + g.ten, trang::kSoByteNhanDien);
+    if (dau && trang::LaTrangDaViet(*dau)) continue;
     *ra += "Co file ten gan giong: \"" + hienthi::GiaTri(g.ten) + "\"\n";
     ++soDaGhi;
     if (g.doGan == tentepgan::DoGan::kThemDuoi && themDuoi == nullptr) themDuoi = &g.ten;
@@ -68,11 +71,22 @@ void ThemChanDoan(HeThongTep& heThong, const std::string& duongDan, std::string*
     case LoaiDuongDan::kTepThuong:
       *ra += "Co file " + ten + ' ' + TrongThuMuc(thuMuc) + " nhung khong co quyen doc file do\n";
       return;
-    case LoaiDuongDan::kKhac:
-      // All the system says is that something other than a file was found: a folder, a broken
-      // link, or a folder this user may not look into.
+    case LoaiDuongDan::kThuMuc:
+      *ra += ten + ' ' + TrongThuMuc(thuMuc) + " la mot thu muc, khong phai file\n";
+      return;
+    case LoaiDuongDan::kFifo:
       *ra += ten + ' ' + TrongThuMuc(thuMuc) +
-             " khong phai la file doc duoc (co the la mot thu muc, mot loi tat hong, hoac khong "
+             " la mot FIFO (ong dan co ten), khong phai file; chuong trinh khong doc tu no\n";
+      return;
+    case LoaiDuongDan::kLienKetHong:
+      *ra += ten + ' ' + TrongThuMuc(thuMuc) +
+             " la mot loi tat (lien ket) hong: file no tro toi khong con\n";
+      return;
+    case LoaiDuongDan::kKhac:
+      // All the system says is that something other than a file was found: a device, a link
+      // loop, or a folder this user may not look into.
+      *ra += ten + ' ' + TrongThuMuc(thuMuc) +
+             " khong phai la file doc duoc (co the la mot thiet bi, mot loi tat vong, hoac khong "
              "co quyen vao thu muc)\n";
       return;
     case LoaiDuongDan::kKhongCo:

@@ -26,7 +26,7 @@ void GoiYTimKiem::Ghi(std::ostream& ra) const {
   const std::string hienThi = hienthi::GiaTri(tenGo_.Ten());
   if (hienThi != tenGo_.Ten()) ra << "Ten da go: \"" << hienThi << "\"\n";
   for (const UngVien& ungVien : ganNhat_) {
-    ra << "Goi y: \"" << hienthi::GiaTri(ungVien.ten) << '"';
+    ra << "Goi y: \"" << hienthi::GiaTriKhacVoi(ungVien.ten, tenGo_.Ten()) << '"';
     if (!ungVien.doi.empty()) ra << " (doi " << hienthi::GiaTri(ungVien.doi) << ')';
     // Said of the name suggested: its own spaces at the ends, the characters it holds unseen.
     ra << ": " << KhacBietTen(ungVien.ten).MoTa(tenGo_, ungVien.khacBiet) << '\n';

@@ -19,6 +19,7 @@
 #include "text/SoSanhTen.h"
 #include "tournament/ChanDoanMoTep.h"
 #include "tournament/GoiYTimKiem.h"
+#include "tournament/LoiGhi.h"
 #include "tournament/TiLe.h"
 #include "tournament/TinhDiem.h"
 
@@ -40,6 +41,10 @@ constexpr std::string_view kLoiGhiTep =
 constexpr std::string_view kDangCho = "Dang cho chuong trinh khac ghi xong file output.txt\n";
 constexpr std::string_view kBiGiu =
     "Mot chuong trinh giaidau khac dang ghi bao cao trong thu muc nay; hay thu lai sau\n";
+constexpr std::string_view kKhongCoCauLacBo =
+    "Goi y: file giai dau khong co doi nao trong ba doi tren, nen bang diem chi toan so 0. Bang "
+    "xep hang cua moi doi: lenh \"giaidau --standings\" (tren Windows: chay \"Bang xep "
+    "hang.cmd\")\n";
 constexpr std::string_view kChuaDocTep =
     "Cac bang deu trong vi chua doc duoc file nao (chuc nang 1 chua thanh cong)\n";
 
@@ -49,12 +54,18 @@ void GhiDanhSachManHinh(std::string_view danhSach, std::ostream& ra) {
   GhiChu(ra, danhSach.substr(kTieuDeDoiBongTep.size()));
 }
 
-// After a report's write, on `loiChuan` once `ra` is flushed: why it failed when another copy
-// held the folder past the wait, and why the tables are empty when no file is loaded.
-void BaoSauKhiGhi(bool biGiu, bool coDuLieu, std::ostream& ra, std::ostream& loiChuan) {
-  if (!biGiu && coDuLieu) return;
+// After a report's write, on `loiChuan` once `ra` is flushed: why it failed, when more can be
+// said than the fixed line on `ra` does, and why the tables are empty when no file is loaded.
+void BaoSauKhiGhi(bool daGhi, LyDoGhiHong lyDo, bool coDuLieu, std::ostream& ra,
+                  std::ostream& loiChuan) {
+  const bool noiLyDo = !daGhi && lyDo != LyDoGhiHong::kKhongRo;
+  if (!noiLyDo && coDuLieu) return;
   ra.flush();
-  if (biGiu) GhiChu(loiChuan, kBiGiu);
+  if (noiLyDo && lyDo == LyDoGhiHong::kBiGiu) {
+    GhiChu(loiChuan, kBiGiu);
+  } else if (noiLyDo) {
+    loiChuan << "Ly do: " << loighi::MoTa(lyDo) << '\n';
+  }
   if (!coDuLieu) GhiChu(loiChuan, kChuaDocTep);
   loiChuan.flush();
 }
@@ -241,11 +252,11 @@ void QuanLyGiai::GhiBaoCaoDanhSach(std::ostream* manHinh, std::ostream& ra,
     GhiDanhSachManHinh(khoi.Xem(), *manHinh);
     manHinh->flush();
   }
-  bool biGiu = false;
+  LyDoGhiHong lyDo = LyDoGhiHong::kKhongRo;
   const bool daGhi = GhiBaoCao(*heThongTep, tenTepBaoCao, CheDoGhi::kThayMoi, khoi.Xem(),
-                               BaoDangCho(ra, loiChuan), &biGiu);
+                               BaoDangCho(ra, loiChuan), &lyDo);
   GhiChu(ra, daGhi ? kDaGhiDanhSach : kLoiGhiTep);
-  BaoSauKhiGhi(biGiu, coDuLieuDaNap, ra, loiChuan);
+  BaoSauKhiGhi(daGhi, lyDo, coDuLieuDaNap, ra, loiChuan);
 }
 
 void QuanLyGiai::XuatDanhSachCacDoiBongVaTranDau(std::ostream& ra) const {
@@ -335,15 +346,22 @@ void QuanLyGiai::TinhDiemChoCacDoiBong(std::ostream& ra, std::ostream& loiChuan)
   diem::ThemBangDiem(bangDiem, &khoi);
   khoi.GhiRa(ra);
   ra.flush();
-  bool biGiu = false;
-  if (!GhiBaoCao(*heThongTep, tenTepBaoCao, CheDoGhi::kNoiThem, khoi.Xem(),
-                 BaoDangCho(ra, loiChuan), &biGiu)) {
-    GhiChu(ra, kLoiGhiTep);
-  } else {
-    GhiChu(ra,
-           "Ghi thong tin diem cac doi bong o thoi diem hien tai vao file output.txt thanh cong\n");
+  LyDoGhiHong lyDo = LyDoGhiHong::kKhongRo;
+  const bool daGhi = GhiBaoCao(*heThongTep, tenTepBaoCao, CheDoGhi::kNoiThem, khoi.Xem(),
+                               BaoDangCho(ra, loiChuan), &lyDo);
+  GhiChu(ra, daGhi ? "Ghi thong tin diem cac doi bong o thoi diem hien tai vao file output.txt "
+                     "thanh cong\n"
+                   : kLoiGhiTep);
+  BaoSauKhiGhi(daGhi, lyDo, coDuLieuDaNap, ra, loiChuan);
+  // A school's own tournament: its teacher picked the points first and got three clubs she does
+  // not have.
+  if (!coDuLieuDaNap || bangDiem != diem::BangDiem{}) return;
+  for (std::int32_t i = 0; i < soDoiBong; ++i) {
+    if (diem::LaCauLacBo(dsDoiBong[i].Ten())) return;
   }
-  BaoSauKhiGhi(biGiu, coDuLieuDaNap, ra, loiChuan);
+  ra.flush();
+  GhiChu(loiChuan, kKhongCoCauLacBo);
+  loiChuan.flush();
 }
 
 void QuanLyGiai::TinhDiemChoCacDoiBong() const { TinhDiemChoCacDoiBong(std::cout, std::cerr); }

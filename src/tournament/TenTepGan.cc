@@ -37,10 +37,26 @@ std::size_t SoKyTu(std::string_view chu) {
       std::count_if(chu.begin(), chu.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
+// Whether `ten` is one of the program's own files, which never hold a tournament: the program
+// ("giaidau" as installed, "giaidau.exe" in the zip), its launchers (".cmd"), a shortcut to one,
+// and its pages (".html"). Offered, it would be renamed over.
+bool LaTepCuaChuongTrinh(std::string_view ten) {
+  if (ten == "giaidau") return true;
+  const std::size_t cham = ten.rfind('.');
+  if (cham == std::string_view::npos) return false;
+  const std::string_view duoi = ten.substr(cham + 1);
+  for (const std::string_view chay : {"exe", "cmd", "bat", "com", "lnk", "html", "htm"}) {
+    if (BangKhongKeHoa(duoi, chay)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 DoGan SoSanh(std::string_view tenCan, std::string_view ten) {
-  if (tenCan.empty() || ten == tenCan || LaTepTam(ten)) return DoGan::kKhongGan;
+  if (tenCan.empty() || ten == tenCan || LaTepTam(ten) || LaTepCuaChuongTrinh(ten)) {
+    return DoGan::kKhongGan;
+  }
   if (BangKhongKeHoa(ten, tenCan)) return DoGan::kKhacChuHoa;
   const std::size_t n = tenCan.size();
   if (ten.size() > n + 1 && ten[n] == '.' && BangKhongKeHoa(ten.substr(0, n), tenCan) &&

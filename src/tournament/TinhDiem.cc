@@ -26,6 +26,13 @@ constexpr bang::Cot kBangDiem[] = {{" STT", 5}, {"     TEN DOI BONG", 25}, {"  D
 
 }  // namespace
 
+bool LaCauLacBo(std::string_view ten) {
+  for (const std::string_view cauLacBo : kCauLacBo) {
+    if (cungdoi::TheoDiem(ten, cauLacBo)) return true;
+  }
+  return false;
+}
+
 void CongDiem(std::string_view doi1, std::string_view doi2, std::int32_t ban1, std::int32_t ban2,
               BangDiem* diem) {
   for (const Cap& cap : kCacCap) {

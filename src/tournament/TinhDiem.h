@@ -21,6 +21,10 @@ inline constexpr std::int32_t DiemTran(std::int32_t banThang, std::int32_t banTh
   return banThang > banThua ? 3 : banThang == banThua ? 1 : 0;
 }
 
+// Whether `ten` is one of kCauLacBo, as cungdoi::TheoDiem compares: a tournament that lists
+// none of them (a school's own) has no use for their points.
+bool LaCauLacBo(std::string_view ten);
+
 // Totals in the order of kCauLacBo.
 using BangDiem = std::array<std::int32_t, 3>;
 

@@ -184,7 +184,13 @@ void GhiXepHang(const BangXepHang& xepHang, Trang& t) {
   t.KhepBang();
 }
 
+// Only when one of the three clubs is listed: a school's own tournament has no use for it.
 void GhiDiemCauLacBo(const TepGiaiDau& tep, Trang& t) {
+  bool coCauLacBo = false;
+  for (std::size_t i = 0; i < tep.SoDoiBong() && !coCauLacBo; ++i) {
+    coCauLacBo = diem::LaCauLacBo(tep.DoiThu(i).ten);
+  }
+  if (!coCauLacBo) return;
   diem::BangDiem bangDiem{};
   for (std::size_t k = 0; k < tep.SoTranDau(); ++k) {
     const TepGiaiDau::Tran tran = tep.TranThu(k);
@@ -192,8 +198,8 @@ void GhiDiemCauLacBo(const TepGiaiDau& tep, Trang& t) {
   }
   t.Chu(
       "<h2>Điểm của ba câu lạc bộ</h2>\n"
-      "<p class=\"ghi-chu\">Như chức năng 5: chỉ các trận giữa hai trong ba đội này, tên viết "
-      "đúng như dưới đây.</p>\n");
+      "<p class=\"ghi-chu\">Chỉ tính các trận giữa hai trong ba đội này, với tên đội viết đúng "
+      "như dưới đây.</p>\n");
   t.MoBang({{"STT", true}, {"Đội bóng", false}, {"Điểm", true}});
   for (std::size_t i = 0; i < diem::kCauLacBo.size(); ++i) {
     t.Chu("<tr>");
@@ -312,6 +318,13 @@ void GhiTrangHtml(const TepGiaiDau& tep, std::ostream& ra) {
   GhiDoiBong(tep, t);
   t.Chu(kCuoi);
   t.Gui();
+}
+
+bool LaTrangDaViet(std::string_view dau) {
+  // What no other page has: the opening and this program's title, which every version wrote.
+  const std::string_view nhanDien = kDau.substr(0, kDau.find("</title>\n") + 9);
+  static_assert(kSoByteNhanDien > 200, "the opening up to the title must fit");
+  return dau.substr(0, nhanDien.size()) == nhanDien;
 }
 
 }  // namespace trang

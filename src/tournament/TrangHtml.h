@@ -6,6 +6,7 @@
 #ifndef GIAIDAU_TOURNAMENT_TRANGHTML_H_
 #define GIAIDAU_TOURNAMENT_TRANGHTML_H_
 
+#include <cstddef>
 #include <ostream>
 
 #include "records/TepGiaiDau.h"
@@ -15,6 +16,13 @@ namespace trang {
 // Writes the page of the checked file `tep` to `ra`. The same text gives the same bytes. Every
 // value from the file goes through html::ThemVanBan. Throws std::bad_alloc when memory runs out.
 void GhiTrangHtml(const TepGiaiDau& tep, std::ostream& ra);
+
+// How many first bytes of a file LaTrangDaViet needs.
+inline constexpr std::size_t kSoByteNhanDien = 256;
+
+// Whether `dau`, the first bytes of a file (up to kSoByteNhanDien), are those of a page this
+// program wrote: its opening up to its title.
+bool LaTrangDaViet(std::string_view dau);
 
 }  // namespace trang
 

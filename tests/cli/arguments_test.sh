@@ -117,7 +117,7 @@ IFS= read -r first <"$out/stderr"
 run_with --html -o ""
 status=$?
 IFS= read -r first <"$out/stderr"
-[ "$status" -eq 2 ] && [ "$first" = 'giaidau: khong hieu doi so "-o"' ] ||
+[ "$status" -eq 2 ] && [ "$first" = 'giaidau: khong hieu doi so "-o": ten trang sau "-o" de trong' ] ||
   fail "--html -o with an empty name: exit status $status, said: $first"
 
 # --check: the load's result on standard output, then every warning; nothing on standard error.

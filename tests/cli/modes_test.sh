@@ -90,7 +90,6 @@ Cac tran dau khong duoc tinh:
 |8   |2   |Lop 10A2|Lop 10a1|doi 2 khong co trong danh sach doi bong|
 +----+----+--------+--------+---------------------------------------+
 ' 'Canh bao: dong 8: tran dau 2: doi "Lop 10a1" khong co trong danh sach doi bong (khac chu hoa; co phai "Lop 10A1"?)
-Canh bao: khong co tran dau nao giua hai trong ba doi Hoang Anh Gia Lai, Ha Noi FC va Hai Phong FC: bang diem (chuc nang 5) se toan so 0
 '
 
 # Refused files: the refusal --check prints, on standard error; nothing on standard output. A
@@ -141,15 +140,45 @@ expect "--html -o, refused file" 1 '' 'Doc file sai.txt khong thanh cong: dong 1
 mkdir "$out/w/thu-muc.html" || exit 2
 run_with --html mau.txt -o thu-muc.html
 last=$?
-expect "--html -o a folder" 1 '' 'Ghi file thu-muc.html khong thanh cong. Vui long kiem tra lai quyen ghi
+expect "--html -o a folder" 1 '' 'Ghi file thu-muc.html khong thanh cong: o ten do la mot thu muc, khong phai file
 '
 if [ -z "${run[1]:-}" ]; then
-  # Past a file-size limit of 8 KiB: the page (about 30 KB) cannot be written whole.
-  (cd "$out/w" && ulimit -f 8 && exec "${run[@]}" --html mau.txt -o cu.html) </dev/null >"$out/stdout" 2>"$out/stderr"
+  # Past a file-size limit of 8 KiB: the page (about 30 KB) cannot be written whole, and the
+  # page of an earlier run stays.
+  cp "$out/w/trang.html" "$out/trang-truoc.html" || exit 2
+  (cd "$out/w" && ulimit -f 8 && exec "${run[@]}" --html mau.txt -o trang.html) </dev/null >"$out/stdout" 2>"$out/stderr"
   last=$?
-  expect "--html -o past a size limit" 1 '' 'Ghi file cu.html khong thanh cong. Vui long kiem tra lai quyen ghi
+  expect "--html -o past a size limit" 1 '' 'Ghi file trang.html khong thanh cong: file vuot qua kich thuoc lon nhat duoc phep
 '
+  cmp -s "$out/trang-truoc.html" "$out/w/trang.html" || fail "--html -o past a size limit changed the page"
 fi
+# Any other file at PAGE is the user's, and stays: the folder's own tournament file (another
+# text than FILE's), a page written by hand. A page this program wrote, and an empty file, are
+# replaced.
+printf '0\n0\n' >"$out/w/GiaiDau.txt"
+printf '<!DOCTYPE html>\n<p>bai cua lop</p>\n' >"$out/w/bai.html"
+for page in GiaiDau.txt bai.html; do
+  cp "$out/w/$page" "$out/truoc" || exit 2
+  run_with --html mau.txt -o "$page"
+  last=$?
+  expect "--html -o $page, a file of the user's" 1 '' "Khong ghi trang bao cao vao file $page: file do da co va khong phai trang bao cao cua giaidau, ghi de se mat noi dung cua no. Vui long chon ten khac, hoac xoa file do truoc
+"
+  cmp -s "$out/truoc" "$out/w/$page" || fail "--html -o $page changed the file"
+done
+: >"$out/w/rong.html"
+for page in trang.html rong.html; do
+  run_with --html mau.txt -o "$page"
+  last=$?
+  expect "--html -o $page, replaced" 0 "Ghi trang bao cao vao file $page thanh cong
+" ''
+  cmp -s "$out/page.html" "$out/w/$page" || fail "--html -o $page: not the page"
+done
+# "-o -" is standard output.
+run_with --html mau.txt -o -
+last=$?
+[ "$last" -eq 0 ] || fail "--html -o -: exit status $last"
+cmp -s "$out/page.html" "$out/stdout" || fail "--html -o -: not the page on standard output"
+[ -e "$out/w/-" ] && fail "--html -o - wrote a file named -"
 # PAGE naming the tournament file itself, by its name or through a link, is refused: the page
 # would replace the data.
 cp "$out/w/mau.txt" "$out/w/goc.txt" || exit 2
@@ -165,13 +194,24 @@ printf 'trang cu\n' | cmp -s - "$out/w/cu.html" || fail "--html -o changed the o
 leftover=$(find "$out/w" -name 'cu.html?*')
 [ -z "$leftover" ] || fail "temporary files left: $leftover"
 
-# Standard output that cannot be written is a failure.
+# Standard output that cannot be written is a failure, and standard error says so. Not for
+# --html -o, whose result is the page: written, it is a success whatever becomes of the line
+# that says so.
 if [ -w /dev/full ] && [ -z "${run[1]:-}" ]; then
-  for mode in --standings --html; do
-    (cd "$out/w" && exec "${run[@]}" "$mode" mau.txt) </dev/null >/dev/full 2>/dev/null
+  for args in "--standings mau.txt" "--html mau.txt" "--check mau.txt" --version; do
+    # shellcheck disable=SC2086 # the words of $args are the arguments
+    (cd "$out/w" && exec "${run[@]}" $args) </dev/null >/dev/full 2>"$out/stderr"
     last=$?
-    [ "$last" -eq 1 ] || fail "$mode into a full device: exit status $last, expected 1"
+    [ "$last" -eq 1 ] || fail "$args into a full device: exit status $last, expected 1"
+    printf 'giaidau: khong ghi duoc ket qua ra dau ra chuan (stdout)\n' | cmp -s - "$out/stderr" ||
+      fail "$args into a full device said: $(cat "$out/stderr")"
   done
+  rm -f -- "$out/w/day.html"
+  (cd "$out/w" && exec "${run[@]}" --html mau.txt -o day.html) </dev/null >/dev/full 2>"$out/stderr"
+  last=$?
+  [ "$last" -eq 0 ] || fail "--html -o with a full standard output: exit status $last"
+  [ -s "$out/stderr" ] && fail "--html -o with a full standard output said: $(cat "$out/stderr")"
+  cmp -s "$out/page.html" "$out/w/day.html" || fail "--html -o with a full standard output: no page"
 fi
 
 if [ "$failed" -ne 0 ]; then

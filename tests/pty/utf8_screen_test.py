@@ -33,7 +33,8 @@ from pty_session_test import (  # noqa: E402
 )
 
 LIST_DONE = "Ghi danh sach doi bong va tran dau vao file output.txt thanh cong\n"
-# Two teams whose names carry a decomposed letter and a Hangul (wide) coach name.
+# Two teams whose names carry a decomposed letter and a Hangul (wide) coach name, and a
+# nationality in decomposed Hangul (leading, medial and final jamo: two syllables, four columns).
 SMALL_SAMPLE = os.path.join(
     os.path.dirname(os.path.abspath(__file__)), "GiaiDau-decomposed-and-wide.txt"
 )

@@ -76,6 +76,12 @@ TEST(CanhBao, FilesWithoutMistakesGetNone) {
       Sua("Binh#", "Иван#"),
       Sua("Cuong#", "Đỗ Văn Đức#"),
       Sua("\n2\n07/08/23", "\n3\n07/08/23") + "08/08/23#San C#Ha Noi FC#Hoang Anh Gia Lai#1#1\n",
+      // 29 February of a leap year (2000 too); all match dates in the one other style; a name
+      // with Icelandic eth inside a word; a number of words that is no swap (the name has some).
+      Sua("01/01/01", "29/02/00"),
+      Sua("14/08/23", "14/8/2023", Sua("07/08/23", "7/8/2023")),
+      Sua("Binh#", "G. Sigur\xC3\xB0sson#"),
+      Sua("Cuong#003#", "Cuong 3#abc#"),
   };
   for (const std::string& noiDung : cases) {
     SCOPED_TRACE(noiDung);
@@ -235,17 +241,54 @@ TEST(CanhBao, EachKindOfMistake) {
        "2\nH\xC3\xA0 N\xE1\xBB\x99i#a#b\n0\nHa\xCC\x80 No\xCC\xA3\xCC\x82i#a#b\n0\n1\n"
        "01/09/23#San#H\xC3\xA0 N\xE1\xBB\x99i#Ha\xCC\x80 No\xCC\xA3\xCC\x82i#1#0\n",
        "Canh bao: dong 4: doi bong 2: ten \"Ha\xCC\x80 No\xCC\xA3\xCC\x82i\" giong ten doi bong 1 "
-       "o dong 2 khi tim kiem (cung chu, khac dang Unicode); co go nham khong?\n"
-       "Canh bao: khong co tran dau nao giua hai trong ba doi Hoang Anh Gia Lai, Ha Noi FC va "
-       "Hai Phong FC: bang diem (chuc nang 5) se toan so 0\n"},
+       "o dong 2 khi tim kiem (cung chu, khac dang Unicode); co go nham khong?\n"},
+      // The same match typed again another day: the date by its value, the teams as the
+      // standings take them (in any Unicode form, either order).
+      {"the same match twice, its date written another way",
+       Sua("\n2\n07/08/23", "\n3\n07/08/23") + "7/8/2023#San C#Ha Noi FC#Hoang Anh Gia Lai#1#1\n",
+       "Canh bao: dong 14: tran dau 3: ngay \"7/8/2023\" viet kieu d/m/yyyy, cac tran khac viet "
+       "kieu dd/mm/yy; co nen viet giong nhau khong?\n"
+       "Canh bao: dong 14: tran dau 3: trung voi tran dau 1 o dong 12 (cung ngay, cung hai doi); "
+       "co nhap hai lan khong?\n"},
+      {"a match date not on the calendar", Sua("14/08/23", "31/09/23"),
+       "Canh bao: dong 13: tran dau 2: ngay \"31/09/23\" khong co tren lich (ngay/thang/nam); co "
+       "go nham khong?\n"},
+      {"a birth date not on the calendar", Sua("01/01/01", "29/02/25"),
+       "Canh bao: dong 8: cau thu 1 cua doi Ha Noi FC (dong 6): ngay sinh \"29/02/25\" khong co "
+       "tren lich (ngay/thang/nam); co go nham khong?\n"},
+      {"a tab inside a name", Sua("Binh#", "Binh\tAn#"),
+       "Canh bao: dong 5: cau thu 2 cua doi Hoang Anh Gia Lai (dong 2): ten \"Binh\\tAn\" co dau "
+       "tab o giua; co nen thay bang dau cach khong?\n"},
+      {"a space that is not U+0020", Sua("Binh#", "Binh\xE2\x80\x82Le#"),
+       "Canh bao: dong 5: cau thu 2 cua doi Hoang Anh Gia Lai (dong 2): ten \"Binh<U+2002>Le\" co "
+       "dau cach la <U+2002>, khong phai dau cach thuong; co nen thay khong?\n"},
+      // Cut at 60 columns both would look the same: the part where they differ is shown.
+      {"a match team that differs from a listed one past the cut",
+       Sua("Hai Phong FC#Hai Phong#",
+           "Hai Phong FC - Cau lac bo bong da thanh pho Hai Phong, Viet Nam 1952#Hai Phong#",
+           Sua("#Ha Noi FC#Hai Phong FC#",
+               "#Ha Noi FC#Hai Phong FC - Cau lac bo bong da thanh pho Hai Phong, Viet Nam  "
+               "1952#")),
+       "Canh bao: dong 13: tran dau 2: doi \"... Viet Nam  1952\" khong co trong danh sach doi "
+       "bong (khac dau cach; co phai \"... Viet Nam 1952\"?)\n"},
+      {"a birth month 13", Sua("04/05/06", "04/13/06"),
+       "Canh bao: dong 5: cau thu 2 cua doi Hoang Anh Gia Lai (dong 2): ngay sinh \"04/13/06\" "
+       "khong co tren lich (ngay/thang/nam); co go nham khong?\n"},
+      {"name and identity number in each other's column", Sua("Cuong#003#", "003#Cuong#"),
+       "Canh bao: dong 8: cau thu 1 cua doi Ha Noi FC (dong 6): ten \"003\" la so, so chung minh "
+       "\"Cuong\" la chu; hai cot nay co bi doi cho khong?\n"},
       {"the same match twice, its teams the other way round",
        Sua("\n2\n07/08/23", "\n3\n07/08/23") + "07/08/23#San C#Ha Noi FC#Hoang Anh Gia Lai#1#1\n",
        "Canh bao: dong 14: tran dau 3: trung voi tran dau 1 o dong 12 (cung ngay, cung hai doi); "
        "co nhap hai lan khong?\n"},
-      {"no match between two of the clubs",
+      // A school's own tournament lists none of the three clubs: no word on their points.
+      {"no match between two of the clubs, none of them listed",
        "1\nLop 10A#Truong Le Loi#Co Lan\n0\n1\n01/09/23#San truong#Lop 10A#Lop 10B#2#2\n",
        "Canh bao: dong 5: tran dau 1: doi \"Lop 10B\" khong co trong danh sach doi bong (go sai "
-       "ten, hay thieu doi trong danh sach?)\n"
+       "ten, hay thieu doi trong danh sach?)\n"},
+      {"no match between two of the clubs, one of them listed",
+       "2\nLop 10A#Truong Le Loi#Co Lan\n0\nHa Noi FC#Ha Noi#HLV\n0\n1\n"
+       "01/09/23#San truong#Lop 10A#Ha Noi FC#2#2\n",
        "Canh bao: khong co tran dau nao giua hai trong ba doi Hoang Anh Gia Lai, Ha Noi FC va "
        "Hai Phong FC: bang diem (chuc nang 5) se toan so 0\n"},
       // "Hà Nội" listed precomposed, typed in a match with its marks apart.
@@ -255,9 +298,7 @@ TEST(CanhBao, EachKindOfMistake) {
        "Canh bao: dong 5: tran dau 1: doi \"Ha\xCC\x80 No\xCC\xA3\xCC\x82i\" chi khac ten doi "
        "bong 1 \"H\xC3\xA0 N\xE1\xBB\x99i\" o dong 2 ve dang Unicode: bang diem (chuc nang 5) "
        "khong tinh tran nay cho doi do, bang xep hang va tim kiem thi co; co nen go lai cho giong "
-       "het khong?\n"
-       "Canh bao: khong co tran dau nao giua hai trong ba doi Hoang Anh Gia Lai, Ha Noi FC va "
-       "Hai Phong FC: bang diem (chuc nang 5) se toan so 0\n"},
+       "het khong?\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.moTa);

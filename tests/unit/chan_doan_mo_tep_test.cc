@@ -67,6 +67,21 @@ TEST_F(ChanDoanMoTepTest, AtMostFiveNearFilesThenAWordOnRenaming) {
             ChanDoan());
 }
 
+// In the Windows zip's folder: the program, its launchers and a page it wrote are never offered
+// for renaming, whatever the page is named.
+TEST_F(ChanDoanMoTepTest, TheProgramsOwnFilesAreNoNearNames) {
+  for (const char* ten : {"giaidau.exe", "Kiem tra GiaiDau.cmd", "GiaiDau.html", "HUONG-DAN.txt",
+                          "GiaiDau (trang).txt"}) {
+    Tep(ten);
+  }
+  heThong_.muc["GiaiDau (trang).txt"].noiDung =
+      "<!DOCTYPE html>\n<html lang=\"vi\">\n<head>\n<meta charset=\"utf-8\">\n"
+      "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+      "<title>B\xC3\xA1o c\xC3\xA1o gi\xE1\xBA\xA3i \xC4\x91\xE1\xBA\xA5u</title>\n<style>\n";
+  EXPECT_EQ(std::string(kKhongCoTrongThuMuc) + "Khong co file nao ten gan giong trong thu muc do\n",
+            ChanDoan());
+}
+
 TEST_F(ChanDoanMoTepTest, MissingWithNoNearFile) {
   Tep("output.TXT");
   Tep("DanhSachLop.txt");
@@ -77,10 +92,8 @@ TEST_F(ChanDoanMoTepTest, MissingWithNoNearFile) {
 TEST_F(ChanDoanMoTepTest, SomethingInTheFilesPlaceIsNamedAndNoNearFileIsOffered) {
   Tep("GiaiDau.txt.txt");
   ThuMuc("GiaiDau.txt");
-  EXPECT_EQ(
-      "GiaiDau.txt trong thu muc \"/lop/10A1\" khong phai la file doc duoc (co the "
-      "la mot thu muc, mot loi tat hong, hoac khong co quyen vao thu muc)\n",
-      ChanDoan());
+  EXPECT_EQ("GiaiDau.txt trong thu muc \"/lop/10A1\" la mot thu muc, khong phai file\n",
+            ChanDoan());
   Tep("GiaiDau.txt");
   EXPECT_EQ("Co file GiaiDau.txt trong thu muc \"/lop/10A1\" nhung khong co quyen doc file do\n",
             ChanDoan());

@@ -89,7 +89,7 @@ TEST_F(DanhSachTest, EachHalfAloneWritesItsOwnDestination) {
 
 // Whether the report is refused before its first byte (a folder in its place) or fails part
 // way (the disk fills up), the console gets the whole listing, then the message, and the old
-// report stays.
+// report stays; standard error says which it was.
 TEST_F(DanhSachTest, FailedReportStillListsWholeOnTheConsoleFirst) {
   for (const bool laThuMuc : {true, false}) {
     SCOPED_TRACE(laThuMuc ? "a folder in its place" : "the disk fills up");
@@ -98,8 +98,12 @@ TEST_F(DanhSachTest, FailedReportStillListsWholeOnTheConsoleFirst) {
     baoCao.noiDung = "bao cao cu\n";
     heThong_.conTrong = laThuMuc ? UINT64_MAX : 1000;
     std::ostringstream ra;
-    giai_->XuatVaGhiDanhSachCacDoiBongVaTranDau(ra, ra);
+    std::ostringstream loiChuan;
+    giai_->XuatVaGhiDanhSachCacDoiBongVaTranDau(ra, loiChuan);
     EXPECT_EQ(std::string(kTieuDeManHinh) + kPhanSau + kLoiGhi, ra.str());
+    EXPECT_EQ(laThuMuc ? "Ly do: o ten do la mot thu muc, khong phai file\n"
+                       : "Ly do: o dia khong con cho trong (hoac da het dung luong duoc dung)\n",
+              loiChuan.str());
     EXPECT_EQ(!laThuMuc, heThong_.muc["output.TXT"].laTep);
     EXPECT_EQ("bao cao cu\n", BaoCao());
   }

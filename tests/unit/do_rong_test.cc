@@ -51,15 +51,21 @@ TEST(DoRong, Utf8CountsColumns) {
       // East Asian Wide and Fullwidth: two columns.
       {"\xE4\xB8\xAD"sv, 2},  // U+4E2D
       {"S\xC3\xA2n \xE4\xB8\xAD\xE5\x9B\xBD"sv, 8},
-      {"\xEF\xBC\xA1"sv, 2},      // U+FF21 fullwidth A
-      {"\xE3\x80\x80"sv, 2},      // U+3000 ideographic space
-      {"\xEA\xB0\x80"sv, 2},      // U+AC00 Hangul syllable
-      {"\xE1\x84\x80"sv, 2},      // U+1100 leading jamo
-      {"\xF0\x9F\x98\x80"sv, 2},  // U+1F600
+      {"\xEF\xBC\xA1"sv, 2},  // U+FF21 fullwidth A
+      {"\xE3\x80\x80"sv, 2},  // U+3000 ideographic space
+      {"\xEA\xB0\x80"sv, 2},  // U+AC00 Hangul syllable
+      {"\xE1\x84\x80"sv, 2},  // U+1100 leading jamo
+      // A medial vowel or final consonant joins the leading one before it, as terminals draw
+      // them: "한국" decomposed takes the columns of its two syllables.
+      {"\xE1\x85\xA1"sv, 0},                                      // U+1161 vowel jamo
+      {"\xE1\x85\xA0\xE1\x87\xBF\xED\x9E\xB0\xED\x9F\xBF"sv, 0},  // U+1160 U+11FF U+D7B0 U+D7FF
+      {"\xE1\x84\x92\xE1\x85\xA1\xE1\x86\xAB\xE1\x84\x80\xE1\x85\xAE\xE1\x86\xA8"sv, 4},
+      {"\xED\x95\x9C\xEA\xB5\xAD"sv, 4},              // the same, precomposed
+      {"\xE1\x85\x9F\xE1\x88\x80\xED\x9E\xAF"sv, 4},  // U+115F U+1200 U+D7AF: around them
+      {"\xF0\x9F\x98\x80"sv, 2},                      // U+1F600
       {"\xF0\xAF\xBF\xBD"sv, 2},  // U+2FFFD, unassigned in a plane of ideographs
       // Everything else counts one column, whatever a terminal makes of it.
       {"\xEF\xBD\xB6"sv, 1},  // U+FF76 halfwidth katakana
-      {"\xE1\x85\xA1"sv, 1},  // U+1161 vowel jamo
       {"\xE2\x80\x8B"sv, 1},  // U+200B zero width space (Cf)
       {"\xC2\xAD"sv, 1},      // U+00AD soft hyphen
       {"\xC2\x85\t"sv, 2},    // U+0085 and a tab: controls
@@ -67,7 +73,7 @@ TEST(DoRong, Utf8CountsColumns) {
       {"\xEE\x80\x80"sv, 1},  // U+E000 private use
       {"\xE0\xA0\x80\xEF\xBF\xBD\xF0\x90\x80\x80\xF4\x8F\xBF\xBF"sv,
        4},  // U+0800 U+FFFD U+10000 U+10FFFF: the ends of each sequence length
-      {"\xED\x9F\xBF\xEE\x80\x80"sv, 2},  // U+D7FF U+E000 around the surrogates
+      {"\xED\x9F\xBF\xEE\x80\x80"sv, 1},  // U+D7FF (a final jamo) U+E000 around the surrogates
   };
   KiemTra(cases, std::size(cases));
 }

@@ -46,6 +46,18 @@ TEST(GoiYTimKiem, ATeamIsShownAloneAndItsOwnSpacesAreNamed) {
       Ghi(goiY));
 }
 
+// Cut at 60 columns, a long name would show as the one typed: its end is shown instead.
+TEST(GoiYTimKiem, ANameThatDiffersPastTheCutShowsWhere) {
+  const std::string dai = "Truong THPT Nguyen Thi Minh Khai, lop chuyen Toan, khoi 10 - A";
+  const std::string coDauCach = dai + " ";  // the search keeps a view of it
+  GoiYTimKiem goiY(dai);
+  goiY.Xet(coDauCach, {});
+  EXPECT_EQ(
+      "Ten da go: \"Truong THPT Nguyen Thi Minh Khai, lop chuyen Toan, khoi 10 -...\"\n"
+      "Goi y: \"...hoi 10 - A \": co dau cach o cuoi\n",
+      Ghi(goiY));
+}
+
 TEST(GoiYTimKiem, NothingForAnEmptyNameOrNoNearOne) {
   GoiYTimKiem rong("");
   rong.Xet("Ha Noi FC", {});

@@ -22,7 +22,7 @@
 class HeThongTepBoNho : public HeThongTep {
  public:
   struct Muc {
-    bool laTep = true;  // false: a folder, a device or anything else that is not a file
+    bool laTep = true;  // false: a folder (the usual thing that is not a file)
     std::string noiDung;
     unsigned quyen = 0644;
     bool chiDoc = false;  // this user may not write it
@@ -37,7 +37,8 @@ class HeThongTepBoNho : public HeThongTep {
   std::string thuMucHienTai = "/lop/10A1";
 
   // Faults.
-  bool hongGhi = false;                 // every write fails
+  bool hongGhi = false;  // every write fails, for the reason `loiGhi`
+  LoiHeThong loiGhi = LoiHeThong::kKhac;
   std::uint64_t conTrong = UINT64_MAX;  // bytes the disk still takes; a write past them fails
   bool hongDayXuongDia = false;         // the bytes do not reach the disk
   bool hongDoiTen = false;              // no file can be renamed over another
@@ -59,9 +60,9 @@ class HeThongTepBoNho : public HeThongTep {
   LoaiDuongDan XemLoai(const std::string& duongDan) override {
     const auto lien = lienKet.find(duongDan);
     const auto it = muc.find(lien != lienKet.end() ? lien->second : duongDan);
-    if (it == muc.end() && lien != lienKet.end()) return LoaiDuongDan::kKhac;
-    if (it == muc.end()) return LaThuMuc(duongDan) ? LoaiDuongDan::kKhac : LoaiDuongDan::kKhongCo;
-    return it->second.laTep ? LoaiDuongDan::kTepThuong : LoaiDuongDan::kKhac;
+    if (it == muc.end() && lien != lienKet.end()) return LoaiDuongDan::kLienKetHong;
+    if (it == muc.end()) return LaThuMuc(duongDan) ? LoaiDuongDan::kThuMuc : LoaiDuongDan::kKhongCo;
+    return it->second.laTep ? LoaiDuongDan::kTepThuong : LoaiDuongDan::kThuMuc;
   }
 
   std::string DuongDanThuc(const std::string& duongDan) override {
@@ -79,6 +80,7 @@ class HeThongTepBoNho : public HeThongTep {
 
   bool DuocGhi(const std::string& duongDan) override {
     const auto it = muc.find(duongDan);
+    loi_ = LoiHeThong::kKhongCoQuyen;
     return it != muc.end() && !it->second.chiDoc;
   }
 
@@ -105,9 +107,12 @@ class HeThongTepBoNho : public HeThongTep {
 
   std::string ThuMucHienTai() override { return thuMucHienTai; }
 
+  LoiHeThong LoiVuaGap() override { return loi_; }
+
   bool DoiTen(const std::string& tu, const std::string& den) override {
     if (!dangKhoa) doiTenKhiKhongKhoa = true;
     if (!dangHoan) tamKhiKhongHoan = true;
+    loi_ = LoiHeThong::kKhac;
     if (hongDoiTen || muc.count(tu) == 0) return false;
     muc[den] = muc[tu];
     muc.erase(tu);
@@ -156,6 +161,7 @@ class HeThongTepBoNho : public HeThongTep {
     TepGhiBoNho(HeThongTepBoNho* heThong, std::string ten)
         : heThong_(heThong), ten_(std::move(ten)) {}
     bool GhiHet(const char* du, std::size_t n) override {
+      heThong_->loi_ = heThong_->hongGhi ? heThong_->loiGhi : LoiHeThong::kHetCho;
       if (heThong_->hongGhi || n > heThong_->conTrong) return false;
       heThong_->conTrong -= n;
       heThong_->muc[ten_].noiDung.append(du, n);
@@ -165,7 +171,10 @@ class HeThongTepBoNho : public HeThongTep {
       heThong_->muc[ten_].quyen = heThong_->muc[duongDan].quyen;
       return true;
     }
-    bool DayXuongDia() override { return !heThong_->hongDayXuongDia; }
+    bool DayXuongDia() override {
+      heThong_->loi_ = LoiHeThong::kKhac;
+      return !heThong_->hongDayXuongDia;
+    }
     bool Khep() override { return true; }
 
    private:
@@ -199,6 +208,7 @@ class HeThongTepBoNho : public HeThongTep {
   }
 
   int soTepTam_ = 0;
+  LoiHeThong loi_ = LoiHeThong::kKhac;
 };
 
 // A new tournament for a test of what reads no file and writes none: its file system is one

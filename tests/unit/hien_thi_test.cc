@@ -35,6 +35,16 @@ TEST(HienThi, EscapesWhatATerminalWouldActOnAndCutsAtSixtyColumns) {
        "a<U+00A0>b<U+200B>c<U+FEFF><U+00AD><U+2060>d<U+E0001>"},
       {"a visible space and a visible letter after U+00A0 stay", "\xC2\xA1 \xC2\xA2",
        "\xC2\xA1 \xC2\xA2"},
+      // They look like a space, or like nothing: en space, thin space, medium mathematical
+      // space, Ogham space mark, ideographic space, blank Braille pattern.
+      {"spaces other than U+0020, by their code point",
+       "a\xE2\x80\x82"
+       "b\xE2\x80\x89"
+       "c\xE2\x81\x9F"
+       "d\xE1\x9A\x80"
+       "e\xE3\x80\x80"
+       "f\xE2\xA0\x80g",
+       "a<U+2002>b<U+2009>c<U+205F>d<U+1680>e<U+3000>f<U+2800>g"},
       {"sixty columns, whole", std::string(60, 'x'), std::string(60, 'x')},
       {"sixty-one columns, cut", std::string(61, 'x'), std::string(60, 'x') + "..."},
       // 180 bytes, sixty letters: all of it shows.
@@ -69,6 +79,33 @@ TEST(HienThi, APathIsEscapedTheSameWayButNeverCut) {
   EXPECT_EQ(
       "C:\\Users\\" + std::string(40, 'y') + "\\a\\x1B[2J<U+200B>\\xF9\\t",
       hienthi::DuongDan("C:\\Users\\" + std::string(40, 'y') + "\\a\x1B[2J\xE2\x80\x8B\xF9\t"));
+}
+
+// Two names a message compares must not look the same where they differ past the cut.
+TEST(HienThi, TwoNamesThatDifferNeverShowAlike) {
+  const std::string dai = "Cau lac bo bong da " + std::string(45, 'x');  // 64 columns
+  struct {
+    const char* moTa;
+    std::string giaTri;
+    std::string khac;
+    std::string hienThi;
+  } cases[] = {
+      {"short names, as they are", "Ha Noi FC", "Ha Noi FC ", "Ha Noi FC"},
+      {"the same name", dai, dai, dai.substr(0, 60) + "..."},
+      {"differing inside the cut, cut as always", "a" + dai, "b" + dai,
+       "a" + dai.substr(0, 59) + "..."},
+      {"a space at the end past the cut", dai + " ", dai, "..." + std::string(10, 'x') + " "},
+      {"the other side of it", dai, dai + " ", "..." + std::string(10, 'x')},
+      {"two spaces in a row past the cut", dai + "  y", dai + " y",
+       "..." + std::string(9, 'x') + "  y"},
+      // Ten characters back, not ten bytes: a letter is not cut in two.
+      {"starting at a whole letter", dai + Lap("\xE1\xBB\x87", 12) + "a",
+       dai + Lap("\xE1\xBB\x87", 12) + "b", "..." + Lap("\xE1\xBB\x87", 10) + "a"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.moTa);
+    EXPECT_EQ(c.hienThi, hienthi::GiaTriKhacVoi(c.giaTri, c.khac));
+  }
 }
 
 TEST(HienThi, CodePointHasAtLeastFourDigits) {

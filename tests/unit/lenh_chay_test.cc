@@ -42,6 +42,8 @@ TEST(LenhChay, ReadsEachModeWithItsFileAndPage) {
       // After "--", -o is a file's name.
       {{"--html", "--", "-o"}, CheDo::kHtml, "-o", khong},
       {{"--html", "-o", "p", "--", "-q"}, CheDo::kHtml, "-q", "p"},
+      // "-" is standard output: no page file.
+      {{"--html", "-o", "-", "a.txt"}, CheDo::kHtml, "a.txt", khong},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(ThanhChuoi(c.thamSo));
@@ -84,12 +86,20 @@ TEST(LenhChay, NamesTheFirstArgumentThatDoesNotFit) {
       {{"--html", "a", "-o"}, "-o"},
       {{"--html", "-o", ""}, "-o"},
       {{"--html", "-o", "x", "-o", "y"}, "-o"},
+      {{"--html", "-o", "-", "-o", "y"}, "-o"},
       {{"--html", "-o", "x", "a", "b"}, "b"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(ThanhChuoi(c.thamSo));
     EXPECT_EQ(c.thamSoSai, LenhChay::Doc(c.thamSo).thamSoSai);
   }
+}
+
+TEST(LenhChay, SaysWhyAnEmptyPageNameIsRefused) {
+  const LenhChay lenh = LenhChay::Doc({"--html", "-o", ""});
+  EXPECT_EQ(std::optional<std::string>("-o"), lenh.thamSoSai);
+  EXPECT_EQ("ten trang sau \"-o\" de trong", lenh.lyDoSai);
+  EXPECT_EQ("", LenhChay::Doc({"--check", "a", "b"}).lyDoSai);
 }
 
 }  // namespace

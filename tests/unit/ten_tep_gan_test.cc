@@ -38,6 +38,14 @@ TEST(TenTepGan, HowNearEachNameIs) {
       {"GiaiDau.txt", "GiaiDau - Copy.txt", DoGan::kChuaGoc},
       {"GiaiDau.txt", "Copy of GiaiDau.txt", DoGan::kChuaGoc},
       {"GiaiDau.txt", "GiaiDau.txt.old.bak", DoGan::kChuaGoc},
+      // The program's own files, as the zip and an install lay them out: never the data.
+      {"GiaiDau.txt", "giaidau.exe", DoGan::kKhongGan},
+      {"GiaiDau.txt", "GIAIDAU.EXE", DoGan::kKhongGan},
+      {"GiaiDau.txt", "giaidau", DoGan::kKhongGan},
+      {"GiaiDau.txt", "Kiem tra GiaiDau.cmd", DoGan::kKhongGan},
+      {"GiaiDau.txt", "Kiem tra GiaiDau.cmd.lnk", DoGan::kKhongGan},
+      {"GiaiDau.txt", "GiaiDau.html", DoGan::kKhongGan},
+      {"GiaiDau.txt", "GiaiDau.txt.htm", DoGan::kKhongGan},
       {"GiaiDau.txt", "GiaiDau.txt.", DoGan::kChuaGoc},
       {"data", "data2.csv", DoGan::kChuaGoc},
       // Not near: the name itself, a temporary report, an extension alone, other names.

@@ -193,8 +193,9 @@ TEST_F(TepGiaiDauTest, TablesWithNoFileReadAreSaidToBeEmpty) {
   EXPECT_EQ("", loiChuan_.str());
 }
 
-// Every way a write fails: the message, and the old report exactly as it was. Only another
-// copy's lock held past the wait is named on standard error, after the wait was said.
+// Every way a write fails: the message, and the old report exactly as it was. Standard error
+// says why when the system told (disk full, no right to write, a folder at the name) or another
+// copy's lock was held past the wait, after the wait was said.
 TEST_F(TepGiaiDauTest, AReportThatCannotBeWrittenStaysAsItWas) {
   struct {
     const char* ten;
@@ -202,12 +203,15 @@ TEST_F(TepGiaiDauTest, AReportThatCannotBeWrittenStaysAsItWas) {
     const char* loiChuan = "";
   } cases[] = {
       {"a failing write", [](HeThongTepBoNho* h) { h->hongGhi = true; }},
-      {"a full disk", [](HeThongTepBoNho* h) { h->conTrong = 100; }},
+      {"a full disk", [](HeThongTepBoNho* h) { h->conTrong = 100; },
+       "Ly do: o dia khong con cho trong (hoac da het dung luong duoc dung)\n"},
       {"bytes that do not reach the disk", [](HeThongTepBoNho* h) { h->hongDayXuongDia = true; }},
       {"a report that cannot be replaced", [](HeThongTepBoNho* h) { h->hongDoiTen = true; }},
       {"a report its user may not write",
-       [](HeThongTepBoNho* h) { h->muc[kTepBaoCao].chiDoc = true; }},
-      {"a report that is a folder", [](HeThongTepBoNho* h) { h->muc[kTepBaoCao].laTep = false; }},
+       [](HeThongTepBoNho* h) { h->muc[kTepBaoCao].chiDoc = true; },
+       "Ly do: khong co quyen ghi file hoac thu muc do (hoac o dia chi cho doc)\n"},
+      {"a report that is a folder", [](HeThongTepBoNho* h) { h->muc[kTepBaoCao].laTep = false; },
+       "Ly do: o ten do la mot thu muc, khong phai file\n"},
       {"another program's write that does not end", [](HeThongTepBoNho* h) { h->khoaBiGiu = true; },
        "Dang cho chuong trinh khac ghi xong file output.txt\n"
        "Mot chuong trinh giaidau khac dang ghi bao cao trong thu muc nay; hay thu lai sau\n"},
@@ -229,6 +233,45 @@ TEST_F(TepGiaiDauTest, AReportThatCannotBeWrittenStaysAsItWas) {
     EXPECT_EQ(truoc.laTep, heThong_.muc[kTepBaoCao].laTep);
     EXPECT_EQ(DanhSach{kTepBaoCao}, Ten());
     EXPECT_FALSE(heThong_.dangKhoa);
+  }
+}
+
+// A school's own tournament: choice 5 prints and appends its table of zeros as ever, and says on
+// standard error where the standings of its teams are. Not when a club is listed, nor when a
+// match between two clubs earned points.
+TEST_F(TepGiaiDauTest, PointsOfAFileWithoutTheClubsSayWhereTheStandingsAre) {
+  constexpr char kBangKhong[] =
+      "\n"
+      "======= THONG TIN DIEM CAC DOI BONG =======\n"
+      "+-----+-------------------------+----------+\n"
+      "| STT |     TEN DOI BONG        |  Diem    |\n"
+      "+-----+-------------------------+----------+\n"
+      "|  1  |Hoang Anh Gia Lai        |0         |\n"
+      "+-----+-------------------------+----------+\n"
+      "|  2  |Ha Noi FC                |0         |\n"
+      "+-----+-------------------------+----------+\n"
+      "|  3  |Hai Phong FC             |0         |\n"
+      "+-----+-------------------------+----------+\n";
+  struct {
+    const char* tep;
+    const char* loiChuan;
+  } cases[] = {
+      {"2\nLop 10A1#Truong A#Co Lan\n0\nLop 10A2#Truong A#Thay Minh\n0\n1\n"
+       "01/09/23#San A#Lop 10A1#Lop 10A2#0#3\n",
+       "Goi y: file giai dau khong co doi nao trong ba doi tren, nen bang diem chi toan so 0. Bang "
+       "xep hang cua moi doi: lenh \"giaidau --standings\" (tren Windows: chay \"Bang xep "
+       "hang.cmd\")\n"},
+      {"2\nLop 10A1#Truong A#Co Lan\n0\nHa Noi FC#Ha Noi#HLV\n0\n1\n"
+       "01/09/23#San A#Lop 10A1#Ha Noi FC#0#3\n",
+       ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tep);
+    heThong_.muc[kTepGiaiDau].noiDung = c.tep;
+    ASSERT_EQ(kDaDoc, Nap());
+    loiChuan_.str("");
+    EXPECT_EQ(std::string(kBangKhong) + kDaGhiDiem, TinhDiem());
+    EXPECT_EQ(c.loiChuan, loiChuan_.str());
   }
 }
 

@@ -60,6 +60,7 @@ class HeThongTepXen : public HeThongTep {
   }
   std::vector<std::string> CanhBen(const std::string& d) override { return gMay.CanhBen(d); }
   std::string ThuMucHienTai() override { return gMay.ThuMucHienTai(); }
+  LoiHeThong LoiVuaGap() override { return gMay.LoiVuaGap(); }
   void Xoa(const std::string& d) override { gMay.Xoa(d); }
   std::unique_ptr<HoanDung> HoanLenhDung() override { return gMay.HoanLenhDung(); }
   KetQuaKhoa KhoaThuMucCua(const std::string& d, std::chrono::milliseconds cho,
@@ -131,14 +132,15 @@ class TepTest : public ::testing::Test {
     std::sort(ten.begin(), ten.end());
     return ten;
   }
-  // Writes `noiDung` as a report in the given mode.
+  // Writes `noiDung` as a report in the given mode; why it failed in `lyDo_`.
   bool Ghi(const std::string& noiDung, CheDoGhi cheDo = CheDoGhi::kThayMoi,
-           HeThongTep& heThong = gMay) const {
-    return GhiBaoCao(heThong, baoCao_, cheDo, noiDung);
+           HeThongTep& heThong = gMay) {
+    return GhiBaoCao(heThong, baoCao_, cheDo, noiDung, nullptr, &lyDo_);
   }
 
   fs::path thuMuc_;
   std::string baoCao_;
+  LyDoGhiHong lyDo_ = LyDoGhiHong::kKhongRo;
 };
 
 using DanhSach = std::vector<std::string>;
@@ -330,10 +332,13 @@ TEST_F(TepTest, FileSizeLimitIsAFailedWriteThatChangesNothing) {
   ASSERT_EQ(0, ::setrlimit(RLIMIT_FSIZE, &chat));
   // Past the limit the program would end by a signal, were it not turned into an error.
   const bool thay = Ghi(std::string(100000, 'x'));
+  const LyDoGhiHong lyDoThay = lyDo_;
   const bool noi = Ghi(std::string(100000, 'x'), CheDoGhi::kNoiThem);
   ASSERT_EQ(0, ::setrlimit(RLIMIT_FSIZE, &cu));
   EXPECT_FALSE(thay);
   EXPECT_FALSE(noi);
+  EXPECT_EQ(LyDoGhiHong::kQuaGioiHan, lyDoThay);
+  EXPECT_EQ(LyDoGhiHong::kQuaGioiHan, lyDo_);
   EXPECT_EQ("cu\n", Doc(baoCao_));
   EXPECT_EQ(DanhSach{"output.TXT"}, Ten());
 }
@@ -402,6 +407,77 @@ TEST_F(GhiBaoCaoBoNhoTest, AHeldLockIsWaitedForAsLongAsToldAndSaidOnce) {
   EXPECT_EQ((std::vector<std::chrono::milliseconds>{std::chrono::milliseconds(0), ChoKhoaToiDa()}),
             heThong_.choKhoa);
   EXPECT_EQ("a cu\nmoi\n", heThong_.muc["a/bao-cao"].noiDung);
+}
+
+// A failed write says why: what the system said at the step that failed, the old report kept.
+TEST_F(GhiBaoCaoBoNhoTest, AFailureSaysWhy) {
+  struct {
+    const char* ten;
+    void (*hong)(HeThongTepBoNho* h);
+    LyDoGhiHong lyDo;
+  } cases[] = {
+      {"full disk", [](HeThongTepBoNho* h) { h->conTrong = 2; }, LyDoGhiHong::kHetCho},
+      {"size limit",
+       [](HeThongTepBoNho* h) {
+         h->hongGhi = true;
+         h->loiGhi = LoiHeThong::kQuaGioiHan;
+       },
+       LyDoGhiHong::kQuaGioiHan},
+      {"write refused, no reason", [](HeThongTepBoNho* h) { h->hongGhi = true; },
+       LyDoGhiHong::kKhongRo},
+      {"read-only report", [](HeThongTepBoNho* h) { h->muc["a/bao-cao"].chiDoc = true; },
+       LyDoGhiHong::kKhongCoQuyen},
+      {"a folder at the name",
+       [](HeThongTepBoNho* h) {
+         h->lienKet.erase("output.TXT");
+         h->muc["output.TXT/x"] = HeThongTepBoNho::Muc{};
+       },
+       LyDoGhiHong::kThuMuc},
+      {"a dangling link", [](HeThongTepBoNho* h) { h->muc.erase("a/bao-cao"); },
+       LyDoGhiHong::kLienKetHong},
+      {"another program's lock", [](HeThongTepBoNho* h) { h->khoaBiGiu = true; },
+       LyDoGhiHong::kBiGiu},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ten);
+    HeThongTepBoNho heThong;
+    heThong.muc["a/bao-cao"].noiDung = "a cu\n";
+    heThong.lienKet["output.TXT"] = "a/bao-cao";
+    c.hong(&heThong);
+    const auto truoc = heThong.muc;
+    for (CheDoGhi cheDo : {CheDoGhi::kThayMoi, CheDoGhi::kNoiThem}) {
+      LyDoGhiHong lyDo = LyDoGhiHong::kKhongRo;
+      EXPECT_FALSE(GhiBaoCao(heThong, "output.TXT", cheDo, "moi\n", nullptr, &lyDo));
+      EXPECT_EQ(c.lyDo, lyDo);
+      EXPECT_EQ(truoc.size(), heThong.muc.size());
+      if (heThong.muc.count("a/bao-cao") != 0) {
+        EXPECT_EQ("a cu\n", heThong.muc["a/bao-cao"].noiDung);
+      }
+    }
+  }
+}
+
+// An old report too large to be this program's is not copied, even when its size is not known
+// before reading; one of the largest size is.
+TEST_F(GhiBaoCaoBoNhoTest, AnOldReportPast64MiBIsNotAppendedTo) {
+  LyDoGhiHong lyDo = LyDoGhiHong::kKhongRo;
+  heThong_.muc["a/bao-cao"].kichThuocBao = (std::uint64_t{2} << 30);
+  EXPECT_FALSE(GhiBaoCao(heThong_, "output.TXT", CheDoGhi::kNoiThem, "moi\n", nullptr, &lyDo));
+  EXPECT_EQ(LyDoGhiHong::kBaoCaoCuQuaLon, lyDo);
+  EXPECT_EQ("a cu\n", heThong_.muc["a/bao-cao"].noiDung);
+  // Replacing it copies nothing and is not refused.
+  EXPECT_TRUE(GhiBaoCao(heThong_, "output.TXT", CheDoGhi::kThayMoi, "moi\n"));
+
+  heThong_.muc["a/bao-cao"].noiDung.assign(kBaoCaoCuToiDa + 1, 'x');
+  heThong_.muc["a/bao-cao"].kichThuocBao = 0;
+  EXPECT_FALSE(GhiBaoCao(heThong_, "output.TXT", CheDoGhi::kNoiThem, "moi\n", nullptr, &lyDo));
+  EXPECT_EQ(LyDoGhiHong::kBaoCaoCuQuaLon, lyDo);
+  EXPECT_EQ(kBaoCaoCuToiDa + 1, heThong_.muc["a/bao-cao"].noiDung.size());
+  EXPECT_EQ((DanhSach{"a/bao-cao", "b/bao-cao"}), Ten());
+
+  heThong_.muc["a/bao-cao"].noiDung = "cu\n";
+  heThong_.muc["a/bao-cao"].kichThuocBao = kBaoCaoCuToiDa;
+  EXPECT_TRUE(GhiBaoCao(heThong_, "output.TXT", CheDoGhi::kNoiThem, "moi\n"));
 }
 
 TEST(LaTepTam, OnlyAReportNameTheMarkAndSixLettersOrDigits) {
@@ -613,8 +689,10 @@ TEST_F(TepTest, ReportItsUserMayNotWriteStays) {
   ASSERT_EQ(0, ::chmod(baoCao_.c_str(), 0444));
   // The folder lets anyone replace the file; its own bits must still be heeded.
   ASSERT_EQ(0, ::chmod(thuMuc_.c_str(), 0777));
-  EXPECT_TRUE(
-      NhuNguoiThuong([this] { return !Ghi("moi\n") && !Ghi("moi\n", CheDoGhi::kNoiThem); }));
+  EXPECT_TRUE(NhuNguoiThuong([this] {
+    return !Ghi("moi\n") && !Ghi("moi\n", CheDoGhi::kNoiThem) &&
+           lyDo_ == LyDoGhiHong::kKhongCoQuyen;
+  }));
   EXPECT_EQ("cu\n", Doc(baoCao_));
   EXPECT_EQ(0444u, Bit(baoCao_));
   EXPECT_EQ(DanhSach{"output.TXT"}, Ten());
@@ -625,7 +703,8 @@ TEST_F(TepTest, FolderThatTakesNoNewFileKeepsTheReportItHolds) {
   Viet(baoCao_, "cu\n");
   ASSERT_EQ(0, ::chmod(baoCao_.c_str(), 0666));
   ASSERT_EQ(0, ::chmod(thuMuc_.c_str(), 0555));
-  EXPECT_TRUE(NhuNguoiThuong([this] { return !Ghi("moi\n"); }));
+  EXPECT_TRUE(
+      NhuNguoiThuong([this] { return !Ghi("moi\n") && lyDo_ == LyDoGhiHong::kKhongCoQuyen; }));
   ::chmod(thuMuc_.c_str(), 0755);
   EXPECT_EQ("cu\n", Doc(baoCao_));
 }
@@ -664,13 +743,18 @@ TEST_F(TepTest, AnythingButARegularFileIsRefusedAtOnce) {
   struct {
     const char* ten;
     void (*tao)(const std::string& duongDan);
+    LyDoGhiHong lyDo;
   } cases[] = {
-      {"folder", [](const std::string& d) { fs::create_directory(d); }},
-      {"FIFO", [](const std::string& d) { ::mkfifo(d.c_str(), 0600); }},
-      {"dangling link", [](const std::string& d) { fs::create_symlink("khong-co", d); }},
-      {"link loop", [](const std::string& d) { fs::create_symlink("output.TXT", d); }},
-      {"link to a folder", [](const std::string& d) { fs::create_directory_symlink(".", d); }},
-      {"link to a device", [](const std::string& d) { fs::create_symlink("/dev/null", d); }},
+      {"folder", [](const std::string& d) { fs::create_directory(d); }, LyDoGhiHong::kThuMuc},
+      {"FIFO", [](const std::string& d) { ::mkfifo(d.c_str(), 0600); }, LyDoGhiHong::kFifo},
+      {"dangling link", [](const std::string& d) { fs::create_symlink("khong-co", d); },
+       LyDoGhiHong::kLienKetHong},
+      {"link loop", [](const std::string& d) { fs::create_symlink("output.TXT", d); },
+       LyDoGhiHong::kKhongPhaiTep},
+      {"link to a folder", [](const std::string& d) { fs::create_directory_symlink(".", d); },
+       LyDoGhiHong::kThuMuc},
+      {"link to a device", [](const std::string& d) { fs::create_symlink("/dev/null", d); },
+       LyDoGhiHong::kKhongPhaiTep},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.ten);
@@ -680,6 +764,7 @@ TEST_F(TepTest, AnythingButARegularFileIsRefusedAtOnce) {
     for (CheDoGhi cheDo : {CheDoGhi::kThayMoi, CheDoGhi::kNoiThem}) {
       HeThongTepXen xen;
       EXPECT_FALSE(Ghi("moi\n", cheDo, xen));
+      EXPECT_EQ(c.lyDo, lyDo_);
       EXPECT_EQ(0, xen.soTepTam);
     }
     EXPECT_EQ(truoc.type(), fs::symlink_status(baoCao_).type());

@@ -63,18 +63,6 @@ TEST(GhiTrangHtml, SampleTournamentWhole) {
       "<td class=\"so\">2</td><td class=\"so\">-1</td><td class=\"so\">1</td></tr>\n"
       "</tbody>\n"
       "</table></div>\n"
-      "<h2>Điểm của ba câu lạc bộ</h2>\n"
-      "<p class=\"ghi-chu\">Như chức năng 5: chỉ các trận giữa hai trong ba đội này, tên viết "
-      "đúng như dưới đây.</p>\n"
-      "<div class=\"khung\"><table>\n"
-      "<thead><tr><th class=\"so\">STT</th><th>Đội bóng</th><th class=\"so\">Điểm</th></tr>"
-      "</thead>\n"
-      "<tbody>\n"
-      "<tr><td class=\"so\">1</td><td>Hoang Anh Gia Lai</td><td class=\"so\">0</td></tr>\n"
-      "<tr><td class=\"so\">2</td><td>Ha Noi FC</td><td class=\"so\">0</td></tr>\n"
-      "<tr><td class=\"so\">3</td><td>Hai Phong FC</td><td class=\"so\">0</td></tr>\n"
-      "</tbody>\n"
-      "</table></div>\n"
       "<h2>Các trận đấu</h2>\n"
       "<div class=\"khung\"><table>\n"
       "<thead><tr><th class=\"so\">STT</th><th>Ngày</th><th>Sân</th><th>Đội 1</th>"
@@ -116,6 +104,28 @@ TEST(GhiTrangHtml, SampleTournamentWhole) {
       "</body>\n"
       "</html>\n",
       trang.substr(trang.find("<body>")));
+}
+
+// The three clubs' points only when one of them is listed, in words for a reader of the page.
+TEST(GhiTrangHtml, TheClubsPointsOnlyWhenOneIsListed) {
+  const std::string coCauLacBo = Trang(
+      "2\nHa Noi FC#Ha Noi#HLV A\n0\nHai Phong FC#Hai Phong#HLV B\n0\n1\n"
+      "05/03/23#San A#Ha Noi FC#Hai Phong FC#2#1\n");
+  EXPECT_NE(std::string::npos,
+            coCauLacBo.find(
+                "<h2>Điểm của ba câu lạc bộ</h2>\n"
+                "<p class=\"ghi-chu\">Chỉ tính các trận giữa hai trong ba đội này, với tên đội "
+                "viết đúng như dưới đây.</p>\n"
+                "<div class=\"khung\"><table>\n"
+                "<thead><tr><th class=\"so\">STT</th><th>Đội bóng</th><th class=\"so\">Điểm</th>"
+                "</tr></thead>\n"
+                "<tbody>\n"
+                "<tr><td class=\"so\">1</td><td>Hoang Anh Gia Lai</td><td class=\"so\">0</td>"
+                "</tr>\n"
+                "<tr><td class=\"so\">2</td><td>Ha Noi FC</td><td class=\"so\">3</td></tr>\n"
+                "<tr><td class=\"so\">3</td><td>Hai Phong FC</td><td class=\"so\">0</td></tr>\n"
+                "</tbody>\n"));
+  EXPECT_EQ(std::string::npos, Trang("0\n0\n").find("ba câu lạc bộ"));
 }
 
 TEST(GhiTrangHtml, EmptyTournamentSaysSo) {

@@ -21,6 +21,19 @@ TEST(VoHinh, HoldsTheDefaultIgnorablesAndTheNoBreakSpaces) {
   for (const char32_t c : thay) EXPECT_FALSE(vohinh::LaVoHinh(c)) << std::hex << c;
 }
 
+TEST(VoHinh, SpacesThatAreNotU0020AreOdd) {
+  for (const char32_t c : {0x1680, 0x2000, 0x2002, 0x2009, 0x200A, 0x205F, 0x3000, 0x2800}) {
+    EXPECT_TRUE(vohinh::LaKhoangTrangLa(c)) << std::hex << c;
+  }
+  // U+2007 is a no-break space, said as such; the others show as themselves.
+  for (const char32_t c : {0x20, 0xA0, 0x2007, 0x200B, 0x2801, 0x2010, 0x61}) {
+    EXPECT_FALSE(vohinh::LaKhoangTrangLa(c)) << std::hex << c;
+  }
+  EXPECT_EQ(char32_t{0x3000}, vohinh::TimKhoangTrangLa("L\xE1\xBB\x9Bp\xE3\x80\x80"
+                                                       "10A1"));
+  EXPECT_EQ(char32_t{0}, vohinh::TimKhoangTrangLa("L\xE1\xBB\x9Bp 10A1\xC2\xA0"));
+}
+
 TEST(VoHinh, FindsTheFirstInWellFormedUtf8Only) {
   EXPECT_EQ(char32_t{0}, vohinh::TimVoHinh("Ha Noi"));
   EXPECT_EQ(char32_t{0}, vohinh::TimVoHinh(""));
@@ -40,7 +53,9 @@ TEST(ChuGiong, NamesTheLookAlikeInALatinName) {
       {"Ha Noi", 0},
       {"\xC4\x90\xE1\xBB\x97 V\xC4\x83n \xC4\x90\xE1\xBB\xA9\x63", 0},  // Đỗ Văn Đức
       {"\xC3\x90o Van Duc", 0xD0},                                      // Ðo, eth
-      {"Ph\xC3\xB0ong", 0xF0},
+      {"ph\xC3\xB0ong \xC3\xB0\xE1\xBB\xA9\x63", 0xF0},  // phðong ðức: the second
+      {"G. Sigur\xC3\xB0sson", 0},                       // Icelandic, inside a word
+      {"Sigur\xC3\xB0sson \xD0\xBE", 0x043E},
       {"Ha N\xD0\xBEi", 0x043E},  // Cyrillic o
       {"\xCE\x9F"
        "lympic",
