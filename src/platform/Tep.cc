@@ -169,32 +169,90 @@ KetQuaDoc DocCaTep(HeThongTep& heThong, const std::string& duongDan, std::size_t
   return ketQua;
 }
 
-bool GhiBaoCao(HeThongTep& heThong, const std::string& duongDan, CheDoGhi cheDo,
-               std::string_view noiDung, const std::function<void()>& khiCho, bool* biGiu) {
-  // The lock is the folder's of the file replaced (a link's target, so that the link stays):
-  // folders whose reports link to one file then share it. Held until the new report is in place
-  // and the temporary file gone, so that another copy of the program reads this one's result, not
-  // the report before it. Where no lock can be had, the write needs none of what the lock does,
-  // so it goes on as it did before there was one.
-  std::unique_ptr<KhoaThuMuc> khoa;
-  LoaiDuongDan loai = LoaiDuongDan::kKhac;
-  std::string dich;
+namespace {
+
+enum class KetQuaKhoaDich {
+  kDaKhoa,        // held, or none can be had here and the write goes on without it
+  kKhongGhiDuoc,  // nothing can be written there, or a link there kept changing
+  kBiGiu,         // another program held it for the whole wait
+};
+
+// Takes the lock of the folder of the file a write at `duongDan` replaces: a link's target, so
+// that the link stays, and folders whose files link to one file share it. That file is found again
+// under the lock, since a link may have been changed meanwhile; one that keeps changing is not
+// waited for. `*loai` and `*dich` get what is at `duongDan` and the path of the file replaced.
+KetQuaKhoaDich KhoaDich(HeThongTep& heThong, const std::string& duongDan,
+                        const std::function<void()>& khiCho, std::unique_ptr<KhoaThuMuc>* khoa,
+                        LoaiDuongDan* loai, std::string* dich) {
   bool daBao = false;
   for (int lan = 0;; ++lan) {
     std::string truoc;
-    if (!TimDich(heThong, duongDan, &loai, &truoc)) return false;
-    if (KhoaCho(heThong, truoc, khiCho, &daBao, &khoa) == KetQuaKhoa::kBiGiu) {
+    if (!TimDich(heThong, duongDan, loai, &truoc)) return KetQuaKhoaDich::kKhongGhiDuoc;
+    if (KhoaCho(heThong, truoc, khiCho, &daBao, khoa) == KetQuaKhoa::kBiGiu) {
+      return KetQuaKhoaDich::kBiGiu;
+    }
+    if (!TimDich(heThong, duongDan, loai, dich)) return KetQuaKhoaDich::kKhongGhiDuoc;
+    if (*dich == truoc) {
+      if (*khoa) XoaTepTamSot(heThong, *dich);
+      return KetQuaKhoaDich::kDaKhoa;
+    }
+    if (lan == 2) return KetQuaKhoaDich::kKhongGhiDuoc;
+    khoa->reset();
+  }
+}
+
+enum class KetQuaThay { kDaThay, kLoiGhi, kLoiDoiTen };
+
+// Writes the rest of `*tepCu` (when given) and then `noiDung` into a new file beside `dich`, with
+// the permission bits of the existing file `quyenTu` (none: a new file's), puts it on disk, closes
+// it and renames it to `dich`. On any failure the new file is removed and `dich` is as it was.
+// The caller holds stops back for the whole call.
+KetQuaThay ThayQuaTepTam(HeThongTep& heThong, const std::string& dich, const std::string* quyenTu,
+                         std::unique_ptr<TepDoc>* tepCu, std::string_view noiDung) {
+  TepTam tam(&heThong);
+  tam.tep = heThong.TaoTepTam(dich, &tam.ten);
+  if (!tam.tep) return KetQuaThay::kLoiGhi;
+  if (quyenTu != nullptr && !tam.tep->ChepQuyenTu(*quyenTu)) return KetQuaThay::kLoiGhi;
+  if (tepCu != nullptr && *tepCu) {
+    if (!ChepHet(tepCu->get(), tam.tep.get())) return KetQuaThay::kLoiGhi;
+    // Closed before the rename: Windows renames no file over one that is open.
+    tepCu->reset();
+  }
+  if (!tam.tep->GhiHet(noiDung.data(), noiDung.size())) return KetQuaThay::kLoiGhi;
+  // Some file systems report a lack of room only here; and the bytes must be on disk before the
+  // name moves, or a crash could leave an empty file in place of the old one.
+  if (!tam.tep->DayXuongDia() || !tam.tep->Dong()) return KetQuaThay::kLoiGhi;
+  if (!heThong.DoiTen(tam.ten, dich)) return KetQuaThay::kLoiDoiTen;
+  tam.daThay = true;
+  return KetQuaThay::kDaThay;
+}
+
+// What the previous version's name adds to the data file's stem.
+constexpr std::string_view kBanTruoc = " (ban truoc)";
+
+// Where the stem of the name `ten` ends: at its last '.', which must not be its first byte.
+std::size_t CuoiGoc(std::string_view ten) {
+  const std::size_t cham = ten.rfind('.');
+  return cham == std::string_view::npos || cham == 0 ? ten.size() : cham;
+}
+
+}  // namespace
+
+bool GhiBaoCao(HeThongTep& heThong, const std::string& duongDan, CheDoGhi cheDo,
+               std::string_view noiDung, const std::function<void()>& khiCho, bool* biGiu) {
+  // Held until the new report is in place and the temporary file gone, so that another copy of
+  // the program reads this one's result, not the report before it.
+  std::unique_ptr<KhoaThuMuc> khoa;
+  LoaiDuongDan loai = LoaiDuongDan::kKhac;
+  std::string dich;
+  switch (KhoaDich(heThong, duongDan, khiCho, &khoa, &loai, &dich)) {
+    case KetQuaKhoaDich::kDaKhoa:
+      break;
+    case KetQuaKhoaDich::kBiGiu:
       if (biGiu != nullptr) *biGiu = true;
       return false;
-    }
-    // The link may have been changed meanwhile; a link that keeps changing is not waited for.
-    if (!TimDich(heThong, duongDan, &loai, &dich)) return false;
-    if (dich == truoc) {
-      if (khoa) XoaTepTamSot(heThong, dich);
-      break;
-    }
-    if (lan == 2) return false;
-    khoa.reset();
+    case KetQuaKhoaDich::kKhongGhiDuoc:
+      return false;
   }
   const bool coCu = loai == LoaiDuongDan::kTepThuong;
   std::unique_ptr<TepDoc> tepCu;
@@ -207,21 +265,66 @@ bool GhiBaoCao(HeThongTep& heThong, const std::string& duongDan, CheDoGhi cheDo,
       if (!tepCu) return false;
     }
   }
-
-  // Gone after the temporary file (declared before it): a stop finds the old report and no
-  // other file, or the new report. Nothing in between waits on anyone: the bytes are ready.
+  // A stop finds the old report and no other file, or the new report. Nothing in between waits
+  // on anyone: the bytes are ready.
   const std::unique_ptr<HoanDung> hoan = heThong.HoanLenhDung();
-  TepTam tam(&heThong);
-  tam.tep = heThong.TaoTepTam(dich, &tam.ten);
-  if (!tam.tep) return false;
-  if (coCu && !tam.tep->ChepQuyenTu(dich)) return false;
-  if (tepCu && !ChepHet(tepCu.get(), tam.tep.get())) return false;
-  tepCu.reset();
-  if (!tam.tep->GhiHet(noiDung.data(), noiDung.size())) return false;
-  // Some file systems report a lack of room only here; and the bytes must be on disk before the
-  // name moves, or a crash could leave an empty report in place of the old one.
-  if (!tam.tep->DayXuongDia() || !tam.tep->Dong()) return false;
-  if (!heThong.DoiTen(tam.ten, dich)) return false;
-  tam.daThay = true;
-  return true;
+  return ThayQuaTepTam(heThong, dich, coCu ? &dich : nullptr, &tepCu, noiDung) ==
+         KetQuaThay::kDaThay;
+}
+
+std::string TenBanTruoc(std::string_view duongDan) {
+  const std::string_view ten = TenTrongThuMuc(duongDan);
+  const std::size_t cuoiGoc = duongDan.size() - ten.size() + CuoiGoc(ten);
+  std::string ra(duongDan.substr(0, cuoiGoc));
+  ra += kBanTruoc;
+  ra += duongDan.substr(cuoiGoc);
+  return ra;
+}
+
+bool LaBanTruoc(std::string_view duongDan) {
+  const std::string_view ten = TenTrongThuMuc(duongDan);
+  const std::string_view goc = ten.substr(0, CuoiGoc(ten));
+  return goc.size() > kBanTruoc.size() && goc.substr(goc.size() - kBanTruoc.size()) == kBanTruoc;
+}
+
+KetQuaGhiLai GhiLaiTepDuLieu(HeThongTep& heThong, const std::string& duongDan,
+                             std::string_view daDoc, std::string_view noiDungMoi,
+                             const std::function<void()>& khiCho) {
+  std::unique_ptr<KhoaThuMuc> khoa;
+  LoaiDuongDan loai = LoaiDuongDan::kKhac;
+  std::string dich;
+  switch (KhoaDich(heThong, duongDan, khiCho, &khoa, &loai, &dich)) {
+    case KetQuaKhoaDich::kDaKhoa:
+      break;
+    case KetQuaKhoaDich::kBiGiu:
+      return KetQuaGhiLai::kBiGiu;
+    case KetQuaKhoaDich::kKhongGhiDuoc:
+      return KetQuaGhiLai::kKhongDuocGhi;
+  }
+  // Removed or moved away since it was read.
+  if (loai == LoaiDuongDan::kKhongCo) return KetQuaGhiLai::kDaThayDoi;
+  if (!heThong.DuocGhi(dich)) return KetQuaGhiLai::kKhongDuocGhi;
+  // Under the lock, so that no other copy of this program writes it between this look and the
+  // rename; an editor that takes no lock can still save in that moment, which no check closes.
+  NoiDungTep hienCo;
+  if (DocCaTep(heThong, dich, daDoc.size(), &hienCo) != KetQuaDoc::kDaDoc ||
+      hienCo.Xem() != daDoc) {
+    return KetQuaGhiLai::kDaThayDoi;
+  }
+  hienCo = NoiDungTep();
+  // A stop finds the file as it was, with or without its previous version renewed, or the new
+  // file with the old one beside it.
+  const std::unique_ptr<HoanDung> hoan = heThong.HoanLenhDung();
+  if (ThayQuaTepTam(heThong, TenBanTruoc(dich), &dich, nullptr, daDoc) != KetQuaThay::kDaThay) {
+    return KetQuaGhiLai::kLoiBanTruoc;
+  }
+  switch (ThayQuaTepTam(heThong, dich, &dich, nullptr, noiDungMoi)) {
+    case KetQuaThay::kDaThay:
+      return KetQuaGhiLai::kDaGhi;
+    case KetQuaThay::kLoiGhi:
+      return KetQuaGhiLai::kLoiGhi;
+    case KetQuaThay::kLoiDoiTen:
+      return KetQuaGhiLai::kLoiDoiTen;
+  }
+  return KetQuaGhiLai::kLoiGhi;
 }

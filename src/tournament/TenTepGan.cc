@@ -40,7 +40,11 @@ std::size_t SoKyTu(std::string_view chu) {
 }  // namespace
 
 DoGan SoSanh(std::string_view tenCan, std::string_view ten) {
-  if (tenCan.empty() || ten == tenCan || LaTepTam(ten)) return DoGan::kKhongGan;
+  // A previous version is no slip: restoring it is a choice to make knowingly, not a rename the
+  // help offers.
+  if (tenCan.empty() || ten == tenCan || LaTepTam(ten) || LaBanTruoc(ten)) {
+    return DoGan::kKhongGan;
+  }
   if (BangKhongKeHoa(ten, tenCan)) return DoGan::kKhacChuHoa;
   const std::size_t n = tenCan.size();
   if (ten.size() > n + 1 && ten[n] == '.' && BangKhongKeHoa(ten.substr(0, n), tenCan) &&

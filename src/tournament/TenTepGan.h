@@ -19,7 +19,8 @@ enum class DoGan {
   kThemDuoi,    // the name and one more extension, which Windows may hide: "GiaiDau.txt.txt"
   kCungGoc,     // the same stem, another extension or none: "GiaiDau.docx", "Giai Dau.txt"
   kChuaGoc,     // the stem with something added: "GiaiDau (1).txt", "Copy of GiaiDau.txt"
-  kKhongGan,    // the name itself, a temporary report (LaTepTam), anything else
+  kKhongGan,    // the name itself, a temporary report (LaTepTam), a previous version
+                // (LaBanTruoc), anything else
 };
 
 // A stem that folds to fewer letters than this is near only an equal one: a short stem is found
