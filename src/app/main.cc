@@ -10,8 +10,11 @@
 #include <string_view>
 #include <vector>
 
+#include "app/DemLaiTep.h"
 #include "app/Menu.h"
+#include "app/NhapKetQua.h"
 #include "platform/HeThongTep.h"
+#include "platform/HomNay.h"
 #include "platform/Tep.h"
 #include "platform/ThamSo.h"
 #include "platform/ThietLapManHinh.h"
@@ -165,8 +168,34 @@ int XuatTrangHtml(const std::string& duongDan, const std::optional<std::string>&
   return std::cout ? 0 : 1;
 }
 
+// --add-match on the console.
+int ChayNhapKetQua(const std::string& duongDan) {
+  int ketQua = 1;
+  try {
+    ketQua = NhapKetQua(HeThongTep::CuaMay(), duongDan, HomNay(), std::cin, std::cout, std::cerr);
+  } catch (const std::bad_alloc&) {
+    std::cout.clear();
+    std::cout << kKhongDuBoNho;
+  }
+  std::cout << std::flush;
+  return std::cout ? ketQua : 1;
+}
+
+// --recount on the console.
+int ChayDemLai(const std::string& duongDan) {
+  int ketQua = 1;
+  try {
+    ketQua = DemLaiTep(HeThongTep::CuaMay(), duongDan, std::cin, std::cout, std::cerr);
+  } catch (const std::bad_alloc&) {
+    std::cout.clear();
+    std::cout << kKhongDuBoNho;
+  }
+  std::cout << std::flush;
+  return std::cout ? ketQua : 1;
+}
+
 // What a command line asks for.
-enum class CheDo { kPhienBan, kHuongDan, kKiemTra, kXepHang, kHtml };
+enum class CheDo { kPhienBan, kHuongDan, kKiemTra, kXepHang, kHtml, kNhapKetQua, kDemLai };
 
 // A command line read: the mode, the file and the page, or the argument not understood.
 struct LenhChay {
@@ -192,6 +221,10 @@ LenhChay DocThamSo(const std::vector<std::string>& thamSo) {
     lenh.cheDo = CheDo::kXepHang;
   } else if (tuyChon == "--html") {
     lenh.cheDo = CheDo::kHtml;
+  } else if (tuyChon == "--add-match") {
+    lenh.cheDo = CheDo::kNhapKetQua;
+  } else if (tuyChon == "--recount") {
+    lenh.cheDo = CheDo::kDemLai;
   } else {
     lenh.thamSoSai = tuyChon;
     return lenh;
@@ -237,6 +270,10 @@ int XuLyThamSo(const std::vector<std::string>& thamSo) {
       return InXepHang(lenh.tep);
     case CheDo::kHtml:
       return XuatTrangHtml(lenh.tep, lenh.trang);
+    case CheDo::kNhapKetQua:
+      return ChayNhapKetQua(lenh.tep);
+    case CheDo::kDemLai:
+      return ChayDemLai(lenh.tep);
   }
   return 2;
 }

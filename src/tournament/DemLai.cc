@@ -1,0 +1,305 @@
+#include "tournament/DemLai.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+
+#include "records/DoiBong.h"
+#include "records/KeHoachNap.h"
+#include "records/KiemTraGiaiDau.h"
+#include "text/HienThi.h"
+#include "tournament/QuanLyGiai.h"
+
+namespace {
+
+enum class LoaiDong { kSoLuong, kDoiBong, kCauThu, kTranDau, kKhac };
+
+// A line that is not blank: its number (from 1), its text without the line end, where that
+// text starts in the file, and its kind.
+struct Dong {
+  std::uint32_t so;
+  std::string_view chu;
+  std::size_t batDau;
+  LoaiDong loai;
+};
+
+// The '#' of each kind of record line.
+constexpr struct {
+  LoaiDong loai;
+  std::size_t soPhanCach;
+} kPhanCachCua[] = {
+    {LoaiDong::kDoiBong, 2},
+    {LoaiDong::kCauThu, 6},
+    {LoaiDong::kTranDau, 5},
+};
+
+bool LaKhoangTrang(char c) { return c == ' ' || c == '\t'; }
+
+LoaiDong LoaiCua(std::string_view chu) {
+  const auto soPhanCach = static_cast<std::size_t>(std::count(chu.begin(), chu.end(), '#'));
+  // A count line holds no '#', and a number first.
+  if (soPhanCach == 0)
+    return DemLai::ViTriSo(chu).second > 0 ? LoaiDong::kSoLuong : LoaiDong::kKhac;
+  for (const auto& p : kPhanCachCua) {
+    if (p.soPhanCach == soPhanCach) return p.loai;
+  }
+  return LoaiDong::kKhac;
+}
+
+// Whether the count line `dong` says 0.
+bool NoiKhong(const Dong& dong) {
+  std::int32_t giaTri = -1;
+  std::string_view conLai;
+  return !KiemTraGiaiDau::DocSo(dong.chu, &giaTri, &conLai) && giaTri == 0;
+}
+
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
+
+// The lines of the text that are not blank, in order; `soDong` gets how many lines there are,
+// blank ones included.
+std::vector<Dong> TachDong(std::string_view noiDung, std::uint32_t* soDong) {
+  std::vector<Dong> ra;
+  std::size_t p = noiDung.substr(0, kBom.size()) == kBom ? kBom.size() : 0;
+  *soDong = 0;
+  for (std::uint32_t so = 1; p < noiDung.size(); ++so) {
+    *soDong = so;
+    const std::size_t lf = noiDung.find('\n', p);
+    const std::size_t het = lf == std::string_view::npos ? noiDung.size() : lf;
+    std::string_view chu = noiDung.substr(p, het - p);
+    if (!chu.empty() && chu.back() == '\r' && lf != std::string_view::npos) chu.remove_suffix(1);
+    if (!std::all_of(chu.begin(), chu.end(), LaKhoangTrang)) {
+      ra.push_back(Dong{so, chu, p, LoaiCua(chu)});
+    }
+    if (lf == std::string_view::npos) break;
+    p = lf + 1;
+  }
+  return ra;
+}
+
+// A change of the text: `xoa` bytes at `viTri` give way to `chen`.
+struct Sua {
+  std::size_t viTri;
+  std::size_t xoa;
+  std::string chen;
+  std::string moTa;  // as the list of changes shows it
+};
+
+class BoDem {
+ public:
+  BoDem(std::string_view noiDung, std::vector<Dong> dong, std::string xuongDong,
+        std::uint32_t soDong)
+      : noiDung_(noiDung),
+        dong_(std::move(dong)),
+        xuongDong_(std::move(xuongDong)),
+        soDong_(soDong) {}
+
+  // Reads every line; the first that cannot be placed, if any.
+  std::optional<LoiDoc> Doc();
+
+  // In the order of the text.
+  const std::vector<Sua>& CacSua() const { return sua_; }
+
+ private:
+  const Dong* Xem() const { return i_ < dong_.size() ? &dong_[i_] : nullptr; }
+  bool La(LoaiDong loai) const { return Xem() != nullptr && Xem()->loai == loai; }
+  // Counts the lines of kind `loai` from here on, passing them.
+  std::int64_t DemLien(LoaiDong loai) {
+    std::int64_t n = 0;
+    for (; La(loai); ++i_) ++n;
+    return n;
+  }
+  // The count line `dong`, named `ten`, is to say `so`.
+  void DatSo(const Dong& dong, const std::string& ten, std::int64_t so);
+  // A count line saying `so`, named `ten`, is added before the line `truoc` (at the end of the
+  // text for none).
+  void ThemSo(const Dong* truoc, const std::string& ten, std::int64_t so);
+  // The line at hand (none: the end) is not of a kind that may stand there.
+  LoiDoc KhongDungCho() const;
+  std::optional<LoiDoc> DocDoi(std::int64_t* soDoi);
+
+  std::string_view noiDung_;
+  std::vector<Dong> dong_;
+  std::string xuongDong_;
+  std::uint32_t soDong_;  // all the lines, blank ones included
+  std::size_t i_ = 0;
+  std::vector<Sua> sua_;
+  bool daThemCuoi_ = false;
+};
+
+void BoDem::DatSo(const Dong& dong, const std::string& ten, std::int64_t so) {
+  const auto [tu, dai] = DemLai::ViTriSo(dong.chu);
+  const std::string_view cu = dong.chu.substr(tu, dai);
+  std::int32_t giaTri = 0;
+  std::string_view conLai;
+  // "+3" and "03" say 3 as well as "3" does.
+  if (!KiemTraGiaiDau::DocSo(cu, &giaTri, &conLai) && giaTri == so) return;
+  sua_.push_back(Sua{dong.batDau + tu, cu.size(), std::to_string(so),
+                     "dong " + std::to_string(dong.so) + ": " + ten + ": " + hienthi::GiaTri(cu) +
+                         " -> " + std::to_string(so)});
+}
+
+void BoDem::ThemSo(const Dong* truoc, const std::string& ten, std::int64_t so) {
+  if (truoc != nullptr) {
+    sua_.push_back(Sua{truoc->batDau, 0, std::to_string(so) + xuongDong_,
+                       "truoc dong " + std::to_string(truoc->so) + ": them dong " + ten + ": " +
+                           std::to_string(so)});
+    return;
+  }
+  // A last line without its line end gets one first, once.
+  std::string chen;
+  if (!daThemCuoi_ && !noiDung_.empty() && noiDung_.back() != '\n') chen = xuongDong_;
+  daThemCuoi_ = true;
+  sua_.push_back(Sua{noiDung_.size(), 0, chen + std::to_string(so) + xuongDong_,
+                     "cuoi file: them dong " + ten + ": " + std::to_string(so)});
+}
+
+LoiDoc BoDem::KhongDungCho() const {
+  const Dong* dong = Xem();
+  // Nothing at all: what the load says of an empty file.
+  if (dong == nullptr) return LoiDoc::HetFile(soDong_ + 1, "so doi bong", "");
+  switch (dong->loai) {
+    case LoaiDong::kCauThu:
+      return LoiDoc::TaiDong(dong->so, "dong cau thu", "khong nam sau doi bong nao", dong->chu, "");
+    case LoaiDong::kTranDau:
+      return LoiDoc::TaiDong(dong->so, "dong tran dau", "dung truoc so doi bong", dong->chu, "");
+    default: {
+      const auto soPhanCach = std::count(dong->chu.begin(), dong->chu.end(), '#');
+      return LoiDoc::TaiDong(
+          dong->so, "khong biet la dong gi",
+          soPhanCach == 0 ? "khong co dau #, khong bat dau bang so"
+                          : "co " + std::to_string(soPhanCach) + " dau #",
+          dong->chu, "dong doi bong co 2 dau #, cau thu 6, tran dau 5; dong so dem la mot so");
+    }
+  }
+}
+
+// The teams, from the line at hand: each team line, its squad count and its players.
+std::optional<LoiDoc> BoDem::DocDoi(std::int64_t* soDoi) {
+  *soDoi = 0;
+  while (La(LoaiDong::kDoiBong)) {
+    const Dong& doi = dong_[i_++];
+    ++*soDoi;
+    const std::string ten =
+        "so cau thu cua doi " + hienthi::GiaTri(doi.chu.substr(0, doi.chu.find('#')));
+    // A count after a team line is its squad's when players, a team or a count follow it. When
+    // a match or the end does, the team has no player and that count may be the match count
+    // in its place, the squad count missing; or the squad's, the match count missing. The text
+    // made is the same either way; the reading that changes less is said: the squad's when it
+    // says 0.
+    bool soCuaDoi = false;
+    if (La(LoaiDong::kSoLuong)) {
+      const LoaiDong sau = i_ + 1 < dong_.size() ? dong_[i_ + 1].loai : LoaiDong::kTranDau;
+      if (sau == LoaiDong::kKhac) {
+        ++i_;
+        return KhongDungCho();
+      }
+      soCuaDoi = sau != LoaiDong::kTranDau || NoiKhong(dong_[i_]);
+    }
+    if (soCuaDoi) {
+      const Dong& soCauThu = dong_[i_++];
+      DatSo(soCauThu, ten, DemLien(LoaiDong::kCauThu));
+    } else {
+      const Dong* truoc = Xem();
+      ThemSo(truoc, ten, DemLien(LoaiDong::kCauThu));
+    }
+    if (Xem() != nullptr && !La(LoaiDong::kDoiBong) && !La(LoaiDong::kSoLuong) &&
+        !La(LoaiDong::kTranDau)) {
+      return KhongDungCho();
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<LoiDoc> BoDem::Doc() {
+  const Dong* soDoiBong = nullptr;
+  if (La(LoaiDong::kSoLuong)) {
+    soDoiBong = &dong_[i_++];
+  } else if (!La(LoaiDong::kDoiBong)) {
+    return KhongDungCho();
+  }
+  const Dong* dauTien = Xem();
+  std::int64_t soDoi = 0;
+  if (auto loi = DocDoi(&soDoi)) return loi;
+  if (soDoiBong != nullptr) {
+    DatSo(*soDoiBong, "so doi bong", soDoi);
+  } else {
+    ThemSo(dauTien, "so doi bong", soDoi);
+  }
+  if (La(LoaiDong::kSoLuong)) {
+    const Dong& soTranDau = dong_[i_++];
+    DatSo(soTranDau, "so tran dau", DemLien(LoaiDong::kTranDau));
+  } else {
+    // Only before a match or at the end is the missing match count's place plain.
+    if (Xem() != nullptr && !La(LoaiDong::kTranDau)) return KhongDungCho();
+    const Dong* truoc = Xem();
+    ThemSo(truoc, "so tran dau", DemLien(LoaiDong::kTranDau));
+  }
+  // What follows the matches is not read, here as in the load. Of two lines added at one place,
+  // the first made comes first: a squad count before the match count.
+  std::stable_sort(sua_.begin(), sua_.end(),
+                   [](const Sua& a, const Sua& b) { return a.viTri < b.viTri; });
+  return std::nullopt;
+}
+
+// Whether `noiDung` loads; its refusal if not.
+std::optional<LoiDoc> LoiNap(std::string_view noiDung) {
+  const SucChua sucChua{QuanLyGiai::kSoDoiBongToiDa, DoiBong::kSoCauThuToiDa,
+                        QuanLyGiai::kSoTranDauToiDa};
+  KeHoachNap keHoach;
+  return KiemTraGiaiDau::LapKeHoach(noiDung, sucChua, &keHoach);
+}
+
+}  // namespace
+
+std::string_view DemLai::XuongDong(std::string_view noiDung) {
+  const std::size_t lf = noiDung.find('\n');
+  return lf != std::string_view::npos && lf > 0 && noiDung[lf - 1] == '\r' ? "\r\n" : "\n";
+}
+
+std::pair<std::size_t, std::size_t> DemLai::ViTriSo(std::string_view dong) {
+  std::size_t tu = 0;
+  while (tu < dong.size() && LaKhoangTrang(dong[tu])) ++tu;
+  std::size_t den = tu;
+  if (den < dong.size() && (dong[den] == '+' || dong[den] == '-')) ++den;
+  const std::size_t chuSo = den;
+  while (den < dong.size() && dong[den] >= '0' && dong[den] <= '9') ++den;
+  return den == chuSo ? std::make_pair(tu, std::size_t{0}) : std::make_pair(tu, den - tu);
+}
+
+DemLai::KetQua DemLai::Tinh(std::string_view noiDung) {
+  KetQua ketQua;
+  const std::optional<LoiDoc> loiNap = LoiNap(noiDung);
+  std::uint32_t soDong = 0;
+  std::vector<Dong> dong = TachDong(noiDung, &soDong);
+  BoDem boDem(noiDung, std::move(dong), std::string(XuongDong(noiDung)), soDong);
+  if (auto loi = boDem.Doc()) {
+    // A file that loads has every count right, whatever its lines look like here (a coach with
+    // a '#' in the name makes a team line of three).
+    if (!loiNap) return ketQua;
+    ketQua.trangThai = TrangThai::kKhongRo;
+    ketQua.loi = std::move(loi);
+    return ketQua;
+  }
+  if (boDem.CacSua().empty()) {
+    ketQua.loi = loiNap;
+    return ketQua;
+  }
+  std::string moi;
+  moi.reserve(noiDung.size() + 64);
+  std::size_t p = 0;
+  for (const Sua& sua : boDem.CacSua()) {
+    moi.append(noiDung.substr(p, sua.viTri - p));
+    moi += sua.chen;
+    p = sua.viTri + sua.xoa;
+    ketQua.thayDoi.push_back(sua.moTa);
+  }
+  moi.append(noiDung.substr(p));
+  if (auto loi = LoiNap(moi)) {
+    ketQua.trangThai = TrangThai::kVanLoi;
+    ketQua.loi = std::move(loi);
+    return ketQua;
+  }
+  ketQua.trangThai = TrangThai::kSua;
+  ketQua.noiDungMoi = std::move(moi);
+  return ketQua;
+}
