@@ -20,7 +20,7 @@ void GhiLoi(std::ostream& ra, const std::string& dau, const LoiDoc& loi) {
 }  // namespace
 
 int DemLaiTep(HeThongTep& heThong, const std::string& duongDan, std::istream& vao, std::ostream& ra,
-              std::ostream& loi) {
+              std::ostream& loi, bool chiXem) {
   const std::string ten = hienthi::GiaTri(duongDan);
   const std::string khongSua = "Khong sua gi file " + ten + "\n";
   NoiDungTep noiDung;
@@ -43,7 +43,7 @@ int DemLaiTep(HeThongTep& heThong, const std::string& duongDan, std::istream& va
   switch (ketQua.trangThai) {
     case DemLai::TrangThai::kDaDung:
       GhiChu(ra, "Cac dong so dem cua file " + ten + " da dung. " + khongSua);
-      if (!ketQua.loi) return 0;
+      if (!ketQua.loi) return chiXem ? 1 : 0;
       GhiLoi(ra, "File van khong doc duoc vi loi khac", *ketQua.loi);
       return 1;
     case DemLai::TrangThai::kKhongRo:
@@ -61,6 +61,7 @@ int DemLaiTep(HeThongTep& heThong, const std::string& duongDan, std::istream& va
     GhiChu(ra, khongSua);
     return 1;
   }
+  if (chiXem) return 0;
   HoiDap hoiDap(vao, ra);
   const std::optional<bool> dongY = hoiDap.XacNhan("Ghi cac thay doi tren vao file " + ten + "?");
   if (!dongY) {

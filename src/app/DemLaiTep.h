@@ -15,7 +15,10 @@
 // file as recounted; then writes nothing. Why a write failed, or the file could not be opened,
 // goes to `loi`. 0 when the file's counts are right at the end, written or already; 1 otherwise
 // (nothing to write but the file is refused, declined, end of input, a failed write).
+//
+// With `chiXem` it shows the changes and asks nothing, writing nothing: 0 when there are changes
+// after which the file loads, 1 otherwise, so that a launcher knows whether to offer them.
 int DemLaiTep(HeThongTep& heThong, const std::string& duongDan, std::istream& vao, std::ostream& ra,
-              std::ostream& loi);
+              std::ostream& loi, bool chiXem = false);
 
 #endif  // GIAIDAU_APP_DEMLAITEP_H_

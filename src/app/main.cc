@@ -182,10 +182,10 @@ int ChayNhapKetQua(const std::string& duongDan) {
 }
 
 // --recount on the console.
-int ChayDemLai(const std::string& duongDan) {
+int ChayDemLai(const std::string& duongDan, bool chiXem) {
   int ketQua = 1;
   try {
-    ketQua = DemLaiTep(HeThongTep::CuaMay(), duongDan, std::cin, std::cout, std::cerr);
+    ketQua = DemLaiTep(HeThongTep::CuaMay(), duongDan, std::cin, std::cout, std::cerr, chiXem);
   } catch (const std::bad_alloc&) {
     std::cout.clear();
     std::cout << kKhongDuBoNho;
@@ -202,6 +202,7 @@ struct LenhChay {
   CheDo cheDo = CheDo::kHuongDan;
   std::string tep = "GiaiDau.txt";
   std::optional<std::string> trang;
+  bool chiXem = false;  // --dry-run of --recount
   std::optional<std::string> thamSoSai;
 };
 
@@ -240,6 +241,9 @@ LenhChay DocThamSo(const std::vector<std::string>& thamSo) {
     } else if (laTuyChon && t == "-o" && lenh.cheDo == CheDo::kHtml && !lenh.trang &&
                i + 1 < thamSo.size() && !thamSo[i + 1].empty()) {
       lenh.trang = thamSo[++i];
+    } else if (laTuyChon && (t == "--dry-run" || t == "-n") && lenh.cheDo == CheDo::kDemLai &&
+               !lenh.chiXem) {
+      lenh.chiXem = true;
     } else if (!laTuyChon && coTep && !daCoTep && !t.empty()) {
       // An empty name, as a script's unset variable gives, names no file.
       lenh.tep = t;
@@ -273,7 +277,7 @@ int XuLyThamSo(const std::vector<std::string>& thamSo) {
     case CheDo::kNhapKetQua:
       return ChayNhapKetQua(lenh.tep);
     case CheDo::kDemLai:
-      return ChayDemLai(lenh.tep);
+      return ChayDemLai(lenh.tep, lenh.chiXem);
   }
   return 2;
 }
