@@ -36,8 +36,8 @@ namespace {
 #endif
 
 constexpr std::string_view kCachDung =
-    "Cach dung: giaidau [--help | --version | --check [FILE] | --standings [FILE] |\n"
-    "                    --html [FILE] [-o PAGE]]\n"
+    "Cach dung: giaidau [--help | --version | --add-match [FILE] | --recount [FILE] [-n] |\n"
+    "                    --check [FILE] | --standings [FILE] | --html [FILE] [-o PAGE]]\n"
     "Quan ly mot giai bong da qua menu tren man hinh. Chuc nang 1 doc file GiaiDau.txt trong\n"
     "thu muc dang lam viec; chuc nang 2 ghi danh sach doi bong va tran dau ra file output.TXT\n"
     "trong thu muc do, chuc nang 5 ghi them bang diem vao cuoi file.\n"
@@ -49,8 +49,15 @@ constexpr std::string_view kCachDung =
     "hoac tran dau lap lai, ten rong, doi khong co trong danh sach, file khong phai UTF-8.\n"
     "Doc khong duoc: in dong va cot sai (toi da 60 cot, dau tab in la \\t).\n"
     "Khong mo duoc FILE: loi chuan noi thu muc da tim va cac file ten gan giong.\n"
+    "Nhap ket qua: --add-match hoi tung muc roi ghi tran dau vao FILE va tang so tran dau;\n"
+    "--recount dat lai cac dong so dem. Khong can sua file bang tay; ban truoc giu trong\n"
+    "file \"GiaiDau (ban truoc).txt\" canh FILE.\n"
     "Che do:\n"
     "  (khong doi so)           menu tren man hinh\n"
+    "  --add-match [FILE]       them mot tran dau vao FILE (mac dinh GiaiDau.txt): hoi doi 1, doi 2,\n"
+    "                           ngay, san, ti so, hien dong se them roi hoi c/k\n"
+    "  --recount [FILE] [-n]    dem lai so doi bong, so cau thu, so tran dau trong FILE, hien tung\n"
+    "                           thay doi roi hoi c/k; -n (--dry-run): chi hien, khong ghi\n"
     "  --check [FILE]           kiem tra FILE (mac dinh GiaiDau.txt): ket qua doc va moi canh bao\n"
     "  --standings [FILE]       in bang xep hang moi doi bong trong FILE (mac dinh GiaiDau.txt)\n"
     "  --html [FILE] [-o PAGE]  trang HTML cua giai de in, gui di: ra man hinh, hoac vao PAGE\n"
@@ -59,7 +66,8 @@ constexpr std::string_view kCachDung =
     "Doi so bat dau bang \"-\" la tuy chon; sau \"--\" moi doi so la ten file\n"
     "(\"--check -- -a.txt\" kiem tra file -a.txt).\n"
     "Ma thoat cua --check: 0 khong co canh bao, 1 co canh bao hoac file khong doc duoc,\n"
-    "2 doi so sai.\n" GIAIDAU_TAI_LIEU;
+    "2 doi so sai. --add-match, --recount: 0 da ghi (hoac khong can sua), 1 khong ghi gi.\n"
+    GIAIDAU_TAI_LIEU;
 #undef GIAIDAU_TAI_LIEU
 
 // --check: loads the file at `duongDan` as choice 1 would and prints what came of it and every
