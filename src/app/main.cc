@@ -54,9 +54,11 @@ constexpr std::string_view kCachDung =
     "file \"GiaiDau (ban truoc).txt\" canh FILE.\n"
     "Che do:\n"
     "  (khong doi so)           menu tren man hinh\n"
-    "  --add-match [FILE]       them mot tran dau vao FILE (mac dinh GiaiDau.txt): hoi doi 1, doi 2,\n"
+    "  --add-match [FILE]       them mot tran dau vao FILE (mac dinh GiaiDau.txt): hoi doi 1, doi "
+    "2,\n"
     "                           ngay, san, ti so, hien dong se them roi hoi c/k\n"
-    "  --recount [FILE] [-n]    dem lai so doi bong, so cau thu, so tran dau trong FILE, hien tung\n"
+    "  --recount [FILE] [-n]    dem lai so doi bong, so cau thu, so tran dau trong FILE, hien "
+    "tung\n"
     "                           thay doi roi hoi c/k; -n (--dry-run): chi hien, khong ghi\n"
     "  --check [FILE]           kiem tra FILE (mac dinh GiaiDau.txt): ket qua doc va moi canh bao\n"
     "  --standings [FILE]       in bang xep hang moi doi bong trong FILE (mac dinh GiaiDau.txt)\n"
@@ -66,8 +68,8 @@ constexpr std::string_view kCachDung =
     "Doi so bat dau bang \"-\" la tuy chon; sau \"--\" moi doi so la ten file\n"
     "(\"--check -- -a.txt\" kiem tra file -a.txt).\n"
     "Ma thoat cua --check: 0 khong co canh bao, 1 co canh bao hoac file khong doc duoc,\n"
-    "2 doi so sai. --add-match, --recount: 0 da ghi (hoac khong can sua), 1 khong ghi gi.\n"
-    GIAIDAU_TAI_LIEU;
+    "2 doi so sai. --add-match, --recount: 0 da ghi (hoac khong can sua), 1 khong ghi "
+    "gi.\n" GIAIDAU_TAI_LIEU;
 #undef GIAIDAU_TAI_LIEU
 
 // --check: loads the file at `duongDan` as choice 1 would and prints what came of it and every

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <new>
 
 #include "records/DoiBong.h"
 #include "records/KeHoachNap.h"
 #include "records/KiemTraGiaiDau.h"
+#include "table/GhiChu.h"
 #include "text/HienThi.h"
 #include "tournament/QuanLyGiai.h"
 
@@ -264,6 +266,21 @@ std::pair<std::size_t, std::size_t> DemLai::ViTriSo(std::string_view dong) {
   const std::size_t chuSo = den;
   while (den < dong.size() && dong[den] >= '0' && dong[den] <= '9') ++den;
   return den == chuSo ? std::make_pair(tu, std::size_t{0}) : std::make_pair(tu, den - tu);
+}
+
+void DemLai::GhiGoiY(std::string_view noiDung, std::size_t daDocDen, std::string_view tenTep,
+                     std::ostream& ra) {
+  // A file that loads is counted again only when something follows its last match: a load
+  // costs no second pass.
+  const std::string_view conLai = noiDung.substr(std::min(daDocDen, noiDung.size()));
+  if (conLai.find_first_not_of(" \t\r\n") == std::string_view::npos) return;
+  try {
+    if (!SuaDuoc(noiDung)) return;
+    GhiChu(ra, "Goi y: chi sai o dong so dem; \"giaidau --recount " + std::string(tenTep) +
+                   "\" dem lai va sua giup (tren Windows: bam dup \"Kiem tra GiaiDau.cmd\")\n");
+  } catch (const std::bad_alloc&) {
+    // A hint only: the refusal or the warnings have said what matters.
+  }
 }
 
 DemLai::KetQua DemLai::Tinh(std::string_view noiDung) {

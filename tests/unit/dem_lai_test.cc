@@ -3,6 +3,7 @@
 // place cannot be told change nothing and are named.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -242,6 +243,36 @@ TEST(DemLai, ARecountAfterWhichTheFileIsStillRefusedWritesNothing) {
   std::string nhieu = "1\nA#B#C\n0\n1\n";
   for (int i = 0; i < 101; ++i) nhieu += "01/09/23#San A#A#A#2#1\n";
   EXPECT_EQ(DemLai::TrangThai::kVanLoi, DemLai::Tinh(nhieu).trangThai);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DemLai, TheHintOnlyWhereTheRecountWouldMakeTheFileLoad) {
+  const std::string goiY =
+      "Goi y: chi sai o dong so dem; \"giaidau --recount GiaiDau.txt\" dem lai va sua giup (tren "
+      "Windows: bam dup \"Kiem tra GiaiDau.cmd\")\n";
+  const std::string khongThua = "1\nA#B#C\n0\n1\n01/09/23#S#A#A#1#0\n";
+  const std::string thua = khongThua + "\n02/09/23#S#A#A#2#0\n";
+  const struct {
+    const char* ten;
+    std::string noiDung;
+    std::size_t daDocDen;
+    std::string ra;
+  } cases[] = {
+      {"refused, a squad count one short", "1\nA#B#C\n0\nAn#1#VN#01/01/08#1m7#HV#60\n0\n", 0, goiY},
+      {"refused, not for its counts", "x\n", 0, ""},
+      {"loaded, nothing after its last match", khongThua, khongThua.size(), ""},
+      {"loaded, blank lines after its last match", khongThua + "\n \n", khongThua.size(), ""},
+      {"loaded, a match after the last one counted", thua, khongThua.size(), goiY},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ten);
+    std::ostringstream ra;
+    DemLai::GhiGoiY(c.noiDung, c.daDocDen, "GiaiDau.txt", ra);
+    EXPECT_EQ(c.ra, ra.str());
+  }
 }
 
 }  // namespace
