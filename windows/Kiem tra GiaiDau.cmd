@@ -22,7 +22,7 @@ set ket_qua=%ERRORLEVEL%
 popd
 echo.
 if %ket_qua%==0 echo Ket qua: file GiaiDau.txt doc duoc, khong co canh bao.
-if %ket_qua%==1 echo Ket qua: xem cac dong o tren, sua file GiaiDau.txt roi chay lai. Cach sua: HUONG-DAN.txt, muc 6.
+if %ket_qua%==1 echo Ket qua: xem cac dong o tren, sua file GiaiDau.txt roi chay lai. Cach sua: HUONG-DAN.txt, muc 7.
 if %ket_qua%==9009 echo Ket qua: khong chay duoc giaidau.exe, file nay phai nam canh giaidau.exe.
 echo Nhan phim bat ky de dong cua so nay.
 pause >nul

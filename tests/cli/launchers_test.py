@@ -124,7 +124,7 @@ def main():
         finish(start(CHECK), CHECK + " on a refused file", b"\r\n", 1, [
             'Doc file GiaiDau.txt khong thanh cong: dong 1: so doi bong: khong phai so nguyen: "x"',
             "Ket qua: xem cac dong o tren, sua file GiaiDau.txt roi chay lai. "
-            "Cach sua: HUONG-DAN.txt, muc 6.",
+            "Cach sua: HUONG-DAN.txt, muc 7.",
             "Nhan phim bat ky de dong cua so nay.",
         ], [OFFER])
 
@@ -138,7 +138,7 @@ def main():
             "dong 3: so cau thu cua doi Hoang Anh Gia Lai: 27 -> 28",
             "Ghi cac thay doi tren vao file GiaiDau.txt? (c/k): Khong sua gi file GiaiDau.txt",
             "Ket qua: xem cac dong o tren, sua file GiaiDau.txt roi chay lai. "
-            "Cach sua: HUONG-DAN.txt, muc 6.",
+            "Cach sua: HUONG-DAN.txt, muc 7.",
         ])
         if read(folder, "GiaiDau.txt") != miscounted or os.path.exists(os.path.join(folder, BACKUP)):
             fail(CHECK + ": a declined recount changed the folder")
