@@ -18,6 +18,7 @@
 #include "text/VoHinh.h"
 #include "tournament/BangXepHang.h"
 #include "tournament/ChanDoanMoTep.h"
+#include "tournament/DemLai.h"
 #include "tournament/NgayThiDau.h"
 #include "tournament/QuanLyGiai.h"
 #include "tournament/ThemTranDau.h"
@@ -253,7 +254,11 @@ int NhapKetQua(HeThongTep& heThong, const std::string& duongDan, const Ngay& hom
   const auto giai = std::make_unique<QuanLyGiai>(heThong, duongDan, "output.TXT");
   const QuanLyGiai::KetQuaNap nap = giai->NapTep(duongDan);
   if (QuanLyGiai::GhiLoiNap(nap, ten, loi)) {
-    if (!nap.moDuoc) chandoanmotep::Ghi(heThong, duongDan, loi);
+    if (nap.moDuoc) {
+      DemLai::GhiGoiY(nap.noiDung.Xem(), 0, ten, loi);
+    } else {
+      chandoanmotep::Ghi(heThong, duongDan, loi);
+    }
     return 1;
   }
   const std::string_view noiDung = nap.noiDung.Xem();

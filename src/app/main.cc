@@ -22,6 +22,7 @@
 #include "tournament/BangXepHang.h"
 #include "tournament/CanhBao.h"
 #include "tournament/ChanDoanMoTep.h"
+#include "tournament/DemLai.h"
 #include "tournament/QuanLyGiai.h"
 #include "tournament/TrangHtml.h"
 
@@ -87,9 +88,14 @@ int KiemTraTep(const std::string& duongDan) {
       canhbao::GhiTomTat(canhBao, tenTep, std::cout);
       canhbao::GhiCanhBao(canhBao, SIZE_MAX, std::cout);
       khongCanhBao = canhBao.KhongCanhBao();
+      std::cout << std::flush;
+      DemLai::GhiGoiY(ketQua.noiDung.Xem(), ketQua.keHoach.viTriDocXong, tenTep, std::cerr);
     } else if (!ketQua.moDuoc) {
       std::cout << std::flush;
       chandoanmotep::Ghi(HeThongTep::CuaMay(), duongDan, std::cerr);
+    } else {
+      std::cout << std::flush;
+      DemLai::GhiGoiY(ketQua.noiDung.Xem(), 0, tenTep, std::cerr);
     }
   } catch (const std::bad_alloc&) {
     // The load refuses by itself; this is the rest of the check, its warnings above all.
@@ -112,11 +118,17 @@ int ThamSoSai(const std::string& thamSo) {
 std::optional<QuanLyGiai::KetQuaNap> NapChoCheDo(const std::string& duongDan) {
   const auto giai = std::make_unique<QuanLyGiai>(HeThongTep::CuaMay(), duongDan, "output.TXT");
   QuanLyGiai::KetQuaNap ketQua = giai->NapTep(duongDan);
-  if (QuanLyGiai::GhiLoiNap(ketQua, hienthi::GiaTri(duongDan), std::cerr)) {
-    if (!ketQua.moDuoc) chandoanmotep::Ghi(HeThongTep::CuaMay(), duongDan, std::cerr);
+  const std::string tenTep = hienthi::GiaTri(duongDan);
+  if (QuanLyGiai::GhiLoiNap(ketQua, tenTep, std::cerr)) {
+    if (!ketQua.moDuoc) {
+      chandoanmotep::Ghi(HeThongTep::CuaMay(), duongDan, std::cerr);
+    } else {
+      DemLai::GhiGoiY(ketQua.noiDung.Xem(), 0, tenTep, std::cerr);
+    }
     return std::nullopt;
   }
   canhbao::GhiCanhBao(ketQua.TimCanhBao(), canhbao::kSoCanhBaoToiDa, std::cerr);
+  DemLai::GhiGoiY(ketQua.noiDung.Xem(), ketQua.keHoach.viTriDocXong, tenTep, std::cerr);
   return ketQua;
 }
 

@@ -17,6 +17,7 @@
 #include "table/KhoiBang.h"
 #include "text/SoSanhTen.h"
 #include "tournament/ChanDoanMoTep.h"
+#include "tournament/DemLai.h"
 #include "tournament/GoiYTimKiem.h"
 #include "tournament/TiLe.h"
 #include "tournament/TinhDiem.h"
@@ -205,10 +206,13 @@ bool QuanLyGiai::GhiLoiNap(const KetQuaNap& ketQua, std::string_view tenTep, std
 void QuanLyGiai::NhapDanhSachDoiBongVaTranDauTuFile(std::ostream& ra, std::ostream& canhBao) {
   const KetQuaNap ketQua = NapTep(tenTepGiaiDau);
   if (GhiLoiNap(ketQua, "GiaiDau.txt", ra)) {
-    if (ketQua.moDuoc) return;
     // Two streams to one console: the failure line must show first.
     ra.flush();
-    chandoanmotep::Ghi(*heThongTep, tenTepGiaiDau, canhBao);
+    if (ketQua.moDuoc) {
+      DemLai::GhiGoiY(ketQua.noiDung.Xem(), 0, "GiaiDau.txt", canhBao);
+    } else {
+      chandoanmotep::Ghi(*heThongTep, tenTepGiaiDau, canhBao);
+    }
     canhBao.flush();
     return;
   }
@@ -219,6 +223,7 @@ void QuanLyGiai::NhapDanhSachDoiBongVaTranDauTuFile(std::ostream& ra, std::ostre
   // Two streams to one console: the success line must show first.
   ra.flush();
   canhbao::GhiCanhBao(xet, canhbao::kSoCanhBaoToiDa, canhBao);
+  DemLai::GhiGoiY(ketQua.noiDung.Xem(), ketQua.keHoach.viTriDocXong, "GiaiDau.txt", canhBao);
   canhBao.flush();
 }
 

@@ -105,7 +105,7 @@ for mode in --standings --html --add-match; do
 done
 what="choice 1 on a file the recount fixes"
 answer '1\n0\n'
-has stdout "$refusal"
+has stdout "Nhap lua chon: $refusal"
 printf '%s\n' "$hint" >"$out/expected"
 same "$out/expected" "$out/stderr"
 what="--check on a file the recount cannot fix"
