@@ -255,7 +255,7 @@ int NhapKetQua(HeThongTep& heThong, const std::string& duongDan, const Ngay& hom
   const QuanLyGiai::KetQuaNap nap = giai->NapTep(duongDan);
   if (QuanLyGiai::GhiLoiNap(nap, ten, loi)) {
     if (nap.moDuoc) {
-      DemLai::GhiGoiY(nap.noiDung.Xem(), 0, ten, loi);
+      DemLai::GhiGoiY(nap.noiDung.Xem(), ten, loi);
     } else {
       chandoanmotep::Ghi(heThong, duongDan, loi);
     }

@@ -88,14 +88,12 @@ int KiemTraTep(const std::string& duongDan) {
       canhbao::GhiTomTat(canhBao, tenTep, std::cout);
       canhbao::GhiCanhBao(canhBao, SIZE_MAX, std::cout);
       khongCanhBao = canhBao.KhongCanhBao();
-      std::cout << std::flush;
-      DemLai::GhiGoiY(ketQua.noiDung.Xem(), ketQua.keHoach.viTriDocXong, tenTep, std::cerr);
     } else if (!ketQua.moDuoc) {
       std::cout << std::flush;
       chandoanmotep::Ghi(HeThongTep::CuaMay(), duongDan, std::cerr);
     } else {
       std::cout << std::flush;
-      DemLai::GhiGoiY(ketQua.noiDung.Xem(), 0, tenTep, std::cerr);
+      DemLai::GhiGoiY(ketQua.noiDung.Xem(), tenTep, std::cerr);
     }
   } catch (const std::bad_alloc&) {
     // The load refuses by itself; this is the rest of the check, its warnings above all.
@@ -123,12 +121,11 @@ std::optional<QuanLyGiai::KetQuaNap> NapChoCheDo(const std::string& duongDan) {
     if (!ketQua.moDuoc) {
       chandoanmotep::Ghi(HeThongTep::CuaMay(), duongDan, std::cerr);
     } else {
-      DemLai::GhiGoiY(ketQua.noiDung.Xem(), 0, tenTep, std::cerr);
+      DemLai::GhiGoiY(ketQua.noiDung.Xem(), tenTep, std::cerr);
     }
     return std::nullopt;
   }
   canhbao::GhiCanhBao(ketQua.TimCanhBao(), canhbao::kSoCanhBaoToiDa, std::cerr);
-  DemLai::GhiGoiY(ketQua.noiDung.Xem(), ketQua.keHoach.viTriDocXong, tenTep, std::cerr);
   return ketQua;
 }
 

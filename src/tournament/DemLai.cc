@@ -268,12 +268,7 @@ std::pair<std::size_t, std::size_t> DemLai::ViTriSo(std::string_view dong) {
   return den == chuSo ? std::make_pair(tu, std::size_t{0}) : std::make_pair(tu, den - tu);
 }
 
-void DemLai::GhiGoiY(std::string_view noiDung, std::size_t daDocDen, std::string_view tenTep,
-                     std::ostream& ra) {
-  // A file that loads is counted again only when something follows its last match: a load
-  // costs no second pass.
-  const std::string_view conLai = noiDung.substr(std::min(daDocDen, noiDung.size()));
-  if (conLai.find_first_not_of(" \t\r\n") == std::string_view::npos) return;
+void DemLai::GhiGoiY(std::string_view noiDung, std::string_view tenTep, std::ostream& ra) {
   try {
     if (!SuaDuoc(noiDung)) return;
     GhiChu(ra, "Goi y: chi sai o dong so dem; \"giaidau --recount " + std::string(tenTep) +

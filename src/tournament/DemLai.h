@@ -58,13 +58,9 @@ class DemLai {
     return Tinh(noiDung).trangThai == TrangThai::kSua;
   }
 
-  // When the recount would make the text `noiDung` of the file `tenTep` (as a message shows it)
-  // load with the counts it should have, writes one line on `ra` that says so. `daDocDen` is
-  // where the text the load did not read begins (KeHoachNap::viTriDocXong) for a file that
-  // loaded, and 0 for one refused: a file that loaded with nothing after its last match is not
-  // counted again. Writes nothing when memory runs out.
-  static void GhiGoiY(std::string_view noiDung, std::size_t daDocDen, std::string_view tenTep,
-                      std::ostream& ra);
+  // When the recount would make the refused text `noiDung` of the file `tenTep` (as a message
+  // shows it) load, writes one line on `ra` that says so. Writes nothing when memory runs out.
+  static void GhiGoiY(std::string_view noiDung, std::string_view tenTep, std::ostream& ra);
 };
 
 #endif  // GIAIDAU_TOURNAMENT_DEMLAI_H_

@@ -209,7 +209,7 @@ void QuanLyGiai::NhapDanhSachDoiBongVaTranDauTuFile(std::ostream& ra, std::ostre
     // Two streams to one console: the failure line must show first.
     ra.flush();
     if (ketQua.moDuoc) {
-      DemLai::GhiGoiY(ketQua.noiDung.Xem(), 0, "GiaiDau.txt", canhBao);
+      DemLai::GhiGoiY(ketQua.noiDung.Xem(), "GiaiDau.txt", canhBao);
     } else {
       chandoanmotep::Ghi(*heThongTep, tenTepGiaiDau, canhBao);
     }
@@ -223,7 +223,6 @@ void QuanLyGiai::NhapDanhSachDoiBongVaTranDauTuFile(std::ostream& ra, std::ostre
   // Two streams to one console: the success line must show first.
   ra.flush();
   canhbao::GhiCanhBao(xet, canhbao::kSoCanhBaoToiDa, canhBao);
-  DemLai::GhiGoiY(ketQua.noiDung.Xem(), ketQua.keHoach.viTriDocXong, "GiaiDau.txt", canhBao);
   canhBao.flush();
 }
 

@@ -249,28 +249,21 @@ TEST(DemLai, ARecountAfterWhichTheFileIsStillRefusedWritesNothing) {
 
 namespace {
 
-TEST(DemLai, TheHintOnlyWhereTheRecountWouldMakeTheFileLoad) {
-  const std::string goiY =
-      "Goi y: chi sai o dong so dem; \"giaidau --recount GiaiDau.txt\" dem lai va sua giup (tren "
-      "Windows: bam dup \"Kiem tra GiaiDau.cmd\")\n";
-  const std::string khongThua = "1\nA#B#C\n0\n1\n01/09/23#S#A#A#1#0\n";
-  const std::string thua = khongThua + "\n02/09/23#S#A#A#2#0\n";
+TEST(DemLai, TheHintOnlyWhereTheRecountWouldMakeTheRefusedFileLoad) {
   const struct {
-    const char* ten;
-    std::string noiDung;
-    std::size_t daDocDen;
-    std::string ra;
+    const char* noiDung;
+    const char* ra;
   } cases[] = {
-      {"refused, a squad count one short", "1\nA#B#C\n0\nAn#1#VN#01/01/08#1m7#HV#60\n0\n", 0, goiY},
-      {"refused, not for its counts", "x\n", 0, ""},
-      {"loaded, nothing after its last match", khongThua, khongThua.size(), ""},
-      {"loaded, blank lines after its last match", khongThua + "\n \n", khongThua.size(), ""},
-      {"loaded, a match after the last one counted", thua, khongThua.size(), goiY},
+      {"1\nA#B#C\n0\nAn#1#VN#01/01/08#1m7#HV#60\n0\n",
+       "Goi y: chi sai o dong so dem; \"giaidau --recount GiaiDau.txt\" dem lai va sua giup (tren "
+       "Windows: bam dup \"Kiem tra GiaiDau.cmd\")\n"},
+      {"x\n", ""},
+      {"1\nA#B#C\n1\nAn#1#VN#01/01/08#1m7#HV#sau muoi\n0\n", ""},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.ten);
+    SCOPED_TRACE(c.noiDung);
     std::ostringstream ra;
-    DemLai::GhiGoiY(c.noiDung, c.daDocDen, "GiaiDau.txt", ra);
+    DemLai::GhiGoiY(c.noiDung, "GiaiDau.txt", ra);
     EXPECT_EQ(c.ra, ra.str());
   }
 }
