@@ -12,13 +12,21 @@ bool LuuTepGiai(HeThongTep& heThong, const std::string& duongDan, std::string_vi
     GhiChu(loi, "Dang cho chuong trinh khac ghi xong trong thu muc cua file " + ten + "\n");
     loi.flush();
   };
-  const KetQuaGhiLai ketQua = GhiLaiTepDuLieu(heThong, duongDan, daDoc, noiDungMoi, khiCho);
-  // The previous version's name as the user sees it beside the file: a link's own folder is
-  // not where it is, but its name is the one to look for.
-  const std::string banTruoc = "\"" + hienthi::GiaTri(TenTrongThuMuc(TenBanTruoc(duongDan))) + "\"";
+  std::string duongDanBanTruoc = TenBanTruoc(duongDan);
+  const KetQuaGhiLai ketQua =
+      GhiLaiTepDuLieu(heThong, duongDan, daDoc, noiDungMoi, khiCho, &duongDanBanTruoc);
+  // Beside the file as the user named it, its name says where it is; beside a link's target,
+  // elsewhere, the path must.
+  const auto phanThuMuc = [](std::string_view p) {
+    return p.substr(0, p.size() - TenTrongThuMuc(p).size());
+  };
+  const std::string_view tenBanTruoc = TenTrongThuMuc(duongDanBanTruoc);
+  const bool canhTep = phanThuMuc(duongDanBanTruoc) == phanThuMuc(duongDan);
+  const std::string banTruoc =
+      "\"" + (canhTep ? hienthi::GiaTri(tenBanTruoc) : hienthi::DuongDan(duongDanBanTruoc)) + "\"";
   if (ketQua == KetQuaGhiLai::kDaGhi) {
     GhiChu(ra, "Da ghi file " + ten + "; ban truoc do duoc giu trong file " + banTruoc +
-                   " cung thu muc\n");
+                   (canhTep ? " cung thu muc\n" : "\n"));
     return true;
   }
   std::string lyDo;

@@ -289,7 +289,7 @@ bool LaBanTruoc(std::string_view duongDan) {
 
 KetQuaGhiLai GhiLaiTepDuLieu(HeThongTep& heThong, const std::string& duongDan,
                              std::string_view daDoc, std::string_view noiDungMoi,
-                             const std::function<void()>& khiCho) {
+                             const std::function<void()>& khiCho, std::string* banTruoc) {
   std::unique_ptr<KhoaThuMuc> khoa;
   LoaiDuongDan loai = LoaiDuongDan::kKhac;
   std::string dich;
@@ -301,6 +301,8 @@ KetQuaGhiLai GhiLaiTepDuLieu(HeThongTep& heThong, const std::string& duongDan,
     case KetQuaKhoaDich::kKhongGhiDuoc:
       return KetQuaGhiLai::kKhongDuocGhi;
   }
+  const std::string tenBanTruoc = TenBanTruoc(dich);
+  if (banTruoc != nullptr) *banTruoc = tenBanTruoc;
   // Removed or moved away since it was read.
   if (loai == LoaiDuongDan::kKhongCo) return KetQuaGhiLai::kDaThayDoi;
   if (!heThong.DuocGhi(dich)) return KetQuaGhiLai::kKhongDuocGhi;
@@ -315,7 +317,7 @@ KetQuaGhiLai GhiLaiTepDuLieu(HeThongTep& heThong, const std::string& duongDan,
   // A stop finds the file as it was, with or without its previous version renewed, or the new
   // file with the old one beside it.
   const std::unique_ptr<HoanDung> hoan = heThong.HoanLenhDung();
-  if (ThayQuaTepTam(heThong, TenBanTruoc(dich), &dich, nullptr, daDoc) != KetQuaThay::kDaThay) {
+  if (ThayQuaTepTam(heThong, tenBanTruoc, &dich, nullptr, daDoc) != KetQuaThay::kDaThay) {
     return KetQuaGhiLai::kLoiBanTruoc;
   }
   switch (ThayQuaTepTam(heThong, dich, &dich, nullptr, noiDungMoi)) {

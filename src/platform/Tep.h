@@ -107,11 +107,13 @@ enum class KetQuaGhiLai {
 // GhiBaoCao replaces a report (a new file beside it, on disk, then renamed, under the folder's
 // lock with stops held back; a link stays and its target is replaced), but only while the file
 // still holds exactly `daDoc`, which is read again under the lock; and `daDoc` is first kept as
-// the previous version, replacing an older one. On any result but kDaGhi the data file is as it
-// was. `khiCho` as for GhiBaoCao. Throws std::bad_alloc when the file cannot be read again for
-// want of memory, having changed nothing.
+// the previous version, replacing an older one, beside the file replaced (a link's target):
+// `*banTruoc`, if given, gets its path once the lock is held. On any result but kDaGhi the data
+// file is as it was. `khiCho` as for GhiBaoCao. Throws std::bad_alloc when the file cannot be read
+// again for want of memory, having changed nothing.
 KetQuaGhiLai GhiLaiTepDuLieu(HeThongTep& heThong, const std::string& duongDan,
                              std::string_view daDoc, std::string_view noiDungMoi,
-                             const std::function<void()>& khiCho = nullptr);
+                             const std::function<void()>& khiCho = nullptr,
+                             std::string* banTruoc = nullptr);
 
 #endif  // GIAIDAU_PLATFORM_TEP_H_

@@ -50,6 +50,19 @@ TEST_F(DemLaiTepTest, EachChangeIsShownAndWrittenOnceConfirmed) {
   EXPECT_EQ(kSai, heThong_.muc["GiaiDau (ban truoc).txt"].noiDung);
 }
 
+TEST_F(DemLaiTepTest, ThroughALinkThePreviousVersionIsBesideTheTargetAndSaidSo) {
+  heThong_.lienKet["GiaiDau.txt"] = "lop/giai.txt";
+  heThong_.muc["lop/giai.txt"].noiDung = kSai;
+  std::istringstream vao("c\n");
+  EXPECT_EQ(0, DemLaiTep(heThong_, "GiaiDau.txt", vao, ra_, loi_));
+  EXPECT_NE(std::string::npos,
+            ra_.str().find("Da ghi file GiaiDau.txt; ban truoc do duoc giu trong file "
+                           "\"lop/giai (ban truoc).txt\"\n"))
+      << ra_.str();
+  EXPECT_EQ(kDung, heThong_.muc["lop/giai.txt"].noiDung);
+  EXPECT_EQ(kSai, heThong_.muc["lop/giai (ban truoc).txt"].noiDung);
+}
+
 TEST_F(DemLaiTepTest, DeclinedOrEndedOrOnlyShownWritesNothing) {
   EXPECT_EQ(1, Chay(kSai, "k\n"));
   EXPECT_NE(std::string::npos, ra_.str().find("(c/k): Khong sua gi file GiaiDau.txt\n"));

@@ -55,7 +55,10 @@ TEST_F(GhiLaiTepDuLieuTest, TheNewTextTakesThePlaceAndTheTextReadIsKeptBesideIt)
 
 TEST_F(GhiLaiTepDuLieuTest, ALinkStaysAndItsTargetIsRewrittenWithThePreviousVersionBesideIt) {
   heThong_.lienKet["GiaiDau.txt"] = "lop/GiaiDau.txt";
-  EXPECT_EQ(KetQuaGhiLai::kDaGhi, GhiLaiTepDuLieu(heThong_, "GiaiDau.txt", kCu, kMoi));
+  std::string banTruoc;
+  EXPECT_EQ(KetQuaGhiLai::kDaGhi,
+            GhiLaiTepDuLieu(heThong_, "GiaiDau.txt", kCu, kMoi, nullptr, &banTruoc));
+  EXPECT_EQ("lop/GiaiDau (ban truoc).txt", banTruoc);
   EXPECT_EQ(kMoi, NoiDung("lop/GiaiDau.txt"));
   EXPECT_EQ(kCu, NoiDung("lop/GiaiDau (ban truoc).txt"));
   EXPECT_EQ("lop/GiaiDau.txt", heThong_.lienKet["GiaiDau.txt"]);

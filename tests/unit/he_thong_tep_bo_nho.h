@@ -73,7 +73,9 @@ class HeThongTepBoNho : public HeThongTep {
   }
 
   std::unique_ptr<TepDoc> MoDeDoc(const std::string& duongDan, std::uint64_t* kichThuoc) override {
-    const auto it = muc.find(duongDan);
+    // Opened through a link, as a system opens a file.
+    const auto lien = lienKet.find(duongDan);
+    const auto it = muc.find(lien != lienKet.end() ? lien->second : duongDan);
     if (it == muc.end() || !it->second.laTep) return nullptr;
     *kichThuoc = it->second.kichThuocBao.value_or(it->second.noiDung.size());
     return std::make_unique<TepDocBoNho>(it->second.noiDung);
