@@ -8,7 +8,7 @@
 #include "text/HienThi.h"
 #include "tournament/ChanDoanMoTep.h"
 #include "tournament/DemLai.h"
-#include "tournament/QuanLyGiai.h"
+#include "tournament/NapTepGiaiDau.h"
 
 namespace {
 
@@ -28,9 +28,9 @@ int DemLaiTep(HeThongTep& heThong, const std::string& duongDan, std::istream& va
     case KetQuaDoc::kDaDoc:
       break;
     case KetQuaDoc::kKhongMoDuoc: {
-      QuanLyGiai::KetQuaNap khongMo;
+      NapTepGiaiDau::KetQua khongMo;
       khongMo.moDuoc = false;
-      QuanLyGiai::GhiLoiNap(khongMo, ten, ra);
+      NapTepGiaiDau::GhiTuChoi(khongMo, ten, ra);
       ra.flush();
       chandoanmotep::Ghi(heThong, duongDan, loi);
       return 1;

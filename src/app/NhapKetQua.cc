@@ -4,23 +4,23 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "app/HoiDap.h"
 #include "app/LuuTepGiai.h"
-#include "records/DoiBong.h"
-#include "records/KiemTraGiaiDau.h"
+#include "records/TepGiaiDau.h"
 #include "table/GhiChu.h"
 #include "text/HienThi.h"
 #include "text/KhacBietTen.h"
-#include "text/SoSanhTen.h"
 #include "text/Utf8.h"
 #include "text/VoHinh.h"
 #include "tournament/BangXepHang.h"
 #include "tournament/ChanDoanMoTep.h"
+#include "tournament/CungDoi.h"
 #include "tournament/DemLai.h"
+#include "tournament/NapTepGiaiDau.h"
 #include "tournament/NgayThiDau.h"
-#include "tournament/QuanLyGiai.h"
 #include "tournament/ThemTranDau.h"
 
 namespace {
@@ -54,9 +54,9 @@ std::string LoiTruong(std::string_view chu, std::string_view tenTruong) {
 // The conversation over one loaded file.
 class HoiTran {
  public:
-  HoiTran(HoiDap* hoiDap, std::string_view noiDung, const KeHoachNap& keHoach, const Ngay& homNay)
-      : hoiDap_(*hoiDap), noiDung_(noiDung), keHoach_(keHoach), homNay_(homNay) {
-    for (const DongDoiBong& doi : keHoach.doiBong) tenDoi_.push_back(doi.truong.Truong(noiDung, 0));
+  HoiTran(HoiDap* hoiDap, const TepGiaiDau& tep, const Ngay& homNay)
+      : hoiDap_(*hoiDap), tep_(tep), homNay_(homNay) {
+    for (std::size_t i = 0; i < tep.SoDoiBong(); ++i) tenDoi_.push_back(tep.DoiThu(i).ten);
   }
 
   const std::vector<std::string_view>& TenDoi() const { return tenDoi_; }
@@ -103,7 +103,7 @@ class HoiTran {
       if (tenDoi_[i] == chu) return i;
     }
     for (std::size_t i = 0; i < tenDoi_.size(); ++i) {
-      if (sosanh::CungTen(tenDoi_[i], chu)) return i;
+      if (cungdoi::TheoTen(tenDoi_[i], chu)) return i;
     }
     std::vector<KhacBietTen> ungVien;
     ungVien.reserve(tenDoi_.size());
@@ -141,7 +141,7 @@ class HoiTran {
         continue;
       }
       // A name listed twice is one team, as the standings count it.
-      if (khac && sosanh::CungTen(tenDoi_[*doi], tenDoi_[*khac])) {
+      if (khac && cungdoi::TheoTen(tenDoi_[*doi], tenDoi_[*khac])) {
         hoiDap_.Noi("Doi 2 phai khac doi 1 (" + Ten(tenDoi_[*khac]) + ")\n");
         continue;
       }
@@ -152,9 +152,8 @@ class HoiTran {
 
   std::optional<std::string> HoiNgay() {
     const ngaythidau::KieuNam kieu =
-        keHoach_.tranDau.empty()
-            ? ngaythidau::KieuNam::kHaiSo
-            : ngaythidau::KieuCua(keHoach_.tranDau.back().truong.Truong(noiDung_, 0));
+        tep_.SoTranDau() == 0 ? ngaythidau::KieuNam::kHaiSo
+                              : ngaythidau::KieuCua(tep_.TranThu(tep_.SoTranDau() - 1).ngay);
     const std::string homNay = ngaythidau::Viet(homNay_, kieu);
     for (;;) {
       const std::optional<std::string> traLoi =
@@ -170,9 +169,9 @@ class HoiTran {
 
   std::optional<std::string> HoiSan() {
     const std::optional<std::string_view> sanCu =
-        keHoach_.tranDau.empty()
+        tep_.SoTranDau() == 0
             ? std::nullopt
-            : std::optional<std::string_view>(keHoach_.tranDau.back().truong.Truong(noiDung_, 1));
+            : std::optional<std::string_view>(tep_.TranThu(tep_.SoTranDau() - 1).san);
     const std::string cauHoi =
         sanCu ? "San thi dau (Enter: " + hienthi::GiaTri(*sanCu) + "): " : "San thi dau: ";
     for (;;) {
@@ -206,8 +205,7 @@ class HoiTran {
   }
 
   HoiDap& hoiDap_;
-  std::string_view noiDung_;
-  const KeHoachNap& keHoach_;
+  const TepGiaiDau& tep_;
   Ngay homNay_;
   std::vector<std::string_view> tenDoi_;
 };
@@ -215,7 +213,7 @@ class HoiTran {
 // The line of the team named `ten` in `bang`.
 const BangXepHang::Hang* HangCua(const BangXepHang& bang, std::string_view ten) {
   for (const BangXepHang::Hang& hang : bang.CacHang()) {
-    if (sosanh::CungTen(bang.TenDoi(hang.doi), ten)) return &hang;
+    if (cungdoi::TheoTen(bang.TenDoi(hang.doi), ten)) return &hang;
   }
   return nullptr;
 }
@@ -251,25 +249,23 @@ bool CungNgay(std::string_view a, std::string_view b) {
 int NhapKetQua(HeThongTep& heThong, const std::string& duongDan, const Ngay& homNay,
                std::istream& vao, std::ostream& ra, std::ostream& loi) {
   const std::string ten = hienthi::GiaTri(duongDan);
-  const auto giai = std::make_unique<QuanLyGiai>(heThong, duongDan, "output.TXT");
-  const QuanLyGiai::KetQuaNap nap = giai->NapTep(duongDan);
-  if (QuanLyGiai::GhiLoiNap(nap, ten, loi)) {
-    if (nap.moDuoc) {
-      DemLai::GhiGoiY(nap.noiDung.Xem(), ten, loi);
-    } else {
+  const NapTepGiaiDau::KetQua nap = NapTepGiaiDau::Nap(heThong, duongDan);
+  if (NapTepGiaiDau::GhiTuChoi(nap, ten, loi)) {
+    if (!nap.moDuoc) {
       chandoanmotep::Ghi(heThong, duongDan, loi);
+    } else if (nap.loi) {
+      DemLai::GhiGoiYChoTep(heThong, duongDan, ten, loi);
     }
     return 1;
   }
-  const std::string_view noiDung = nap.noiDung.Xem();
-  const KeHoachNap& keHoach = nap.keHoach;
-  if (keHoach.tranDau.size() >= static_cast<std::size_t>(QuanLyGiai::kSoTranDauToiDa)) {
-    GhiChu(loi, "File " + ten + " da co " + std::to_string(keHoach.tranDau.size()) +
+  const TepGiaiDau& tep = *nap.tep;
+  if (tep.SoTranDau() >= static_cast<std::size_t>(NapTepGiaiDau::kSucChua.soTranDau)) {
+    GhiChu(loi, "File " + ten + " da co " + std::to_string(tep.SoTranDau()) +
                     " tran dau, so tran toi da: khong them duoc tran nao nua\n");
     return 1;
   }
   HoiDap hoiDap(vao, ra);
-  HoiTran hoiTran(&hoiDap, noiDung, keHoach, homNay);
+  HoiTran hoiTran(&hoiDap, tep, homNay);
   if (hoiTran.TenDoi().size() < 2) {
     GhiChu(loi, "File " + ten + " co it hon hai doi bong: chua co tran dau nao de them\n");
     return 1;
@@ -284,31 +280,30 @@ int NhapKetQua(HeThongTep& heThong, const std::string& duongDan, const Ngay& hom
     GhiChu(ra, "\nHet du lieu vao truoc khi xac nhan. " + khongGhi);
     return 1;
   }
-  const std::string moi = ThemTranDau(noiDung, keHoach, *tran);
-  KeHoachNap keHoachMoi;
-  const SucChua sucChua{QuanLyGiai::kSoDoiBongToiDa, DoiBong::kSoCauThuToiDa,
-                        QuanLyGiai::kSoTranDauToiDa};
-  if (const auto loiMoi = KiemTraGiaiDau::LapKeHoach(moi, sucChua, &keHoachMoi)) {
+  const std::string moi = ThemTranDau(tep, *tran);
+  std::variant<TepGiaiDau, LoiDoc> kiemTra = TepGiaiDau::KiemTra(moi, NapTepGiaiDau::kSucChua);
+  if (const LoiDoc* loiMoi = std::get_if<LoiDoc>(&kiemTra)) {
     // Every answer was checked: this would be a fault of the program, said rather than written.
     GhiChu(loi, "Tran moi lam file khong doc duoc: dong " + std::to_string(loiMoi->dong) + ": " +
                     loiMoi->lyDo + "\n" + khongGhi);
     return 1;
   }
+  const TepGiaiDau& tepMoi = std::get<TepGiaiDau>(kiemTra);
   GhiChu(ra, "\nDong se them vao file " + ten + ":\n  " + hienthi::GiaTri(tran->Dong()) + "\n");
-  const BangXepHang truoc = BangXepHang::TuKeHoach(noiDung, keHoach);
-  const BangXepHang sau = BangXepHang::TuKeHoach(moi, keHoachMoi);
+  const BangXepHang truoc = BangXepHang::TuTep(tep);
+  const BangXepHang sau = BangXepHang::TuTep(tepMoi);
   GhiChu(ra, "Xep hang truoc -> sau khi them:\n" + XepHang(truoc, sau, tran->doi1) +
                  XepHang(truoc, sau, tran->doi2));
-  for (const DongTranDau& cu : keHoach.tranDau) {
-    const std::string_view doi1 = cu.truong.Truong(noiDung, 2);
-    const std::string_view doi2 = cu.truong.Truong(noiDung, 3);
-    const bool cungDoi = (sosanh::CungTen(doi1, tran->doi1) && sosanh::CungTen(doi2, tran->doi2)) ||
-                         (sosanh::CungTen(doi1, tran->doi2) && sosanh::CungTen(doi2, tran->doi1));
-    if (cungDoi && CungNgay(cu.truong.Truong(noiDung, 0), tran->ngay)) {
-      const std::string_view dong = noiDung.substr(
-          cu.truong.batDau, noiDung.find_first_of("\r\n", cu.truong.batDau) - cu.truong.batDau);
+  for (std::size_t k = 0; k < tep.SoTranDau(); ++k) {
+    const TepGiaiDau::Tran cu = tep.TranThu(k);
+    const bool cungDoi =
+        (cungdoi::TheoTen(cu.doi1, tran->doi1) && cungdoi::TheoTen(cu.doi2, tran->doi2)) ||
+        (cungdoi::TheoTen(cu.doi1, tran->doi2) && cungdoi::TheoTen(cu.doi2, tran->doi1));
+    if (cungDoi && CungNgay(cu.ngay, tran->ngay)) {
+      const TepGiaiDau::KhoangDong dong = *tep.KhoangCuaDong(cu.dong);
       GhiChu(ra, "Chu y: dong " + std::to_string(cu.dong) +
-                     " da co tran cung ngay, cung hai doi: " + Ten(dong) + "\n");
+                     " da co tran cung ngay, cung hai doi: " +
+                     Ten(tep.NoiDung().substr(dong.tu, dong.het - dong.tu)) + "\n");
     }
   }
   const std::optional<bool> dongY = hoiDap.XacNhan("Them tran nay vao file " + ten + "?");
@@ -320,5 +315,5 @@ int NhapKetQua(HeThongTep& heThong, const std::string& duongDan, const Ngay& hom
     GhiChu(ra, khongGhi);
     return 1;
   }
-  return LuuTepGiai(heThong, duongDan, noiDung, moi, ra, loi) ? 0 : 1;
+  return LuuTepGiai(heThong, duongDan, tep.NoiDung(), moi, ra, loi) ? 0 : 1;
 }

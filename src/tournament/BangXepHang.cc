@@ -11,6 +11,7 @@
 #include "table/KhoiBang.h"
 #include "text/DoRong.h"
 #include "text/SoSanhTen.h"
+#include "tournament/TinhDiem.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ constexpr std::string_view kCotXepHang[] = {"HANG", "TEN DOI BONG", "TRAN",     
 constexpr std::string_view kTieuDeKhongTinh = "\nCac tran dau khong duoc tinh:\n";
 constexpr std::string_view kCotKhongTinh[] = {"DONG", "TRAN", "DOI 1", "DOI 2", "LY DO"};
 
-// The place of the first listed team named `ten`, or kKhongCo.
+// The place of the first listed team named `ten` (cungdoi::TheoTen), or kKhongCo.
 std::size_t TimDoi(const std::vector<std::string_view>& tenDoi, std::string_view ten) {
   sosanh::TenTimKiem tim(ten);
   for (std::size_t i = 0; i < tenDoi.size(); ++i) {
@@ -35,12 +36,11 @@ void CongTran(BangXepHang::Hang* doi, std::int32_t banThang, std::int32_t banThu
   ++doi->soTran;
   doi->banThang += banThang;
   doi->banThua += banThua;
+  doi->diem += diem::DiemTran(banThang, banThua);
   if (banThang > banThua) {
     ++doi->thang;
-    doi->diem += 3;
   } else if (banThang == banThua) {
     ++doi->hoa;
-    doi->diem += 1;
   } else {
     ++doi->thua;
   }
@@ -51,20 +51,6 @@ bool TruocTheoDiem(const BangXepHang::Hang& a, const BangXepHang::Hang& b) {
   if (a.diem != b.diem) return a.diem > b.diem;
   if (a.HieuSo() != b.HieuSo()) return a.HieuSo() > b.HieuSo();
   return a.banThang > b.banThang;
-}
-
-std::string_view MoTa(BangXepHang::LyDo lyDo) {
-  switch (lyDo) {
-    case BangXepHang::LyDo::kDoi1KhongCo:
-      return "doi 1 khong co trong danh sach doi bong";
-    case BangXepHang::LyDo::kDoi2KhongCo:
-      return "doi 2 khong co trong danh sach doi bong";
-    case BangXepHang::LyDo::kHaiDoiKhongCo:
-      return "ca hai doi khong co trong danh sach doi bong";
-    case BangXepHang::LyDo::kCungMotDoi:
-      break;
-  }
-  return "doi 1 va doi 2 la mot doi";
 }
 
 // The goal difference with its sign: "+3", "0", "-2".
@@ -91,6 +77,22 @@ void ThemBang(const std::string_view* tieuDe, std::size_t soCot, const std::vect
 }
 
 }  // namespace
+
+std::string_view BangXepHang::MoTa(LyDo lyDo, KieuChu kieu) {
+  // Each reason in both spellings, side by side.
+  struct {
+    std::string_view khongDau;
+    std::string_view coDau;
+  } constexpr kMoTa[] = {
+      {"doi 1 khong co trong danh sach doi bong", "đội 1 không có trong danh sách đội bóng"},
+      {"doi 2 khong co trong danh sach doi bong", "đội 2 không có trong danh sách đội bóng"},
+      {"ca hai doi khong co trong danh sach doi bong",
+       "cả hai đội không có trong danh sách đội bóng"},
+      {"doi 1 va doi 2 la mot doi", "đội 1 và đội 2 là một đội"},
+  };
+  const auto& moTa = kMoTa[static_cast<std::size_t>(lyDo)];
+  return kieu == KieuChu::kKhongDau ? moTa.khongDau : moTa.coDau;
+}
 
 BangXepHang::BangXepHang(std::vector<std::string_view> tenDoi, std::vector<Tran> tranDau)
     : tenDoi_(std::move(tenDoi)), tranDau_(std::move(tranDau)) {
@@ -122,15 +124,15 @@ BangXepHang::BangXepHang(std::vector<std::string_view> tenDoi, std::vector<Tran>
   }
 }
 
-BangXepHang BangXepHang::TuKeHoach(std::string_view noiDung, const KeHoachNap& keHoach) {
+BangXepHang BangXepHang::TuTep(const TepGiaiDau& tep) {
   std::vector<std::string_view> tenDoi;
-  tenDoi.reserve(keHoach.doiBong.size());
-  for (const DongDoiBong& doi : keHoach.doiBong) tenDoi.push_back(doi.truong.Truong(noiDung, 0));
+  tenDoi.reserve(tep.SoDoiBong());
+  for (std::size_t i = 0; i < tep.SoDoiBong(); ++i) tenDoi.push_back(tep.DoiThu(i).ten);
   std::vector<Tran> tranDau;
-  tranDau.reserve(keHoach.tranDau.size());
-  for (const DongTranDau& tran : keHoach.tranDau) {
-    tranDau.push_back({tran.truong.Truong(noiDung, 2), tran.truong.Truong(noiDung, 3),
-                       tran.tiSoDoi1.giaTri, tran.tiSoDoi2.giaTri, tran.dong});
+  tranDau.reserve(tep.SoTranDau());
+  for (std::size_t k = 0; k < tep.SoTranDau(); ++k) {
+    const TepGiaiDau::Tran tran = tep.TranThu(k);
+    tranDau.push_back({tran.doi1, tran.doi2, tran.ban1, tran.ban2, tran.dong});
   }
   return BangXepHang(std::move(tenDoi), std::move(tranDau));
 }
@@ -153,7 +155,7 @@ void BangXepHang::Ghi(std::ostream& ra) const {
       const Tran& tran = tranDau_[k.tran];
       o.insert(o.end(),
                {std::to_string(tran.dong), std::to_string(k.tran + 1), std::string(tran.doi1),
-                std::string(tran.doi2), std::string(MoTa(k.lyDo))});
+                std::string(tran.doi2), std::string(MoTa(k.lyDo, KieuChu::kKhongDau))});
     }
     khoi.ThemNguyenVan(kTieuDeKhongTinh);
     ThemBang(kCotKhongTinh, std::size(kCotKhongTinh), o, khoi);

@@ -1,11 +1,11 @@
 // The league table of every team in the team list: what each played, won, drew and lost, its
-// goals and points (3 for a win, 1 for a draw, as the points table counts them), ranked by
-// points, then goal difference, then goals for. Teams equal on all three share a rank (1, 2, 2,
-// 4) and keep the list's order.
+// goals and points (diem::DiemTran, as the points table counts them), ranked by points, then goal
+// difference, then goals for. Teams equal on all three share a rank (1, 2, 2, 4) and keep the
+// list's order.
 //
 // A match counts when both its teams are in the list, named as the searches compare names
-// (the same text in another Unicode form is the same name), and are not one team. A name listed
-// twice is one team, the first: its matches go there, the second plays none.
+// (cungdoi::TheoTen: the same text in another Unicode form is the same name), and are not one
+// team. A name listed twice is one team, the first: its matches go there, the second plays none.
 #ifndef GIAIDAU_TOURNAMENT_BANGXEPHANG_H_
 #define GIAIDAU_TOURNAMENT_BANGXEPHANG_H_
 
@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "records/KeHoachNap.h"
+#include "records/TepGiaiDau.h"
 
 class BangXepHang {
  public:
@@ -49,6 +49,10 @@ class BangXepHang {
     kHaiDoiKhongCo,  // neither is
     kCungMotDoi,     // both names are one listed team
   };
+  // How a text is spelt: for the console, or with diacritics for the page.
+  enum class KieuChu { kKhongDau, kCoDau };
+  // Why a match did not count, as the table and the page say it.
+  static std::string_view MoTa(LyDo lyDo, KieuChu kieu);
 
   // A match that did not count, and why.
   struct TranKhongTinh {
@@ -60,8 +64,8 @@ class BangXepHang {
   // order. The names are views: what they view must outlive the table.
   BangXepHang(std::vector<std::string_view> tenDoi, std::vector<Tran> tranDau);
 
-  // The same for a checked file: the text `noiDung` and its plan.
-  static BangXepHang TuKeHoach(std::string_view noiDung, const KeHoachNap& keHoach);
+  // The same for the checked file `tep`, which must outlive the table.
+  static BangXepHang TuTep(const TepGiaiDau& tep);
 
   std::string_view TenDoi(std::size_t doi) const { return tenDoi_[doi]; }
   const Tran& TranDau(std::size_t tran) const { return tranDau_[tran]; }

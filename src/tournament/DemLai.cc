@@ -5,12 +5,13 @@
 #include <cstdint>
 #include <new>
 
-#include "records/DoiBong.h"
+#include "platform/Tep.h"
 #include "records/KeHoachNap.h"
 #include "records/KiemTraGiaiDau.h"
+#include "records/TepGiaiDau.h"
 #include "table/GhiChu.h"
 #include "text/HienThi.h"
-#include "tournament/QuanLyGiai.h"
+#include "tournament/NapTepGiaiDau.h"
 
 namespace {
 
@@ -245,17 +246,14 @@ std::optional<LoiDoc> BoDem::Doc() {
 
 // Whether `noiDung` loads; its refusal if not.
 std::optional<LoiDoc> LoiNap(std::string_view noiDung) {
-  const SucChua sucChua{QuanLyGiai::kSoDoiBongToiDa, DoiBong::kSoCauThuToiDa,
-                        QuanLyGiai::kSoTranDauToiDa};
   KeHoachNap keHoach;
-  return KiemTraGiaiDau::LapKeHoach(noiDung, sucChua, &keHoach);
+  return KiemTraGiaiDau::LapKeHoach(noiDung, NapTepGiaiDau::kSucChua, &keHoach);
 }
 
 }  // namespace
 
 std::string_view DemLai::XuongDong(std::string_view noiDung) {
-  const std::size_t lf = noiDung.find('\n');
-  return lf != std::string_view::npos && lf > 0 && noiDung[lf - 1] == '\r' ? "\r\n" : "\n";
+  return TepGiaiDau::KieuXuongDongCua(noiDung) == TepGiaiDau::XuongDong::kCRLF ? "\r\n" : "\n";
 }
 
 std::pair<std::size_t, std::size_t> DemLai::ViTriSo(std::string_view dong) {
@@ -275,6 +273,20 @@ void DemLai::GhiGoiY(std::string_view noiDung, std::string_view tenTep, std::ost
                    "\" dem lai va sua giup (tren Windows: bam dup \"Kiem tra GiaiDau.cmd\")\n");
   } catch (const std::bad_alloc&) {
     // A hint only: the refusal or the warnings have said what matters.
+  }
+}
+
+void DemLai::GhiGoiYChoTep(HeThongTep& heThong, const std::string& duongDan,
+                           std::string_view tenTep, std::ostream& ra) {
+  try {
+    NoiDungTep noiDung;
+    if (DocCaTep(heThong, duongDan, KiemTraGiaiDau::kKichThuocToiDa, &noiDung) !=
+        KetQuaDoc::kDaDoc) {
+      return;
+    }
+    GhiGoiY(noiDung.Xem(), tenTep, ra);
+  } catch (const std::bad_alloc&) {
+    // A hint only, as above.
   }
 }
 

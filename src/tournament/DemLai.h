@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/HeThongTep.h"
 #include "records/LoiDoc.h"
 
 class DemLai {
@@ -61,6 +62,10 @@ class DemLai {
   // When the recount would make the refused text `noiDung` of the file `tenTep` (as a message
   // shows it) load, writes one line on `ra` that says so. Writes nothing when memory runs out.
   static void GhiGoiY(std::string_view noiDung, std::string_view tenTep, std::ostream& ra);
+  // The same for the refused file at `duongDan`, read again through `heThong`: a refusal keeps no
+  // text, and is rare enough for a second read.
+  static void GhiGoiYChoTep(HeThongTep& heThong, const std::string& duongDan,
+                            std::string_view tenTep, std::ostream& ra);
 };
 
 #endif  // GIAIDAU_TOURNAMENT_DEMLAI_H_

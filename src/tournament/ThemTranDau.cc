@@ -1,5 +1,7 @@
 #include "tournament/ThemTranDau.h"
 
+#include <string_view>
+
 #include "tournament/DemLai.h"
 
 std::string TranMoi::Dong() const {
@@ -7,30 +9,20 @@ std::string TranMoi::Dong() const {
          std::to_string(ban2);
 }
 
-namespace {
-
-// Where the line numbered `so` (from 1) starts in `noiDung`.
-std::size_t DauDong(std::string_view noiDung, std::uint32_t so) {
-  std::size_t p = 0;
-  for (std::uint32_t i = 1; i < so; ++i) p = noiDung.find('\n', p) + 1;
-  return p;
-}
-
-}  // namespace
-
-std::string ThemTranDau(std::string_view noiDung, const KeHoachNap& keHoach, const TranMoi& tran) {
-  const std::string_view xuongDong = DemLai::XuongDong(noiDung);
-  // The match count: its digits give way to the new number.
-  // Never the first line, which the team count holds: no byte order mark before it.
-  const std::size_t dauSo = DauDong(noiDung, keHoach.dongSoTranDau);
-  const std::size_t cuoiSo = noiDung.find('\n', dauSo);
-  const auto [tu, dai] = DemLai::ViTriSo(noiDung.substr(dauSo, cuoiSo - dauSo));
-  const std::size_t viTri = keHoach.viTriDocXong;
+std::string ThemTranDau(const TepGiaiDau& tep, const TranMoi& tran) {
+  const std::string_view noiDung = tep.NoiDung();
+  const std::string_view xuongDong =
+      tep.KieuXuongDong() == TepGiaiDau::XuongDong::kCRLF ? "\r\n" : "\n";
+  // The match count: its digits give way to the new number. A checked file has its line.
+  const TepGiaiDau::KhoangDong dongSo = *tep.KhoangCuaDong(tep.DongSoTranDau());
+  const auto [tu, dai] = DemLai::ViTriSo(noiDung.substr(dongSo.tu, dongSo.het - dongSo.tu));
+  const std::size_t dauSo = dongSo.tu + tu;
+  const std::size_t viTri = tep.ViTriDocXong();
   std::string moi;
   moi.reserve(noiDung.size() + 128);
-  moi.append(noiDung.substr(0, dauSo + tu));
-  moi += std::to_string(keHoach.tranDau.size() + 1);
-  moi.append(noiDung.substr(dauSo + tu + dai, viTri - (dauSo + tu + dai)));
+  moi.append(noiDung.substr(0, dauSo));
+  moi += std::to_string(tep.SoTranDau() + 1);
+  moi.append(noiDung.substr(dauSo + dai, viTri - (dauSo + dai)));
   if (viTri > 0 && noiDung[viTri - 1] != '\n') moi += xuongDong;
   moi += tran.Dong();
   moi += xuongDong;

@@ -7,9 +7,8 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 
-#include "records/KeHoachNap.h"
+#include "records/TepGiaiDau.h"
 
 struct TranMoi {
   std::string ngay;
@@ -23,9 +22,9 @@ struct TranMoi {
   std::string Dong() const;
 };
 
-// The text `noiDung`, checked into the plan `keHoach`, with `tran` added. The new line ends as
-// the file's lines do (CR LF or LF, the first line's); a last line without a line end gets one
-// first.
-std::string ThemTranDau(std::string_view noiDung, const KeHoachNap& keHoach, const TranMoi& tran);
+// The text of the checked file `tep` with `tran` added. The new line ends as the file's lines do
+// (CR LF or LF, the first line's; LF in a file of one line); a last line without a line end gets
+// one first.
+std::string ThemTranDau(const TepGiaiDau& tep, const TranMoi& tran);
 
 #endif  // GIAIDAU_TOURNAMENT_THEMTRANDAU_H_

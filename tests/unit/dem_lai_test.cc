@@ -7,11 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "records/DoiBong.h"
 #include "records/KeHoachNap.h"
 #include "records/KiemTraGiaiDau.h"
 #include "tournament/DemLai.h"
-#include "tournament/QuanLyGiai.h"
+#include "tournament/NapTepGiaiDau.h"
 
 namespace {
 
@@ -40,9 +39,7 @@ struct SoLuong {
 
 ::testing::AssertionResult NapDuoc(const std::string& noiDung, const SoLuong& mongDoi) {
   KeHoachNap keHoach;
-  const SucChua sucChua{QuanLyGiai::kSoDoiBongToiDa, DoiBong::kSoCauThuToiDa,
-                        QuanLyGiai::kSoTranDauToiDa};
-  if (auto loi = KiemTraGiaiDau::LapKeHoach(noiDung, sucChua, &keHoach)) {
+  if (auto loi = KiemTraGiaiDau::LapKeHoach(noiDung, NapTepGiaiDau::kSucChua, &keHoach)) {
     return ::testing::AssertionFailure() << "refused: dong " << loi->dong << ": " << loi->lyDo;
   }
   SoLuong co{{}, keHoach.tranDau.size()};

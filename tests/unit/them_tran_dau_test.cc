@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <variant>
 
-#include "records/DoiBong.h"
-#include "records/KiemTraGiaiDau.h"
-#include "tournament/QuanLyGiai.h"
+#include "records/TepGiaiDau.h"
+#include "tournament/NapTepGiaiDau.h"
 #include "tournament/ThemTranDau.h"
 
 namespace {
@@ -46,13 +46,12 @@ TEST(ThemTranDau, TheLineGoesAfterTheLastMatchAndEveryOtherByteStays) {
        "2\n" + nfd + "#a#b\n0\n10A1#c#d\n0\n0\n", tranNfd,
        "2\n" + nfd + "#a#b\n0\n10A1#c#d\n0\n1\n05/03/2024#San C#" + nfd + "#10A1#12#0\n"},
   };
-  const SucChua sucChua{QuanLyGiai::kSoDoiBongToiDa, DoiBong::kSoCauThuToiDa,
-                        QuanLyGiai::kSoTranDauToiDa};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.ten);
-    KeHoachNap keHoach;
-    ASSERT_FALSE(KiemTraGiaiDau::LapKeHoach(c.noiDung, sucChua, &keHoach));
-    EXPECT_EQ(c.ketQua, ThemTranDau(c.noiDung, keHoach, c.tran));
+    const std::variant<TepGiaiDau, LoiDoc> tep =
+        TepGiaiDau::KiemTra(c.noiDung, NapTepGiaiDau::kSucChua);
+    ASSERT_TRUE(std::holds_alternative<TepGiaiDau>(tep));
+    EXPECT_EQ(c.ketQua, ThemTranDau(std::get<TepGiaiDau>(tep), c.tran));
   }
 }
 
