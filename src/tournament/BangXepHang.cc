@@ -25,7 +25,7 @@ constexpr std::string_view kCotKhongTinh[] = {"DONG", "TRAN", "DOI 1", "DOI 2", 
 
 // The place of the first listed team named `ten` (cungdoi::TheoTen), or kKhongCo.
 std::size_t TimDoi(const std::vector<std::string_view>& tenDoi, std::string_view ten) {
-  sosanh::TenTimKiem tim(ten);
+  const sosanh::TenTimKiem tim(ten);
   for (std::size_t i = 0; i < tenDoi.size(); ++i) {
     if (tim.Khop(tenDoi[i])) return i;
   }

@@ -8,6 +8,7 @@
 #include "platform/Tep.h"
 #include "records/KeHoachNap.h"
 #include "records/KiemTraGiaiDau.h"
+#include "records/LoaiDong.h"
 #include "records/TepGiaiDau.h"
 #include "table/GhiChu.h"
 #include "text/HienThi.h"
@@ -15,42 +16,44 @@
 
 namespace {
 
-enum class LoaiDong { kSoLuong, kDoiBong, kCauThu, kTranDau, kKhac };
+// What a line is, as the recount tells it: a count, a record of a kind, or neither.
+enum class KieuDong { kSoLuong, kDoiBong, kCauThu, kTranDau, kKhac };
 
 // A line that is not blank: its number (from 1), its text without the line end, where that
 // text starts in the file, and its kind.
-struct Dong {
+struct DongDem {
   std::uint32_t so;
   std::string_view chu;
   std::size_t batDau;
-  LoaiDong loai;
-};
-
-// The '#' of each kind of record line.
-constexpr struct {
-  LoaiDong loai;
-  std::size_t soPhanCach;
-} kPhanCachCua[] = {
-    {LoaiDong::kDoiBong, 2},
-    {LoaiDong::kCauThu, 6},
-    {LoaiDong::kTranDau, 5},
+  KieuDong loai;
 };
 
 bool LaKhoangTrang(char c) { return c == ' ' || c == '\t'; }
 
-LoaiDong LoaiCua(std::string_view chu) {
-  const auto soPhanCach = static_cast<std::size_t>(std::count(chu.begin(), chu.end(), '#'));
+// A record's kind by the '#' its line holds, as the check step's table of line kinds gives them.
+KieuDong KieuCua(std::string_view chu) {
+  const auto soPhanCach = static_cast<int>(std::count(chu.begin(), chu.end(), '#'));
   // A count line holds no '#', and a number first.
   if (soPhanCach == 0)
-    return DemLai::ViTriSo(chu).second > 0 ? LoaiDong::kSoLuong : LoaiDong::kKhac;
-  for (const auto& p : kPhanCachCua) {
-    if (p.soPhanCach == soPhanCach) return p.loai;
+    return DemLai::ViTriSo(chu).second > 0 ? KieuDong::kSoLuong : KieuDong::kKhac;
+  for (const LoaiDong& loai : kLoaiDong) {
+    if (loai.soPhanCach != soPhanCach) continue;
+    switch (loai.loai) {
+      case Loai::kDoiBong:
+        return KieuDong::kDoiBong;
+      case Loai::kCauThu:
+        return KieuDong::kCauThu;
+      case Loai::kTranDau:
+        return KieuDong::kTranDau;
+      default:
+        break;
+    }
   }
-  return LoaiDong::kKhac;
+  return KieuDong::kKhac;
 }
 
 // Whether the count line `dong` says 0.
-bool NoiKhong(const Dong& dong) {
+bool NoiKhong(const DongDem& dong) {
   std::int32_t giaTri = -1;
   std::string_view conLai;
   return !KiemTraGiaiDau::DocSo(dong.chu, &giaTri, &conLai) && giaTri == 0;
@@ -60,8 +63,8 @@ constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
 // The lines of the text that are not blank, in order; `soDong` gets how many lines there are,
 // blank ones included.
-std::vector<Dong> TachDong(std::string_view noiDung, std::uint32_t* soDong) {
-  std::vector<Dong> ra;
+std::vector<DongDem> TachDong(std::string_view noiDung, std::uint32_t* soDong) {
+  std::vector<DongDem> ra;
   std::size_t p = noiDung.substr(0, kBom.size()) == kBom ? kBom.size() : 0;
   *soDong = 0;
   for (std::uint32_t so = 1; p < noiDung.size(); ++so) {
@@ -71,7 +74,7 @@ std::vector<Dong> TachDong(std::string_view noiDung, std::uint32_t* soDong) {
     std::string_view chu = noiDung.substr(p, het - p);
     if (!chu.empty() && chu.back() == '\r' && lf != std::string_view::npos) chu.remove_suffix(1);
     if (!std::all_of(chu.begin(), chu.end(), LaKhoangTrang)) {
-      ra.push_back(Dong{so, chu, p, LoaiCua(chu)});
+      ra.push_back(DongDem{so, chu, p, KieuCua(chu)});
     }
     if (lf == std::string_view::npos) break;
     p = lf + 1;
@@ -89,7 +92,7 @@ struct Sua {
 
 class BoDem {
  public:
-  BoDem(std::string_view noiDung, std::vector<Dong> dong, std::string xuongDong,
+  BoDem(std::string_view noiDung, std::vector<DongDem> dong, std::string xuongDong,
         std::uint32_t soDong)
       : noiDung_(noiDung),
         dong_(std::move(dong)),
@@ -103,25 +106,25 @@ class BoDem {
   const std::vector<Sua>& CacSua() const { return sua_; }
 
  private:
-  const Dong* Xem() const { return i_ < dong_.size() ? &dong_[i_] : nullptr; }
-  bool La(LoaiDong loai) const { return Xem() != nullptr && Xem()->loai == loai; }
+  const DongDem* Xem() const { return i_ < dong_.size() ? &dong_[i_] : nullptr; }
+  bool La(KieuDong loai) const { return Xem() != nullptr && Xem()->loai == loai; }
   // Counts the lines of kind `loai` from here on, passing them.
-  std::int64_t DemLien(LoaiDong loai) {
+  std::int64_t DemLien(KieuDong loai) {
     std::int64_t n = 0;
     for (; La(loai); ++i_) ++n;
     return n;
   }
   // The count line `dong`, named `ten`, is to say `so`.
-  void DatSo(const Dong& dong, const std::string& ten, std::int64_t so);
+  void DatSo(const DongDem& dong, const std::string& ten, std::int64_t so);
   // A count line saying `so`, named `ten`, is added before the line `truoc` (at the end of the
   // text for none).
-  void ThemSo(const Dong* truoc, const std::string& ten, std::int64_t so);
+  void ThemSo(const DongDem* truoc, const std::string& ten, std::int64_t so);
   // The line at hand (none: the end) is not of a kind that may stand there.
   LoiDoc KhongDungCho() const;
   std::optional<LoiDoc> DocDoi(std::int64_t* soDoi);
 
   std::string_view noiDung_;
-  std::vector<Dong> dong_;
+  std::vector<DongDem> dong_;
   std::string xuongDong_;
   std::uint32_t soDong_;  // all the lines, blank ones included
   std::size_t i_ = 0;
@@ -129,7 +132,7 @@ class BoDem {
   bool daThemCuoi_ = false;
 };
 
-void BoDem::DatSo(const Dong& dong, const std::string& ten, std::int64_t so) {
+void BoDem::DatSo(const DongDem& dong, const std::string& ten, std::int64_t so) {
   const auto [tu, dai] = DemLai::ViTriSo(dong.chu);
   const std::string_view cu = dong.chu.substr(tu, dai);
   std::int32_t giaTri = 0;
@@ -141,7 +144,7 @@ void BoDem::DatSo(const Dong& dong, const std::string& ten, std::int64_t so) {
                          " -> " + std::to_string(so)});
 }
 
-void BoDem::ThemSo(const Dong* truoc, const std::string& ten, std::int64_t so) {
+void BoDem::ThemSo(const DongDem* truoc, const std::string& ten, std::int64_t so) {
   if (truoc != nullptr) {
     sua_.push_back(Sua{truoc->batDau, 0, std::to_string(so) + xuongDong_,
                        "truoc dong " + std::to_string(truoc->so) + ": them dong " + ten + ": " +
@@ -157,21 +160,24 @@ void BoDem::ThemSo(const Dong* truoc, const std::string& ten, std::int64_t so) {
 }
 
 LoiDoc BoDem::KhongDungCho() const {
-  const Dong* dong = Xem();
+  const DongDem* dong = Xem();
   // Nothing at all: what the load says of an empty file.
   if (dong == nullptr) return LoiDoc::HetFile(soDong_ + 1, "so doi bong", "");
   switch (dong->loai) {
-    case LoaiDong::kCauThu:
+    case KieuDong::kCauThu:
       return LoiDoc::TaiDong(dong->so, "dong cau thu", "khong nam sau doi bong nao", dong->chu, "");
-    case LoaiDong::kTranDau:
+    case KieuDong::kTranDau:
       return LoiDoc::TaiDong(dong->so, "dong tran dau", "dung truoc so doi bong", dong->chu, "");
     default: {
       const auto soPhanCach = std::count(dong->chu.begin(), dong->chu.end(), '#');
-      return LoiDoc::TaiDong(
-          dong->so, "khong biet la dong gi",
-          soPhanCach == 0 ? "khong co dau #, khong bat dau bang so"
-                          : "co " + std::to_string(soPhanCach) + " dau #",
-          dong->chu, "dong doi bong co 2 dau #, cau thu 6, tran dau 5; dong so dem la mot so");
+      return LoiDoc::TaiDong(dong->so, "khong biet la dong gi",
+                             soPhanCach == 0 ? "khong co dau #, khong bat dau bang so"
+                                             : "co " + std::to_string(soPhanCach) + " dau #",
+                             dong->chu,
+                             "dong doi bong co " + std::to_string(kPhanCachDoiBong) +
+                                 " dau #, cau thu " + std::to_string(kPhanCachCauThu) +
+                                 ", tran dau " + std::to_string(kPhanCachTranDau) +
+                                 "; dong so dem la mot so");
     }
   }
 }
@@ -179,8 +185,8 @@ LoiDoc BoDem::KhongDungCho() const {
 // The teams, from the line at hand: each team line, its squad count and its players.
 std::optional<LoiDoc> BoDem::DocDoi(std::int64_t* soDoi) {
   *soDoi = 0;
-  while (La(LoaiDong::kDoiBong)) {
-    const Dong& doi = dong_[i_++];
+  while (La(KieuDong::kDoiBong)) {
+    const DongDem& doi = dong_[i_++];
     ++*soDoi;
     const std::string ten =
         "so cau thu cua doi " + hienthi::GiaTri(doi.chu.substr(0, doi.chu.find('#')));
@@ -190,23 +196,23 @@ std::optional<LoiDoc> BoDem::DocDoi(std::int64_t* soDoi) {
     // made is the same either way; the reading that changes less is said: the squad's when it
     // says 0.
     bool soCuaDoi = false;
-    if (La(LoaiDong::kSoLuong)) {
-      const LoaiDong sau = i_ + 1 < dong_.size() ? dong_[i_ + 1].loai : LoaiDong::kTranDau;
-      if (sau == LoaiDong::kKhac) {
+    if (La(KieuDong::kSoLuong)) {
+      const KieuDong sau = i_ + 1 < dong_.size() ? dong_[i_ + 1].loai : KieuDong::kTranDau;
+      if (sau == KieuDong::kKhac) {
         ++i_;
         return KhongDungCho();
       }
-      soCuaDoi = sau != LoaiDong::kTranDau || NoiKhong(dong_[i_]);
+      soCuaDoi = sau != KieuDong::kTranDau || NoiKhong(dong_[i_]);
     }
     if (soCuaDoi) {
-      const Dong& soCauThu = dong_[i_++];
-      DatSo(soCauThu, ten, DemLien(LoaiDong::kCauThu));
+      const DongDem& soCauThu = dong_[i_++];
+      DatSo(soCauThu, ten, DemLien(KieuDong::kCauThu));
     } else {
-      const Dong* truoc = Xem();
-      ThemSo(truoc, ten, DemLien(LoaiDong::kCauThu));
+      const DongDem* truoc = Xem();
+      ThemSo(truoc, ten, DemLien(KieuDong::kCauThu));
     }
-    if (Xem() != nullptr && !La(LoaiDong::kDoiBong) && !La(LoaiDong::kSoLuong) &&
-        !La(LoaiDong::kTranDau)) {
+    if (Xem() != nullptr && !La(KieuDong::kDoiBong) && !La(KieuDong::kSoLuong) &&
+        !La(KieuDong::kTranDau)) {
       return KhongDungCho();
     }
   }
@@ -214,13 +220,13 @@ std::optional<LoiDoc> BoDem::DocDoi(std::int64_t* soDoi) {
 }
 
 std::optional<LoiDoc> BoDem::Doc() {
-  const Dong* soDoiBong = nullptr;
-  if (La(LoaiDong::kSoLuong)) {
+  const DongDem* soDoiBong = nullptr;
+  if (La(KieuDong::kSoLuong)) {
     soDoiBong = &dong_[i_++];
-  } else if (!La(LoaiDong::kDoiBong)) {
+  } else if (!La(KieuDong::kDoiBong)) {
     return KhongDungCho();
   }
-  const Dong* dauTien = Xem();
+  const DongDem* dauTien = Xem();
   std::int64_t soDoi = 0;
   if (auto loi = DocDoi(&soDoi)) return loi;
   if (soDoiBong != nullptr) {
@@ -228,14 +234,14 @@ std::optional<LoiDoc> BoDem::Doc() {
   } else {
     ThemSo(dauTien, "so doi bong", soDoi);
   }
-  if (La(LoaiDong::kSoLuong)) {
-    const Dong& soTranDau = dong_[i_++];
-    DatSo(soTranDau, "so tran dau", DemLien(LoaiDong::kTranDau));
+  if (La(KieuDong::kSoLuong)) {
+    const DongDem& soTranDau = dong_[i_++];
+    DatSo(soTranDau, "so tran dau", DemLien(KieuDong::kTranDau));
   } else {
     // Only before a match or at the end is the missing match count's place plain.
-    if (Xem() != nullptr && !La(LoaiDong::kTranDau)) return KhongDungCho();
-    const Dong* truoc = Xem();
-    ThemSo(truoc, "so tran dau", DemLien(LoaiDong::kTranDau));
+    if (Xem() != nullptr && !La(KieuDong::kTranDau)) return KhongDungCho();
+    const DongDem* truoc = Xem();
+    ThemSo(truoc, "so tran dau", DemLien(KieuDong::kTranDau));
   }
   // What follows the matches is not read, here as in the load. Of two lines added at one place,
   // the first made comes first: a squad count before the match count.
@@ -294,7 +300,7 @@ DemLai::KetQua DemLai::Tinh(std::string_view noiDung) {
   KetQua ketQua;
   const std::optional<LoiDoc> loiNap = LoiNap(noiDung);
   std::uint32_t soDong = 0;
-  std::vector<Dong> dong = TachDong(noiDung, &soDong);
+  std::vector<DongDem> dong = TachDong(noiDung, &soDong);
   BoDem boDem(noiDung, std::move(dong), std::string(XuongDong(noiDung)), soDong);
   if (auto loi = boDem.Doc()) {
     // A file that loads has every count right, whatever its lines look like here (a coach with
