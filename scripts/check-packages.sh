@@ -2,7 +2,7 @@
 # Builds the packages and looks at what a user gets: the .tar.gz and the .deb from a Linux build,
 # the win64 zip from the Windows cross build. Each must hold exactly the program, the README, the
 # guide in Vietnamese, the examples (and, but in the zip, the manual page; in the zip the ASCII
-# sample, the guide in Windows form and the two launchers beside the .exe);
+# sample, the guide in Windows form and the three launchers beside the .exe);
 # the .deb's program, unpacked without installing it, and the zip's giaidau.exe under Wine must
 # each load the shipped sample with no warning.
 # Usage: bash scripts/check-packages.sh [linux-build] [windows-build]
@@ -95,7 +95,8 @@ zip=$(generated windows '-win64\.zip')
 [ -f "$zip" ] || fail "$win_build made no -win64.zip"
 top=$(basename "$zip" .zip)
 zip_files=$(
-  printf '%s\n' giaidau.exe GiaiDau.txt README.md HUONG-DAN.txt "Kiem tra GiaiDau.cmd" "Bang xep hang.cmd"
+  printf '%s\n' giaidau.exe GiaiDau.txt README.md HUONG-DAN.txt "Kiem tra GiaiDau.cmd" "Bang xep hang.cmd" \
+    "Nhap ket qua.cmd"
   sed 's|^|examples/|' <<<"$examples"
 )
 same_files "$(basename "$zip")" "$(unzip -Z1 "$zip" | grep -v '/$')" "$(sed "s|^|$top/|" <<<"$zip_files")"
@@ -110,7 +111,7 @@ windows_form() {
     fail "the zip's $(basename "$packed") is not $source with CR LF${bom:+ after a byte order mark}"
 }
 windows_form doc/HUONG-DAN.txt "$work/zip/$top/HUONG-DAN.txt" $'\xEF\xBB\xBF'
-for launcher in "Kiem tra GiaiDau.cmd" "Bang xep hang.cmd"; do
+for launcher in "Kiem tra GiaiDau.cmd" "Bang xep hang.cmd" "Nhap ket qua.cmd"; do
   windows_form "windows/$launcher" "$work/zip/$top/$launcher" ""
 done
 echo "check-packages: the zip's folder $top holds: $(ls -p "$work/zip/$top" | sed 's/.*/"&"/' | paste -sd ' ')"

@@ -23,7 +23,8 @@ struct CheDoBiet {
 constexpr CheDoBiet kCacCheDo[] = {
     {"--version", CheDo::kPhienBan, false}, {"--help", CheDo::kHuongDan, false},
     {"--check", CheDo::kKiemTra, true},     {"--standings", CheDo::kXepHang, true},
-    {"--html", CheDo::kHtml, true},
+    {"--html", CheDo::kHtml, true},         {"--add-match", CheDo::kNhapKetQua, true},
+    {"--recount", CheDo::kDemLai, true},
 };
 
 // The modes an option is for, a bit each.
@@ -43,6 +44,25 @@ constexpr TuyChonBiet kCacTuyChon[] = {
     {"-o", Bit(CheDo::kHtml), &LenhChay::trang, "ten trang sau \"-o\" de trong"},
 };
 
+// An option alone, that sets a flag; given once.
+struct CoBiet {
+  std::string_view ten;
+  unsigned cheDo;      // the modes it is for
+  bool LenhChay::*co;  // the flag it sets
+};
+
+constexpr CoBiet kCacCo[] = {
+    {"-n", Bit(CheDo::kDemLai), &LenhChay::chiXem},
+    {"--dry-run", Bit(CheDo::kDemLai), &LenhChay::chiXem},
+};
+
+const CoBiet* TimCo(std::string_view ten, CheDo cheDo) {
+  for (const CoBiet& c : kCacCo) {
+    if (c.ten == ten && (c.cheDo & Bit(cheDo)) != 0) return &c;
+  }
+  return nullptr;
+}
+
 const CheDoBiet* TimCheDo(std::string_view ten) {
   for (const CheDoBiet& c : kCacCheDo) {
     if (c.ten == ten) return &c;
@@ -60,8 +80,8 @@ const TuyChonBiet* TimTuyChon(std::string_view ten, CheDo cheDo) {
 }  // namespace
 
 const std::string_view kCachDung =
-    "Cach dung: giaidau [--help | --version | --check [FILE] | --standings [FILE] |\n"
-    "                    --html [FILE] [-o PAGE]]\n"
+    "Cach dung: giaidau [--help | --version | --add-match [FILE] | --recount [FILE] [-n] |\n"
+    "                    --check [FILE] | --standings [FILE] | --html [FILE] [-o PAGE]]\n"
     "Quan ly mot giai bong da qua menu tren man hinh. Chuc nang 1 doc file GiaiDau.txt trong\n"
     "thu muc dang lam viec; chuc nang 2 ghi danh sach doi bong va tran dau ra file output.TXT\n"
     "trong thu muc do, chuc nang 5 ghi them bang diem vao cuoi file.\n"
@@ -73,8 +93,17 @@ const std::string_view kCachDung =
     "hoac tran dau lap lai, ten rong, doi khong co trong danh sach, file khong phai UTF-8.\n"
     "Doc khong duoc: in dong va cot sai (toi da 60 cot, dau tab in la \\t).\n"
     "Khong mo duoc FILE: loi chuan noi thu muc da tim va cac file ten gan giong.\n"
+    "Nhap ket qua: --add-match hoi tung muc roi ghi tran dau vao FILE va tang so tran dau;\n"
+    "--recount dat lai cac dong so dem. Khong can sua file bang tay; ban truoc giu trong\n"
+    "file \"GiaiDau (ban truoc).txt\" canh FILE.\n"
     "Che do:\n"
     "  (khong doi so)           menu tren man hinh\n"
+    "  --add-match [FILE]       them mot tran dau vao FILE (mac dinh GiaiDau.txt): hoi doi 1, doi "
+    "2,\n"
+    "                           ngay, san, ti so, hien dong se them roi hoi c/k\n"
+    "  --recount [FILE] [-n]    dem lai so doi bong, so cau thu, so tran dau trong FILE, hien "
+    "tung\n"
+    "                           thay doi roi hoi c/k; -n (--dry-run): chi hien, khong ghi\n"
     "  --check [FILE]           kiem tra FILE (mac dinh GiaiDau.txt): ket qua doc va moi canh bao\n"
     "  --standings [FILE]       in bang xep hang moi doi bong trong FILE (mac dinh GiaiDau.txt)\n"
     "  --html [FILE] [-o PAGE]  trang HTML cua giai de in, gui di: ra man hinh, hoac vao PAGE\n"
@@ -83,7 +112,8 @@ const std::string_view kCachDung =
     "Doi so bat dau bang \"-\" la tuy chon; sau \"--\" moi doi so la ten file\n"
     "(\"--check -- -a.txt\" kiem tra file -a.txt).\n"
     "Ma thoat cua --check: 0 khong co canh bao, 1 co canh bao hoac file khong doc duoc,\n"
-    "2 doi so sai.\n" GIAIDAU_TAI_LIEU;
+    "2 doi so sai. --add-match, --recount: 0 da ghi (hoac khong can sua), 1 khong ghi "
+    "gi.\n" GIAIDAU_TAI_LIEU;
 #undef GIAIDAU_TAI_LIEU
 
 LenhChay LenhChay::Doc(const std::vector<std::string>& thamSo) {
@@ -105,6 +135,10 @@ LenhChay LenhChay::Doc(const std::vector<std::string>& thamSo) {
       continue;
     }
     if (laTuyChon) {
+      if (const CoBiet* co = TimCo(t, lenh.cheDo); co != nullptr && !(lenh.*co->co)) {
+        lenh.*co->co = true;
+        continue;
+      }
       const TuyChonBiet* tuyChon = TimTuyChon(t, lenh.cheDo);
       const bool lanDau =
           tuyChon != nullptr && std::find(daCo.begin(), daCo.end(), tuyChon) == daCo.end();

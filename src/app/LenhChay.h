@@ -2,7 +2,8 @@
 // or the first argument that is not understood. Reading writes nothing; `main` runs the mode.
 //
 // A new mode is a value of CheDo, a row in the table of modes and a line of kCachDung (in
-// LenhChay.cc); a new option of some modes is a field here and a row in the table of options.
+// LenhChay.cc); a new option of some modes is a field here and a row in a table of options: of
+// those with a value, or of flags.
 #ifndef GIAIDAU_APP_LENHCHAY_H_
 #define GIAIDAU_APP_LENHCHAY_H_
 
@@ -15,7 +16,7 @@
 extern const std::string_view kCachDung;
 
 // What a command line asks for.
-enum class CheDo { kPhienBan, kHuongDan, kKiemTra, kXepHang, kHtml };
+enum class CheDo { kPhienBan, kHuongDan, kKiemTra, kXepHang, kHtml, kNhapKetQua, kDemLai };
 
 struct LenhChay {
   // Reads `thamSo` (at least one): the mode first, then its options and at most one file in any
@@ -27,6 +28,7 @@ struct LenhChay {
   CheDo cheDo = CheDo::kHuongDan;
   std::string tep = "GiaiDau.txt";       // the tournament file of a mode that reads one
   std::optional<std::string> trang;      // -o PAGE of --html: the page's file; none: stdout
+  bool chiXem = false;                   // -n (--dry-run) of --recount: show, write nothing
   std::optional<std::string> thamSoSai;  // the argument not understood; nothing else is to run
   std::string_view lyDoSai;              // what is wrong with `thamSoSai`, when it can be said
 };

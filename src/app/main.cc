@@ -11,9 +11,12 @@
 #include <utility>
 #include <vector>
 
+#include "app/DemLaiTep.h"
 #include "app/LenhChay.h"
 #include "app/Menu.h"
+#include "app/NhapKetQua.h"
 #include "platform/HeThongTep.h"
+#include "platform/HomNay.h"
 #include "platform/Tep.h"
 #include "platform/ThamSo.h"
 #include "platform/ThietLapManHinh.h"
@@ -21,6 +24,7 @@
 #include "tournament/BangXepHang.h"
 #include "tournament/CanhBao.h"
 #include "tournament/ChanDoanMoTep.h"
+#include "tournament/DemLai.h"
 #include "tournament/LoiGhi.h"
 #include "tournament/NapTepGiaiDau.h"
 #include "tournament/QuanLyGiai.h"
@@ -45,6 +49,9 @@ int KiemTraTep(const std::string& duongDan) {
     } else if (!ketQua.moDuoc) {
       std::cout << std::flush;
       chandoanmotep::Ghi(HeThongTep::CuaMay(), duongDan, std::cerr);
+    } else if (ketQua.loi) {
+      std::cout << std::flush;
+      DemLai::GhiGoiYChoTep(HeThongTep::CuaMay(), duongDan, tenTep, std::cerr);
     }
   } catch (const std::bad_alloc&) {
     // The load refuses by itself; this is the rest of the check, its warnings above all.
@@ -70,7 +77,11 @@ int ThamSoSai(const std::string& thamSo, std::string_view lyDo) {
 std::optional<TepGiaiDau> NapChoCheDo(const std::string& duongDan) {
   NapTepGiaiDau::KetQua ketQua = NapTepGiaiDau::Nap(HeThongTep::CuaMay(), duongDan);
   if (NapTepGiaiDau::GhiTuChoi(ketQua, hienthi::DuongDan(duongDan), std::cerr)) {
-    if (!ketQua.moDuoc) chandoanmotep::Ghi(HeThongTep::CuaMay(), duongDan, std::cerr);
+    if (!ketQua.moDuoc) {
+      chandoanmotep::Ghi(HeThongTep::CuaMay(), duongDan, std::cerr);
+    } else if (ketQua.loi) {
+      DemLai::GhiGoiYChoTep(HeThongTep::CuaMay(), duongDan, hienthi::DuongDan(duongDan), std::cerr);
+    }
     return std::nullopt;
   }
   canhbao::GhiCanhBao(canhbao::TimCanhBao(*ketQua.tep), canhbao::kSoCanhBaoToiDa, std::cerr);
@@ -131,6 +142,32 @@ int XuatTrangHtml(const std::string& duongDan, const std::optional<std::string>&
   return std::cout ? 0 : 1;
 }
 
+// --add-match on the console.
+int ChayNhapKetQua(const std::string& duongDan) {
+  int ketQua = 1;
+  try {
+    ketQua = NhapKetQua(HeThongTep::CuaMay(), duongDan, HomNay(), std::cin, std::cout, std::cerr);
+  } catch (const std::bad_alloc&) {
+    std::cout.clear();
+    std::cout << kKhongDuBoNho;
+  }
+  std::cout << std::flush;
+  return std::cout ? ketQua : 1;
+}
+
+// --recount on the console.
+int ChayDemLai(const std::string& duongDan, bool chiXem) {
+  int ketQua = 1;
+  try {
+    ketQua = DemLaiTep(HeThongTep::CuaMay(), duongDan, std::cin, std::cout, std::cerr, chiXem);
+  } catch (const std::bad_alloc&) {
+    std::cout.clear();
+    std::cout << kKhongDuBoNho;
+  }
+  std::cout << std::flush;
+  return std::cout ? ketQua : 1;
+}
+
 int ChayCheDo(const LenhChay& lenh);
 
 // The exit status of a run given arguments (at least one), which does nothing else.
@@ -159,6 +196,10 @@ int ChayCheDo(const LenhChay& lenh) {
       return InXepHang(lenh.tep);
     case CheDo::kHtml:
       return XuatTrangHtml(lenh.tep, lenh.trang);
+    case CheDo::kNhapKetQua:
+      return ChayNhapKetQua(lenh.tep);
+    case CheDo::kDemLai:
+      return ChayDemLai(lenh.tep, lenh.chiXem);
   }
   return 2;
 }

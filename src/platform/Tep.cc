@@ -208,6 +208,76 @@ KetQuaDoc DocCaTep(HeThongTep& heThong, const std::string& duongDan, std::size_t
   return ketQua;
 }
 
+namespace {
+
+enum class KetQuaKhoaDich {
+  kDaKhoa,        // held, or none can be had here and the write goes on without it
+  kKhongGhiDuoc,  // nothing can be written there, or a link there kept changing
+  kBiGiu,         // another program held it for the whole wait
+};
+
+// Takes the lock of the folder of the file a write at `duongDan` replaces: a link's target, so
+// that the link stays, and folders whose files link to one file share it. That file is found again
+// under the lock, since a link may have been changed meanwhile; one that keeps changing is not
+// waited for. `*loai` and `*dich` get what is at `duongDan` and the path of the file replaced.
+KetQuaKhoaDich KhoaDich(HeThongTep& heThong, const std::string& duongDan,
+                        const std::function<void()>& khiCho, std::unique_ptr<KhoaThuMuc>* khoa,
+                        LoaiDuongDan* loai, std::string* dich) {
+  bool daBao = false;
+  LyDoGhiHong lyDo = LyDoGhiHong::kKhongRo;  // a data file's refusal does not say it
+  for (int lan = 0;; ++lan) {
+    std::string truoc;
+    if (!TimDich(heThong, duongDan, loai, &truoc, &lyDo)) return KetQuaKhoaDich::kKhongGhiDuoc;
+    if (KhoaCho(heThong, truoc, khiCho, &daBao, khoa) == KetQuaKhoa::kBiGiu) {
+      return KetQuaKhoaDich::kBiGiu;
+    }
+    if (!TimDich(heThong, duongDan, loai, dich, &lyDo)) return KetQuaKhoaDich::kKhongGhiDuoc;
+    if (*dich == truoc) {
+      if (*khoa) XoaTepTamSot(heThong, *dich);
+      return KetQuaKhoaDich::kDaKhoa;
+    }
+    if (lan == 2) return KetQuaKhoaDich::kKhongGhiDuoc;
+    khoa->reset();
+  }
+}
+
+enum class KetQuaThay { kDaThay, kLoiGhi, kLoiDoiTen };
+
+// Writes the rest of `*tepCu` (when given) and then `noiDung` into a new file beside `dich`, with
+// the permission bits of the existing file `quyenTu` (none: a new file's), puts it on disk, closes
+// it and renames it to `dich`. On any failure the new file is removed and `dich` is as it was.
+// The caller holds stops back for the whole call.
+KetQuaThay ThayQuaTepTam(HeThongTep& heThong, const std::string& dich, const std::string* quyenTu,
+                         std::unique_ptr<TepDoc>* tepCu, std::string_view noiDung) {
+  TepTam tam(&heThong);
+  tam.tep = heThong.TaoTepTam(dich, &tam.ten);
+  if (!tam.tep) return KetQuaThay::kLoiGhi;
+  if (quyenTu != nullptr && !tam.tep->ChepQuyenTu(*quyenTu)) return KetQuaThay::kLoiGhi;
+  if (tepCu != nullptr && *tepCu) {
+    if (ChepHet(tepCu->get(), tam.tep.get()) != KetQuaChep::kDaChep) return KetQuaThay::kLoiGhi;
+    // Closed before the rename: Windows renames no file over one that is open.
+    tepCu->reset();
+  }
+  if (!tam.tep->GhiHet(noiDung.data(), noiDung.size())) return KetQuaThay::kLoiGhi;
+  // Some file systems report a lack of room only here; and the bytes must be on disk before the
+  // name moves, or a crash could leave an empty file in place of the old one.
+  if (!tam.tep->DayXuongDia() || !tam.tep->Khep()) return KetQuaThay::kLoiGhi;
+  if (!heThong.DoiTen(tam.ten, dich)) return KetQuaThay::kLoiDoiTen;
+  tam.daThay = true;
+  return KetQuaThay::kDaThay;
+}
+
+// What the previous version's name adds to the data file's stem.
+constexpr std::string_view kBanTruoc = " (ban truoc)";
+
+// Where the stem of the name `ten` ends: at its last '.', which must not be its first byte.
+std::size_t CuoiGoc(std::string_view ten) {
+  const std::size_t cham = ten.rfind('.');
+  return cham == std::string_view::npos || cham == 0 ? ten.size() : cham;
+}
+
+}  // namespace
+
 std::optional<std::string> DocPhanDau(HeThongTep& heThong, const std::string& duongDan,
                                       std::size_t n) {
   std::uint64_t kichThuoc = 0;
@@ -271,9 +341,8 @@ bool GhiBaoCao(HeThongTep& heThong, const std::string& duongDan, CheDoGhi cheDo,
       if (kichThuoc > kBaoCaoCuToiDa) return hong(LyDoGhiHong::kBaoCaoCuQuaLon);
     }
   }
-
-  // Gone after the temporary file (declared before it): a stop finds the old report and no
-  // other file, or the new report. Nothing in between waits on anyone: the bytes are ready.
+  // A stop finds the old report and no other file, or the new report. Nothing in between waits
+  // on anyone: the bytes are ready.
   const std::unique_ptr<HoanDung> hoan = heThong.HoanLenhDung();
   TepTam tam(&heThong);
   tam.tep = heThong.TaoTepTam(dich, &tam.ten);
@@ -292,4 +361,63 @@ bool GhiBaoCao(HeThongTep& heThong, const std::string& duongDan, CheDoGhi cheDo,
   if (!heThong.DoiTen(tam.ten, dich)) return hong(LyDoVuaGap(heThong));
   tam.daThay = true;
   return true;
+}
+
+std::string TenBanTruoc(std::string_view duongDan) {
+  const std::string_view ten = TenTrongThuMuc(duongDan);
+  const std::size_t cuoiGoc = duongDan.size() - ten.size() + CuoiGoc(ten);
+  std::string ra(duongDan.substr(0, cuoiGoc));
+  ra += kBanTruoc;
+  ra += duongDan.substr(cuoiGoc);
+  return ra;
+}
+
+bool LaBanTruoc(std::string_view duongDan) {
+  const std::string_view ten = TenTrongThuMuc(duongDan);
+  const std::string_view goc = ten.substr(0, CuoiGoc(ten));
+  return goc.size() > kBanTruoc.size() && goc.substr(goc.size() - kBanTruoc.size()) == kBanTruoc;
+}
+
+KetQuaGhiLai GhiLaiTepDuLieu(HeThongTep& heThong, const std::string& duongDan,
+                             std::string_view daDoc, std::string_view noiDungMoi,
+                             const std::function<void()>& khiCho, std::string* banTruoc) {
+  std::unique_ptr<KhoaThuMuc> khoa;
+  LoaiDuongDan loai = LoaiDuongDan::kKhac;
+  std::string dich;
+  switch (KhoaDich(heThong, duongDan, khiCho, &khoa, &loai, &dich)) {
+    case KetQuaKhoaDich::kDaKhoa:
+      break;
+    case KetQuaKhoaDich::kBiGiu:
+      return KetQuaGhiLai::kBiGiu;
+    case KetQuaKhoaDich::kKhongGhiDuoc:
+      return KetQuaGhiLai::kKhongDuocGhi;
+  }
+  const std::string tenBanTruoc = TenBanTruoc(dich);
+  if (banTruoc != nullptr) *banTruoc = tenBanTruoc;
+  // Removed or moved away since it was read.
+  if (loai == LoaiDuongDan::kKhongCo) return KetQuaGhiLai::kDaThayDoi;
+  if (!heThong.DuocGhi(dich)) return KetQuaGhiLai::kKhongDuocGhi;
+  // Under the lock, so that no other copy of this program writes it between this look and the
+  // rename; an editor that takes no lock can still save in that moment, which no check closes.
+  NoiDungTep hienCo;
+  if (DocCaTep(heThong, dich, daDoc.size(), &hienCo) != KetQuaDoc::kDaDoc ||
+      hienCo.Xem() != daDoc) {
+    return KetQuaGhiLai::kDaThayDoi;
+  }
+  hienCo = NoiDungTep();
+  // A stop finds the file as it was, with or without its previous version renewed, or the new
+  // file with the old one beside it.
+  const std::unique_ptr<HoanDung> hoan = heThong.HoanLenhDung();
+  if (ThayQuaTepTam(heThong, tenBanTruoc, &dich, nullptr, daDoc) != KetQuaThay::kDaThay) {
+    return KetQuaGhiLai::kLoiBanTruoc;
+  }
+  switch (ThayQuaTepTam(heThong, dich, &dich, nullptr, noiDungMoi)) {
+    case KetQuaThay::kDaThay:
+      return KetQuaGhiLai::kDaGhi;
+    case KetQuaThay::kLoiGhi:
+      return KetQuaGhiLai::kLoiGhi;
+    case KetQuaThay::kLoiDoiTen:
+      return KetQuaGhiLai::kLoiDoiTen;
+  }
+  return KetQuaGhiLai::kLoiGhi;
 }

@@ -109,4 +109,37 @@ bool GhiBaoCao(HeThongTep& heThong, const std::string& duongDan, CheDoGhi cheDo,
                std::string_view noiDung, const std::function<void()>& khiCho = nullptr,
                LyDoGhiHong* lyDo = nullptr);
 
+// The name the previous version of the data file at `duongDan` is kept under, beside it: its stem
+// (the name before its last '.', which is not its first byte) followed by " (ban truoc)", then its
+// extension: "GiaiDau (ban truoc).txt" for "GiaiDau.txt". With the extension hidden, as Windows
+// shows names, it still does not read as the data file's name.
+std::string TenBanTruoc(std::string_view duongDan);
+
+// Whether the last part of `duongDan` is the name of a previous version (TenBanTruoc).
+bool LaBanTruoc(std::string_view duongDan);
+
+enum class KetQuaGhiLai {
+  kDaGhi,         // the new text is in place, and the text read is kept beside it (TenBanTruoc)
+  kDaThayDoi,     // the file is no longer the bytes read (saved by another program, removed)
+  kBiGiu,         // another program's write in the folder outlasted the wait
+  kKhongDuocGhi,  // not a regular file, its user may not write it, or a link there kept changing
+  kLoiBanTruoc,   // the previous version could not be kept
+  kLoiGhi,        // the new text could not be written whole (no room, a size limit, no right to
+                  // make a file in the folder)
+  kLoiDoiTen,     // the new file could not take the data file's place
+};
+
+// Replaces the data file at `duongDan`, whose bytes were read as `daDoc`, with `noiDungMoi`, as
+// GhiBaoCao replaces a report (a new file beside it, on disk, then renamed, under the folder's
+// lock with stops held back; a link stays and its target is replaced), but only while the file
+// still holds exactly `daDoc`, which is read again under the lock; and `daDoc` is first kept as
+// the previous version, replacing an older one, beside the file replaced (a link's target):
+// `*banTruoc`, if given, gets its path once the lock is held. On any result but kDaGhi the data
+// file is as it was. `khiCho` as for GhiBaoCao. Throws std::bad_alloc when the file cannot be read
+// again for want of memory, having changed nothing.
+KetQuaGhiLai GhiLaiTepDuLieu(HeThongTep& heThong, const std::string& duongDan,
+                             std::string_view daDoc, std::string_view noiDungMoi,
+                             const std::function<void()>& khiCho = nullptr,
+                             std::string* banTruoc = nullptr);
+
 #endif  // GIAIDAU_PLATFORM_TEP_H_

@@ -59,8 +59,7 @@ std::optional<TepGiaiDau::KhoangDong> TepGiaiDau::KhoangCuaDong(std::uint32_t so
 
 bool TepGiaiDau::CoBom() const { return NoiDung().substr(0, kBom.size()) == kBom; }
 
-TepGiaiDau::XuongDong TepGiaiDau::KieuXuongDong() const {
-  const std::string_view noiDung = NoiDung();
+TepGiaiDau::XuongDong TepGiaiDau::KieuXuongDongCua(std::string_view noiDung) {
   const std::size_t xuongDong = noiDung.find('\n');
   if (xuongDong == std::string_view::npos) return XuongDong::kKhongCo;
   return xuongDong > 0 && noiDung[xuongDong - 1] == '\r' ? XuongDong::kCRLF : XuongDong::kLF;

@@ -100,7 +100,10 @@ class TepGiaiDau {
   std::optional<KhoangDong> KhoangCuaDong(std::uint32_t so) const;
   // Whether the text starts with a UTF-8 byte order mark, which is no part of line 1.
   bool CoBom() const;
-  XuongDong KieuXuongDong() const;
+  XuongDong KieuXuongDong() const { return KieuXuongDongCua(NoiDung()); }
+  // How the lines of the text `noiDung` end, as its first line end says: the rule for a text
+  // that may not be checked yet.
+  static XuongDong KieuXuongDongCua(std::string_view noiDung);
   // Whether the text's last byte is a line feed.
   bool CoXuongDongCuoi() const { return kichThuoc_ > 0 && vung_[kichThuoc_ - 1] == '\n'; }
 

@@ -18,6 +18,7 @@
 #include "table/KhoiBang.h"
 #include "text/SoSanhTen.h"
 #include "tournament/ChanDoanMoTep.h"
+#include "tournament/DemLai.h"
 #include "tournament/GoiYTimKiem.h"
 #include "tournament/LoiGhi.h"
 #include "tournament/TiLe.h"
@@ -190,10 +191,13 @@ bool QuanLyGiai::GhiLoiNap(const KetQuaNap& ketQua, std::string_view tenTep, std
 void QuanLyGiai::NhapDanhSachDoiBongVaTranDauTuFile(std::ostream& ra, std::ostream& loiChuan) {
   const KetQuaNap ketQua = NapTep(tenTepGiaiDau);
   if (GhiLoiNap(ketQua, "GiaiDau.txt", ra)) {
-    if (ketQua.tep.moDuoc) return;
     // Two streams to one console: the failure line must show first.
     ra.flush();
-    chandoanmotep::Ghi(*heThongTep, tenTepGiaiDau, loiChuan);
+    if (ketQua.tep.loi) {
+      DemLai::GhiGoiYChoTep(*heThongTep, tenTepGiaiDau, "GiaiDau.txt", loiChuan);
+    } else if (!ketQua.tep.moDuoc) {
+      chandoanmotep::Ghi(*heThongTep, tenTepGiaiDau, loiChuan);
+    }
     loiChuan.flush();
     return;
   }

@@ -54,7 +54,10 @@ bool LaTepCuaChuongTrinh(std::string_view ten) {
 }  // namespace
 
 DoGan SoSanh(std::string_view tenCan, std::string_view ten) {
-  if (tenCan.empty() || ten == tenCan || LaTepTam(ten) || LaTepCuaChuongTrinh(ten)) {
+  // A previous version is no slip: restoring it is a choice to make knowingly, not a rename the
+  // help offers.
+  if (tenCan.empty() || ten == tenCan || LaTepTam(ten) || LaTepCuaChuongTrinh(ten) ||
+      LaBanTruoc(ten)) {
     return DoGan::kKhongGan;
   }
   if (BangKhongKeHoa(ten, tenCan)) return DoGan::kKhacChuHoa;

@@ -20,7 +20,8 @@ enum class DoGan {
   kCungGoc,     // the same stem, another extension or none: "GiaiDau.docx", "Giai Dau.txt"
   kChuaGoc,     // the stem with something added: "GiaiDau (1).txt", "Copy of GiaiDau.txt"
   kKhongGan,    // the name itself, a temporary report (LaTepTam), the program's own files (the
-                // program, its launchers, a shortcut, a page), anything else
+                // program, its launchers, a shortcut, a page), a previous version (LaBanTruoc),
+                // anything else
 };
 
 // A stem that folds to fewer letters than this is near only an equal one: a short stem is found

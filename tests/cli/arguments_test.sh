@@ -39,7 +39,7 @@ status=$?
 [ -s "$out/stderr" ] && fail "--help wrote on standard error: $(cat "$out/stderr")"
 cp "$out/stdout" "$out/help"
 IFS= read -r first <"$out/help"
-[ "$first" = "Cach dung: giaidau [--help | --version | --check [FILE] | --standings [FILE] |" ] ||
+[ "$first" = "Cach dung: giaidau [--help | --version | --add-match [FILE] | --recount [FILE] [-n] |" ] ||
   fail "--help starts with: $first"
 for word in GiaiDau.txt output.TXT "0 thoat" "6 tim cau thu" \
   "Ma thoat cua --check: 0 khong co canh bao, 1 co canh bao" "khong nhin thay" "tran dau lap lai" \
@@ -47,8 +47,8 @@ for word in GiaiDau.txt output.TXT "0 thoat" "6 tim cau thu" \
   grep -qF -- "$word" "$out/help" || fail "--help does not mention $word"
 done
 # Every mode on a line of its own.
-for mode in "(khong doi so)" "--check [FILE]" "--standings [FILE]" "--html [FILE] [-o PAGE]" \
-  --help --version; do
+for mode in "(khong doi so)" "--add-match [FILE]" "--recount [FILE] [-n]" "--check [FILE]" \
+  "--standings [FILE]" "--html [FILE] [-o PAGE]" --help --version; do
   grep -qE -- "^  $(sed 's/[][()]/\\&/g' <<<"$mode")  +[a-z]" "$out/help" ||
     fail "--help has no line for $mode"
 done
@@ -107,6 +107,13 @@ GiaiDau.txt|GiaiDau.txt
 --check -o p|-o
 --check -- a b|b
 --help --|--
+--add-match a b|b
+--add-match -n|-n
+--recount a b|b
+--recount -n --dry-run|--dry-run
+--recount -o p|-o
+--check -n|-n
+--html --dry-run|--dry-run
 END
 # An empty file or page name, as a script's unset variable gives, names nothing.
 run_with --check ""

@@ -60,6 +60,9 @@ RUNS = {
     "row pasted from a spreadsheet": (
         ["--check"], edited({4: "Trần An\t01\tViệt Nam\t01/02/08\t1m65\tTiền đạo\t55"}), b"", False),
     "report not writable": ([], EXAMPLE, b"1\n2\n0\n", True),
+    "match added": (["--add-match"], EXAMPLE, b"2\n1\n14/10/23\n\n2\n2\nc\n", False),
+    "recounted": (["--recount"], edited({3: "3"}), b"c\n", False),
+    "recount of right counts": (["--recount"], EXAMPLE, b"", False),
 }
 
 printed = {}

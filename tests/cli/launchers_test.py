@@ -3,7 +3,10 @@
 Vietnamese letters, each run as `wine cmd /c LAUNCHER` from another current folder with its input
 fed:
 - "Kiem tra GiaiDau.cmd" checks the GiaiDau.txt beside it, says what the result means, and waits
-  for a key before it ends with the check's status;
+  for a key before it ends with the check's status; when the count lines are what is wrong, it
+  offers the recount, and checks again once it is written;
+- "Nhap ket qua.cmd" adds one match by the questions of giaidau --add-match, then checks the file
+  and waits for a key;
 - "Bang xep hang.cmd" writes bang-xep-hang.html beside it and hands that page to the browser
   (here a stand-in that Wine's browser launcher finds first on the PATH, which notes the page it
   was given); a file that is refused leaves no page and waits for a key.
@@ -23,13 +26,22 @@ import urllib.parse
 WAIT_SECONDS = 60
 CHECK = "Kiem tra GiaiDau.cmd"
 STANDINGS = "Bang xep hang.cmd"
+ADD = "Nhap ket qua.cmd"
 REFUSED = b"x\n"
+OFFER = ("Cac dong so dem (so doi bong, so cau thu, so tran dau) khong khop voi file: "
+         "chuong trinh sua duoc.")
+BACKUP = "GiaiDau (ban truoc).txt"
 
 failures = []
 
 
 def fail(message):
     failures.append(message)
+
+
+def read(folder, name):
+    with open(os.path.join(folder, name), "rb") as f:
+        return f.read()
 
 
 def windows_path(path):
@@ -46,14 +58,15 @@ def main():
         for d in (folder, elsewhere, browser_dir):
             os.makedirs(d)
         shutil.copy(exe, os.path.join(folder, "giaidau.exe"))
-        for name in (CHECK, STANDINGS):
+        for name in (CHECK, STANDINGS, ADD):
             shutil.copy(os.path.join(launchers, name), os.path.join(folder, name))
         opened = os.path.join(tmp, "opened")
         browser = os.path.join(browser_dir, "xdg-open")
         with open(browser, "w") as f:
             f.write('#!/bin/sh\nprintf "%s\\n" "$@" >>"' + opened + '"\n')
         os.chmod(browser, stat.S_IRWXU)
-        env = dict(os.environ, LC_ALL="C.UTF-8",
+        # Today, for the date a match added without one gets.
+        env = dict(os.environ, LC_ALL="C.UTF-8", GIAIDAU_HOM_NAY="18/12/2026",
                    PATH=browser_dir + os.pathsep + os.environ.get("PATH", ""))
         # A Windows knows .html as a page; the test's Wine prefix, made without Wine's HTML
         # engine, may not, and would have nothing to open the page with.
@@ -66,7 +79,7 @@ def main():
                 cwd=elsewhere, env=env, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                 stderr=subprocess.STDOUT)
 
-        def finish(run, what, typed, expected_status, expected_lines):
+        def finish(run, what, typed, expected_status, expected_lines, absent_lines=()):
             try:
                 out, _ = run.communicate(typed, timeout=WAIT_SECONDS)
             except subprocess.TimeoutExpired:
@@ -80,6 +93,9 @@ def main():
             for line in expected_lines:
                 if line not in lines:
                     fail("%s: no line %r in:\n%s" % (what, line, "\n".join(lines)))
+            for line in absent_lines:
+                if line in lines:
+                    fail("%s: a line %r in:\n%s" % (what, line, "\n".join(lines)))
 
         def tournament(content):
             with open(os.path.join(folder, "GiaiDau.txt"), "wb") as f:
@@ -108,9 +124,59 @@ def main():
         finish(start(CHECK), CHECK + " on a refused file", b"\r\n", 1, [
             'Doc file GiaiDau.txt khong thanh cong: dong 1: so doi bong: khong phai so nguyen: "x"',
             "Ket qua: xem cac dong o tren, sua file GiaiDau.txt roi chay lai. "
-            "Cach sua: HUONG-DAN.txt, muc 6.",
+            "Cach sua: HUONG-DAN.txt, muc 7.",
+            "Nhan phim bat ky de dong cua so nay.",
+        ], [OFFER])
+
+        # A squad count one short: the recount is offered, declined, then taken.
+        miscounted = loads.replace(b"\n28\n", b"\n27\n", 1)
+        if miscounted == loads:
+            fail("the sample has no squad count of 28 to make one short")
+        tournament(miscounted)
+        finish(start(CHECK), CHECK + " on a count one short, declined", b"k\r\n\r\n", 1, [
+            OFFER,
+            "dong 3: so cau thu cua doi Hoang Anh Gia Lai: 27 -> 28",
+            "Ghi cac thay doi tren vao file GiaiDau.txt? (c/k): Khong sua gi file GiaiDau.txt",
+            "Ket qua: xem cac dong o tren, sua file GiaiDau.txt roi chay lai. "
+            "Cach sua: HUONG-DAN.txt, muc 7.",
+        ])
+        if read(folder, "GiaiDau.txt") != miscounted or os.path.exists(os.path.join(folder, BACKUP)):
+            fail(CHECK + ": a declined recount changed the folder")
+        finish(start(CHECK), CHECK + " on a count one short, recounted", b"c\r\n\r\n", 0, [
+            OFFER,
+            'Ghi cac thay doi tren vao file GiaiDau.txt? (c/k): Da ghi file GiaiDau.txt; ban truoc '
+            'do duoc giu trong file "GiaiDau (ban truoc).txt" cung thu muc',
+            "Ket qua: file GiaiDau.txt doc duoc, khong co canh bao.",
+        ])
+        if read(folder, "GiaiDau.txt") != loads:
+            fail(CHECK + ": the recounted file is not the sample")
+        if read(folder, BACKUP) != miscounted:
+            fail(CHECK + ": the previous version is not the file as it was")
+        os.remove(os.path.join(folder, BACKUP))
+
+        # A match added: team 1 and 2 by number, today, the last match's stadium, 1-0.
+        tournament(loads)
+        finish(start(ADD), ADD + " on the sample", b"1\r\n2\r\n\r\n\r\n1\r\n0\r\nc\r\n\r\n", 0, [
+            "  18/12/26#San Hang Day#Hoang Anh Gia Lai#Ha Noi FC#1#0",
+            "Ket qua: da them tran dau, file GiaiDau.txt doc duoc, khong co canh bao.",
             "Nhan phim bat ky de dong cua so nay.",
         ])
+        added = read(folder, "GiaiDau.txt")
+        if not added.endswith(b"\n24/01/25#San Hang Day#Ha Noi FC#Hoang Anh Gia Lai#0#1\n"
+                              b"18/12/26#San Hang Day#Hoang Anh Gia Lai#Ha Noi FC#1#0\n"):
+            fail(ADD + ": the match is not the file's last line: %r" % added[-200:])
+        if read(folder, BACKUP) != loads:
+            fail(ADD + ": the previous version is not the sample")
+        os.remove(os.path.join(folder, BACKUP))
+
+        # Nothing typed: nothing added, and the window still waits.
+        tournament(loads)
+        finish(start(ADD), ADD + " without answers", b"", 1, [
+            "Ket qua: chua them tran dau nao vao file GiaiDau.txt.",
+            "Nhan phim bat ky de dong cua so nay.",
+        ])
+        if read(folder, "GiaiDau.txt") != loads or os.path.exists(os.path.join(folder, BACKUP)):
+            fail(ADD + ": an add without answers changed the folder")
 
         # The standings page: written beside the launcher, then opened.
         tournament(loads)

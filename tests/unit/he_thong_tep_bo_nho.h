@@ -1,7 +1,7 @@
 // A file system held in memory for the unit tests: files and other things by path (a folder
 // also by the paths below it), links of one step, a current folder, and faults a test can turn
-// on (a write that fails, a full disk, a report that cannot be replaced, a lock another program
-// holds, a folder where no lock can be had, a link changed while the lock is taken).
+// on (a write that fails, a full disk, no file or one file that cannot be replaced, a lock another
+// program holds, a folder where no lock can be had, a link changed while the lock is taken).
 #ifndef GIAIDAU_TESTS_UNIT_HE_THONG_TEP_BO_NHO_H_
 #define GIAIDAU_TESTS_UNIT_HE_THONG_TEP_BO_NHO_H_
 
@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,7 @@ class HeThongTepBoNho : public HeThongTep {
   std::uint64_t conTrong = UINT64_MAX;  // bytes the disk still takes; a write past them fails
   bool hongDayXuongDia = false;         // the bytes do not reach the disk
   bool hongDoiTen = false;              // no file can be renamed over another
+  std::set<std::string> khongThayDuoc;  // files no rename may replace (open in another program)
   bool khoaBiGiu = false;               // another program holds the folder's lock
   bool khongCoKhoa = false;             // the folder's lock cannot be had at all
   // Called as each lock is asked for, before it is taken: another program's moment.
@@ -72,7 +74,9 @@ class HeThongTepBoNho : public HeThongTep {
   }
 
   std::unique_ptr<TepDoc> MoDeDoc(const std::string& duongDan, std::uint64_t* kichThuoc) override {
-    const auto it = muc.find(duongDan);
+    // Opened through a link, as a system opens a file.
+    const auto lien = lienKet.find(duongDan);
+    const auto it = muc.find(lien != lienKet.end() ? lien->second : duongDan);
     if (it == muc.end() || !it->second.laTep) return nullptr;
     *kichThuoc = it->second.kichThuocBao.value_or(it->second.noiDung.size());
     return std::make_unique<TepDocBoNho>(it->second.noiDung);
@@ -113,7 +117,7 @@ class HeThongTepBoNho : public HeThongTep {
     if (!dangKhoa) doiTenKhiKhongKhoa = true;
     if (!dangHoan) tamKhiKhongHoan = true;
     loi_ = LoiHeThong::kKhac;
-    if (hongDoiTen || muc.count(tu) == 0) return false;
+    if (hongDoiTen || khongThayDuoc.count(den) != 0 || muc.count(tu) == 0) return false;
     muc[den] = muc[tu];
     muc.erase(tu);
     return true;

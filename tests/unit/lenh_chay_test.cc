@@ -102,4 +102,23 @@ TEST(LenhChay, SaysWhyAnEmptyPageNameIsRefused) {
   EXPECT_EQ("", LenhChay::Doc({"--check", "a", "b"}).lyDoSai);
 }
 
+TEST(LenhChay, ReadsTheEditingModesAndTheRecountsDryRun) {
+  const LenhChay them = LenhChay::Doc({"--add-match", "a.txt"});
+  EXPECT_EQ(CheDo::kNhapKetQua, them.cheDo);
+  EXPECT_EQ("a.txt", them.tep);
+  for (const char* co : {"-n", "--dry-run"}) {
+    SCOPED_TRACE(co);
+    const LenhChay dem = LenhChay::Doc({"--recount", co, "b.txt"});
+    EXPECT_EQ(std::optional<std::string>(), dem.thamSoSai);
+    EXPECT_EQ(CheDo::kDemLai, dem.cheDo);
+    EXPECT_TRUE(dem.chiXem);
+    EXPECT_EQ("b.txt", dem.tep);
+  }
+  EXPECT_FALSE(LenhChay::Doc({"--recount"}).chiXem);
+  // Once, and for --recount alone.
+  EXPECT_EQ(std::optional<std::string>("-n"), LenhChay::Doc({"--recount", "-n", "-n"}).thamSoSai);
+  EXPECT_EQ(std::optional<std::string>("-n"), LenhChay::Doc({"--check", "-n"}).thamSoSai);
+  EXPECT_EQ(std::optional<std::string>("-n"), LenhChay::Doc({"--add-match", "-n"}).thamSoSai);
+}
+
 }  // namespace

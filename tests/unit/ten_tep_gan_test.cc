@@ -51,6 +51,11 @@ TEST(TenTepGan, HowNearEachNameIs) {
       // Not near: the name itself, a temporary report, an extension alone, other names.
       {"GiaiDau.txt", "GiaiDau.txt", DoGan::kKhongGan},
       {"GiaiDau.txt", "GiaiDau.txt.giaidau-tmp-a1B2c3", DoGan::kKhongGan},
+      // The previous version kept by an edit, in either case, and its temporary file.
+      {"GiaiDau.txt", "GiaiDau (ban truoc).txt", DoGan::kKhongGan},
+      {"giaidau.txt", "GiaiDau (ban truoc).txt", DoGan::kKhongGan},
+      {"GiaiDau.txt", "GiaiDau (ban truoc).txt.giaidau-tmp-a1B2c3", DoGan::kKhongGan},
+      {"giai", "giai (ban truoc)", DoGan::kKhongGan},
       {"GiaiDau.txt", "output.TXT", DoGan::kKhongGan},
       {"GiaiDau.txt", "Giai.txt", DoGan::kKhongGan},
       {"GiaiDau.txt", "DoiBong.txt", DoGan::kKhongGan},
