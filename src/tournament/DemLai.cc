@@ -250,10 +250,31 @@ std::optional<LoiDoc> BoDem::Doc() {
   return std::nullopt;
 }
 
-// Whether `noiDung` loads; its refusal if not.
+// Whether `noiDung` loads, its plan into `keHoach`; its refusal if not.
+std::optional<LoiDoc> LoiNap(std::string_view noiDung, KeHoachNap* keHoach) {
+  return KiemTraGiaiDau::LapKeHoach(noiDung, NapTepGiaiDau::kSucChua, keHoach);
+}
+
 std::optional<LoiDoc> LoiNap(std::string_view noiDung) {
   KeHoachNap keHoach;
-  return KiemTraGiaiDau::LapKeHoach(noiDung, NapTepGiaiDau::kSucChua, &keHoach);
+  return LoiNap(noiDung, &keHoach);
+}
+
+// Whether the plan `moi` keeps every record that `cu` read, at the same line: only matches after
+// them may be added. Lines are read here by their '#' alone, the load by their place; where the
+// two disagree (a coach holding a '#'), a file that loads must not be read anew.
+bool GiuMoiDongDaDoc(const KeHoachNap& cu, const KeHoachNap& moi) {
+  const auto cungDong = [](const auto& a, const auto& b, std::size_t n) {
+    if (a.size() < n || b.size() < n) return false;
+    for (std::size_t i = 0; i < n; ++i) {
+      if (a[i].dong != b[i].dong) return false;
+    }
+    return true;
+  };
+  return cu.doiBong.size() == moi.doiBong.size() && cu.cauThu.size() == moi.cauThu.size() &&
+         cungDong(cu.doiBong, moi.doiBong, cu.doiBong.size()) &&
+         cungDong(cu.cauThu, moi.cauThu, cu.cauThu.size()) &&
+         cungDong(cu.tranDau, moi.tranDau, cu.tranDau.size());
 }
 
 }  // namespace
@@ -298,7 +319,8 @@ void DemLai::GhiGoiYChoTep(HeThongTep& heThong, const std::string& duongDan,
 
 DemLai::KetQua DemLai::Tinh(std::string_view noiDung) {
   KetQua ketQua;
-  const std::optional<LoiDoc> loiNap = LoiNap(noiDung);
+  KeHoachNap keHoachCu;
+  const std::optional<LoiDoc> loiNap = LoiNap(noiDung, &keHoachCu);
   std::uint32_t soDong = 0;
   std::vector<DongDem> dong = TachDong(noiDung, &soDong);
   BoDem boDem(noiDung, std::move(dong), std::string(XuongDong(noiDung)), soDong);
@@ -324,9 +346,14 @@ DemLai::KetQua DemLai::Tinh(std::string_view noiDung) {
     ketQua.thayDoi.push_back(sua.moTa);
   }
   moi.append(noiDung.substr(p));
-  if (auto loi = LoiNap(moi)) {
+  KeHoachNap keHoachMoi;
+  const std::optional<LoiDoc> loiMoi = LoiNap(moi, &keHoachMoi);
+  // A file that loads is changed only to count matches after those the load read; anything else
+  // would read the user's records otherwise than every other function does.
+  if (!loiNap && (loiMoi || !GiuMoiDongDaDoc(keHoachCu, keHoachMoi))) return KetQua();
+  if (loiMoi) {
     ketQua.trangThai = TrangThai::kVanLoi;
-    ketQua.loi = std::move(loi);
+    ketQua.loi = loiMoi;
     return ketQua;
   }
   ketQua.trangThai = TrangThai::kSua;

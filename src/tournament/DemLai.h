@@ -27,7 +27,8 @@ class DemLai {
  public:
   enum class TrangThai {
     kDaDung,   // nothing to change: every count line is right (the file may still be refused
-               // for something else, as `loi` says), or the file loads as it is
+               // for something else, as `loi` says), or the file loads as it is and a recount
+               // would do more than count matches after those the load read
     kSua,      // `thayDoi` says what changes, and `noiDungMoi` loads
     kKhongRo,  // a line whose kind or place cannot be told, named by `loi`: nothing changes
     kVanLoi,   // counted, but the text counted is still refused, as `loi` says: nothing changes

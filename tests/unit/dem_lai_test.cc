@@ -191,6 +191,16 @@ TEST(DemLai, AFileWhoseCountsAreRightIsLeftAsItIs) {
   const DemLai::KetQua huanLuyenVien = DemLai::Tinh("1\nA#B#Thay #1\n0\n0\n");
   EXPECT_EQ(DemLai::TrangThai::kDaDung, huanLuyenVien.trangThai);
   EXPECT_FALSE(huanLuyenVien.loi);
+  // A coach holding as many '#' as a match line or a player line: the file loads as one team,
+  // and is not read anew as a match (which would load too) or a player.
+  for (const char* nhieuThang :
+       {"1\nA#x#Co#Ba#1#2\n0\n0\n", "1\nA#x#y#z#w#v#1\n0\n0\n", "1\nA#x#y#z#w#v\n0\n0\n"}) {
+    SCOPED_TRACE(nhieuThang);
+    const DemLai::KetQua ketQua = DemLai::Tinh(nhieuThang);
+    EXPECT_EQ(DemLai::TrangThai::kDaDung, ketQua.trangThai);
+    EXPECT_TRUE(ketQua.thayDoi.empty());
+    EXPECT_EQ("", ketQua.noiDungMoi);
+  }
   // Right counts and a wrong weight: nothing to recount, and the load's refusal said.
   const DemLai::KetQua canNang = DemLai::Tinh("1\nA#B#C\n1\nAn#1#VN#01/01/08#1m7#HV#sau muoi\n0\n");
   EXPECT_EQ(DemLai::TrangThai::kDaDung, canNang.trangThai);
@@ -236,10 +246,13 @@ TEST(DemLai, ARecountAfterWhichTheFileIsStillRefusedWritesNothing) {
   EXPECT_TRUE(ketQua.noiDungMoi.empty());
   ASSERT_TRUE(ketQua.loi);
   EXPECT_EQ(4, ketQua.loi->dong);
-  // Over capacity: 101 matches counted.
-  std::string nhieu = "1\nA#B#C\n0\n1\n";
+  // Over capacity: 101 matches counted, where 102 were declared.
+  std::string nhieu = "1\nA#B#C\n0\n102\n";
   for (int i = 0; i < 101; ++i) nhieu += "01/09/23#San A#A#A#2#1\n";
   EXPECT_EQ(DemLai::TrangThai::kVanLoi, DemLai::Tinh(nhieu).trangThai);
+  // A file that loads is left as it is when its recount would not load.
+  nhieu.replace(nhieu.find("102"), 3, "1");
+  EXPECT_EQ(DemLai::TrangThai::kDaDung, DemLai::Tinh(nhieu).trangThai);
 }
 
 }  // namespace
