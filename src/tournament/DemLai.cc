@@ -255,11 +255,6 @@ std::optional<LoiDoc> LoiNap(std::string_view noiDung, KeHoachNap* keHoach) {
   return KiemTraGiaiDau::LapKeHoach(noiDung, NapTepGiaiDau::kSucChua, keHoach);
 }
 
-std::optional<LoiDoc> LoiNap(std::string_view noiDung) {
-  KeHoachNap keHoach;
-  return LoiNap(noiDung, &keHoach);
-}
-
 // Whether the plan `moi` keeps every record that `cu` read, at the same line: only matches after
 // them may be added. Lines are read here by their '#' alone, the load by their place; where the
 // two disagree (a coach holding a '#'), a file that loads must not be read anew.
