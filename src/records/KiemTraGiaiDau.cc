@@ -3,16 +3,15 @@
 #include <algorithm>
 #include <climits>
 
+#include "text/Utf8.h"
 #include "text/VoHinh.h"
 
 static_assert(KiemTraGiaiDau::kKichThuocToiDa <= UINT32_MAX, "the plan's offsets are 32-bit");
 
 namespace {
 
-// Blanks that may stand before a number.
-bool LaCachHoacTab(char c) { return c == ' ' || c == '\t'; }
-
-bool LaChuSo(char c) { return c >= '0' && c <= '9'; }
+using utf8::LaCachHoacTab;
+using utf8::LaChuSo;
 
 // The letters typed for a digit: O for 0, l and I for 1.
 bool LaChuThaySo(char c) { return c == 'O' || c == 'o' || c == 'l' || c == 'I'; }

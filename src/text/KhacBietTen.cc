@@ -13,7 +13,7 @@
 
 namespace {
 
-bool LaCachHoacTab(char c) { return c == ' ' || c == '\t'; }
+using utf8::LaCachHoacTab;
 
 // A byte that is not UTF-8 is a letter of its own, unlike any character.
 constexpr char32_t kByteLe = 0x110000;

@@ -96,19 +96,23 @@ std::vector<std::size_t> TranNhapLai(const TepGiaiDau& tep, const std::vector<Ng
 // The match date written as most of them are (of equally many ways, the first), those that show
 // whether a small day has its 0 before those that do not; nothing when none is a date.
 std::optional<NgayThang> KieuChung(const std::vector<NgayTran>& ngay) {
+  // A style is whether a small day or month goes without its 0, and the year's digits (2 or 4):
+  // counted once each, so that a long season is not compared date by date.
+  std::size_t soTheoKieu[2][5] = {};
+  const auto demKieu = [&](const NgayThang& n) -> std::size_t& {
+    return soTheoKieu[n.CoDem() == NgayThang::Dem::kKhong ? 1 : 0][n.soChuNam];
+  };
+  for (const NgayTran& n : ngay) {
+    if (n.ngay) ++demKieu(*n.ngay);
+  }
   std::optional<NgayThang> chung;
   std::size_t nhieuNhat = 0;
   for (int roDem = 1; roDem >= 0 && !chung; --roDem) {
     for (const NgayTran& n : ngay) {
       if (!n.ngay || (n.ngay->CoDem() != NgayThang::Dem::kKhongRo) != (roDem == 1)) continue;
-      const std::size_t soCung =
-          static_cast<std::size_t>(std::count_if(ngay.begin(), ngay.end(), [&](const NgayTran& m) {
-            return m.ngay && m.ngay->Kieu() == n.ngay->Kieu() &&
-                   m.ngay->soChuNam == n.ngay->soChuNam;
-          }));
-      if (soCung > nhieuNhat) {
+      if (demKieu(*n.ngay) > nhieuNhat) {
         chung = n.ngay;
-        nhieuNhat = soCung;
+        nhieuNhat = demKieu(*n.ngay);
       }
     }
   }
