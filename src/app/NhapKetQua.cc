@@ -25,12 +25,6 @@
 
 namespace {
 
-std::string_view BoKhoangTrang(std::string_view chu) {
-  const std::size_t dau = chu.find_first_not_of(" \t");
-  if (dau == std::string_view::npos) return std::string_view();
-  return chu.substr(dau, chu.find_last_not_of(" \t") - dau + 1);
-}
-
 // A name as the conversation shows it, in quotes.
 std::string Ten(std::string_view ten) { return "\"" + hienthi::GiaTri(ten) + "\""; }
 
@@ -118,7 +112,7 @@ class HoiTran {
     for (;;) {
       const std::optional<std::string> traLoi = hoiDap_.Hoi(cauHoi);
       if (!traLoi) return std::nullopt;
-      const std::string_view chu = BoKhoangTrang(*traLoi);
+      const std::string_view chu = KhacBietTen::BoKhoangTrangBien(*traLoi);
       if (chu.empty()) {
         hoiDap_.Noi("Vui long go so thu tu hoac ten doi\n");
         continue;
@@ -159,7 +153,7 @@ class HoiTran {
       const std::optional<std::string> traLoi =
           hoiDap_.Hoi("Ngay thi dau (Enter: hom nay, " + homNay + "): ");
       if (!traLoi) return std::nullopt;
-      if (BoKhoangTrang(*traLoi).empty()) return homNay;
+      if (KhacBietTen::BoKhoangTrangBien(*traLoi).empty()) return homNay;
       Ngay ngay{};
       const std::string lyDo = ngaythidau::Doc(*traLoi, &ngay);
       if (lyDo.empty()) return ngaythidau::Viet(ngay, kieu);
@@ -177,7 +171,7 @@ class HoiTran {
     for (;;) {
       const std::optional<std::string> traLoi = hoiDap_.Hoi(cauHoi);
       if (!traLoi) return std::nullopt;
-      const std::string_view chu = BoKhoangTrang(*traLoi);
+      const std::string_view chu = KhacBietTen::BoKhoangTrangBien(*traLoi);
       if (chu.empty() && sanCu) return std::string(*sanCu);
       const std::string lyDo = LoiTruong(chu, "Ten san");
       if (lyDo.empty()) return std::string(chu);
@@ -190,7 +184,7 @@ class HoiTran {
       const std::optional<std::string> traLoi =
           hoiDap_.Hoi("So ban thang cua doi " + Ten(doi) + ": ");
       if (!traLoi) return std::nullopt;
-      const std::string_view chu = BoKhoangTrang(*traLoi);
+      const std::string_view chu = KhacBietTen::BoKhoangTrangBien(*traLoi);
       if (!chu.empty() && chu.find_first_not_of("0123456789") == std::string_view::npos) {
         // More goals than a 32-bit count holds are a typo.
         const std::string_view so = chu.substr(std::min(chu.find_first_not_of('0'), chu.size()));
@@ -241,7 +235,7 @@ bool CungNgay(std::string_view a, std::string_view b) {
   if (ngaythidau::Doc(a, &x).empty() && ngaythidau::Doc(b, &y).empty()) {
     return x.ngay == y.ngay && x.thang == y.thang && x.nam == y.nam;
   }
-  return BoKhoangTrang(a) == BoKhoangTrang(b);
+  return KhacBietTen::BoKhoangTrangBien(a) == KhacBietTen::BoKhoangTrangBien(b);
 }
 
 }  // namespace
