@@ -37,6 +37,16 @@ std::string LoiTruong(std::string_view chu, std::string_view tenTruong) {
   for (const char c : chu) {
     if (utf8::LaByteDieuKhien(c)) return dau + "co ky tu dieu khien " + hienthi::GiaTri({&c, 1});
   }
+  // Piped from a file in a legacy code page, it would be the only such text in a UTF-8 file.
+  for (std::size_t i = 0; i < chu.size();) {
+    char32_t kyTu = 0;
+    const std::size_t n = utf8::GiaiMa(chu, i, &kyTu);
+    if (n == 0) {
+      return dau + "co byte " + hienthi::GiaTri(chu.substr(i, 1)) +
+             " khong phai UTF-8 (bang ma cu?); hay go lai";
+    }
+    i += n;
+  }
   const std::string_view dieuKhien = utf8::TimKyTu(chu, utf8::LaDieuKhien);
   if (!dieuKhien.empty()) return dau + "co ky tu dieu khien " + hienthi::GiaTri(dieuKhien);
   if (const char32_t voHinh = vohinh::TimVoHinh(chu)) {
