@@ -16,7 +16,17 @@
 extern const std::string_view kCachDung;
 
 // What a command line asks for.
-enum class CheDo { kPhienBan, kHuongDan, kKiemTra, kXepHang, kHtml, kNhapKetQua, kDemLai };
+enum class CheDo {
+  kPhienBan,
+  kHuongDan,
+  kKiemTra,
+  kXepHang,
+  kHtml,
+  kTomTat,
+  kNgayMoiNhat,
+  kNhapKetQua,
+  kDemLai,
+};
 
 struct LenhChay {
   // Reads `thamSo` (at least one): the mode first, then its options and at most one file in any
@@ -27,7 +37,9 @@ struct LenhChay {
 
   CheDo cheDo = CheDo::kHuongDan;
   std::string tep = "GiaiDau.txt";       // the tournament file of a mode that reads one
-  std::optional<std::string> trang;      // -o PAGE of --html: the page's file; none: stdout
+  std::optional<std::string> ra;         // -o of --html and --summary: the file; none: stdout
+  std::optional<std::string> tieuDe;     // --title of --html and --summary: the name shown
+  bool dayDu = false;                    // --full of --html: every field of each player
   bool chiXem = false;                   // -n (--dry-run) of --recount: show, write nothing
   std::optional<std::string> thamSoSai;  // the argument not understood; nothing else is to run
   std::string_view lyDoSai;              // what is wrong with `thamSoSai`, when it can be said

@@ -1,5 +1,7 @@
 #include "tournament/NgayThang.h"
 
+#include <cstdio>
+
 #include "text/Utf8.h"
 
 // Plain loops over pointers, in one function: every player's birth date comes here.
@@ -70,4 +72,16 @@ std::string NgayThang::Kieu() const {
 bool NgayThang::CungKieu(const NgayThang& khac) const {
   if (soChuNam != khac.soChuNam) return false;
   return CoDem() == Dem::kKhongRo || khac.CoDem() == Dem::kKhongRo || CoDem() == khac.CoDem();
+}
+
+std::string NgayThang::DangIso() const {
+  char chu[24];
+  std::snprintf(chu, sizeof chu, "%04d-%02d-%02d", NamDayDu(), thang, ngay);
+  return chu;
+}
+
+std::string NgayThang::DangViet() const {
+  char chu[24];
+  std::snprintf(chu, sizeof chu, "%02d/%02d/%04d", ngay, thang, NamDayDu());
+  return chu;
 }

@@ -48,8 +48,9 @@ for word in GiaiDau.txt output.TXT "0 thoat" "6 tim cau thu" \
 done
 # Every mode on a line of its own.
 for mode in "(khong doi so)" "--add-match [FILE]" "--recount [FILE] [-n]" "--check [FILE]" \
-  "--standings [FILE]" "--html [FILE] [-o PAGE]" --help --version; do
-  grep -qE -- "^  $(sed 's/[][()]/\\&/g' <<<"$mode")  +[a-z]" "$out/help" ||
+  "--standings [FILE]" "--html [FILE] [-o PAGE]" "--summary [FILE] [-o TXT]" \
+  "--latest-date [FILE]" --help --version "--title TEXT" --full; do
+  grep -qE -- "^  $(sed 's/[][()]/\\&/g' <<<"$mode")(  +[a-z(]|\$)" "$out/help" ||
     fail "--help has no line for $mode"
 done
 # The whole documentation where this system has it: the guide beside a Windows program.
@@ -114,6 +115,17 @@ GiaiDau.txt|GiaiDau.txt
 --recount -o p|-o
 --check -n|-n
 --html --dry-run|--dry-run
+--summary a b|b
+--summary -o x -o y|-o
+--html --title|--title
+--summary --title a --title b|--title
+--standings --title a|--title
+--check --title a|--title
+--summary --full|--full
+--html --full --full|--full
+--standings --full|--full
+--latest-date a b|b
+--latest-date -o p|-o
 END
 # An empty file or page name, as a script's unset variable gives, names nothing.
 run_with --check ""
@@ -126,6 +138,11 @@ status=$?
 IFS= read -r first <"$out/stderr"
 [ "$status" -eq 2 ] && [ "$first" = 'giaidau: khong hieu doi so "-o": ten trang sau "-o" de trong' ] ||
   fail "--html -o with an empty name: exit status $status, said: $first"
+run_with --summary --title ""
+status=$?
+IFS= read -r first <"$out/stderr"
+[ "$status" -eq 2 ] && [ "$first" = 'giaidau: khong hieu doi so "--title": ten giai sau "--title" de trong' ] ||
+  fail "--summary --title with an empty name: exit status $status, said: $first"
 
 # --check: the load's result on standard output, then every warning; nothing on standard error.
 # Runs `--check ARGS...`, expecting the exit status and standard output given.
