@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <cstddef>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/Tep.h"
 #include "text/HienThi.h"
@@ -88,25 +90,23 @@ std::optional<std::int32_t> DocSoDuong(std::string_view chu) {
 
 // The value of a key that takes one of `chon` (its words in any case, blanks collapsed): its
 // place in `chon`, or none.
-template <std::size_t N>
 std::optional<std::size_t> TimTrongDanhSach(std::string_view giaTri,
-                                            const std::string_view (&chon)[N]) {
+                                            const std::vector<std::string_view>& chon) {
   const std::string gon = ChuThuong(GonTrong(giaTri));
-  for (std::size_t i = 0; i < N; ++i) {
+  for (std::size_t i = 0; i < chon.size(); ++i) {
     if (gon == chon[i]) return i;
   }
   return std::nullopt;
 }
 
-template <std::size_t N>
-std::string LietKe(const std::string_view (&chon)[N]) {
+std::string LietKe(const std::vector<std::string_view>& chon) {
   std::string ra = "chon mot trong:";
-  for (std::size_t i = 0; i < N; ++i) (ra += i == 0 ? " " : ", ") += chon[i];
+  for (std::size_t i = 0; i < chon.size(); ++i) (ra += i == 0 ? " " : ", ") += chon[i];
   return ra;
 }
 
-constexpr std::string_view kDuLieuCaNhan[] = {"an", "hien"};
-constexpr std::string_view kXepHang[] = {"hieu so", "hieu so roi doi dau", "doi dau"};
+const std::vector<std::string_view> kDuLieuCaNhan = {"an", "hien"};
+const std::vector<std::string_view> kXepHang = {"hieu so", "hieu so roi doi dau", "doi dau"};
 
 // The keys given so far that may be given once (lower case), each with its line.
 using KhoaDaCo = std::vector<std::pair<std::string, std::int64_t>>;
