@@ -106,7 +106,8 @@ void XetDoiBong(const TepGiaiDau& tep, bool coByteCao, ThuTuTheoTen* thuTuTheoTe
                   moTa() + ": ten " + TrongNgoac(ten) + " trung voi doi bong " +
                       ChuSo(noi->second + 1) + " o dong " + ChuSo(tep.DoiThu(noi->second).dong) +
                       "; co go nham khong?");
-    } else if (coByteCao && CoByteCao(ten)) {
+    } else if (coByteCao && CoByteCao(ten) &&
+               !sosanh::CoDauLienQuaNhieu(ten, KhacBietTen::kDauToiDa)) {
       // One typed precomposed and one with its marks apart: a search finds only the first.
       const auto [khac, moiPhanTach] = thuTuTheoDangPhanTach.emplace(sosanh::DangPhanTach(ten), i);
       if (!moiPhanTach) {

@@ -6,6 +6,7 @@
 #include "text/ChuGiong.h"
 #include "text/HienThi.h"
 #include "text/KhacBietTen.h"
+#include "text/SoSanhTen.h"
 #include "text/VoHinh.h"
 
 namespace canhbao {
@@ -74,6 +75,13 @@ void XetTen(DanhSach* ds, std::uint32_t dong, const std::string& moTa, std::stri
         moTa + " " + TrongNgoac(ten) + " co dau tab o giua; co nen thay bang dau cach khong?");
   }
   if (!CoByteCao(ten)) return;
+  // Nothing else is looked for in such a name: a crafted one would cost each look its length.
+  if (sosanh::CoDauLienQuaNhieu(ten, KhacBietTen::kDauToiDa)) {
+    ThemCanhBao(ds, dong,
+                moTa + " " + TrongNgoac(ten) + " co chu mang hon " + ChuSo(KhacBietTen::kDauToiDa) +
+                    " dau lien nhau; co go nham khong?");
+    return;
+  }
   if (const char32_t la = vohinh::TimKhoangTrangLa(ten)) {
     ThemCanhBao(ds, dong,
                 moTa + " " + TrongNgoac(ten) + " co dau cach la <" + hienthi::MaSo(la) +

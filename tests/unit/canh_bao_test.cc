@@ -41,6 +41,13 @@ std::string Sua(const std::string& tu, const std::string& thanh, const std::stri
   return noiDung;
 }
 
+// `so` acute accents, U+0301.
+std::string DauSac(int so) {
+  std::string ra;
+  for (int i = 0; i < so; ++i) ra += "\u0301";
+  return ra;
+}
+
 canhbao::KetQua KiemTra(const std::string& noiDung) {
   const auto kiemTra = TepGiaiDau::KiemTra(noiDung, kSucChua);
   const TepGiaiDau* tep = std::get_if<TepGiaiDau>(&kiemTra);
@@ -93,7 +100,7 @@ TEST(CanhBao, EachKindOfMistake) {
   struct {
     const char* moTa;
     std::string noiDung;
-    const char* canhBao;
+    std::string canhBao;
   } cases[] = {
       {"match team name with a space at its end", Sua("#Ha Noi FC#Hai", "#Ha Noi FC #Hai"),
        "Canh bao: dong 13: tran dau 2: doi \"Ha Noi FC \" khong co trong danh sach doi bong (co "
@@ -259,6 +266,10 @@ TEST(CanhBao, EachKindOfMistake) {
       {"a tab inside a name", Sua("Binh#", "Binh\tAn#"),
        "Canh bao: dong 5: cau thu 2 cua doi Hoang Anh Gia Lai (dong 2): ten \"Binh\\tAn\" co dau "
        "tab o giua; co nen thay bang dau cach khong?\n"},
+      // Shown with its first 30 marks; nothing else is looked for in it (the unseen U+200B).
+      {"a letter with more marks than any real one", Sua("Binh#", "B" + DauSac(31) + "\u200B#"),
+       "Canh bao: dong 5: cau thu 2 cua doi Hoang Anh Gia Lai (dong 2): ten \"B" + DauSac(30) +
+           "...\" co chu mang hon 30 dau lien nhau; co go nham khong?\n"},
       {"a space that is not U+0020", Sua("Binh#", "Binh\xE2\x80\x82Le#"),
        "Canh bao: dong 5: cau thu 2 cua doi Hoang Anh Gia Lai (dong 2): ten \"Binh<U+2002>Le\" co "
        "dau cach la <U+2002>, khong phai dau cach thuong; co nen thay khong?\n"},
