@@ -11,6 +11,7 @@
 #include "text/SoSanhTen.h"
 #include "tournament/ChuDaGap.h"
 #include "tournament/NgayThang.h"
+#include "tournament/TinhDiem.h"
 
 namespace canhbao {
 namespace {
@@ -117,6 +118,14 @@ void XetDoiBong(const TepGiaiDau& tep, bool coByteCao, ThuTuTheoTen* thuTuTheoTe
                         ChuSo(tep.DoiThu(khac->second).dong) +
                         " khi tim kiem (cung chu, khac dang Unicode); co go nham khong?");
       }
+    }
+    std::uint32_t khacCauLacBo = 0;
+    if (const std::optional<std::size_t> cauLacBo = GiongCauLacBo(ten, &khacCauLacBo)) {
+      ThemCanhBao(ds, doi.dong,
+                  moTa() + ": ten " + TrongNgoac(ten) + " gan giong ten \"" +
+                      std::string(diem::kCauLacBo[*cauLacBo]) + "\" (" +
+                      KhacBietTen(ten).MoTa(KhacBietTen(diem::kCauLacBo[*cauLacBo]), khacCauLacBo) +
+                      "): " + ChiTinhCauLacBo(*cauLacBo) + "; co nen go lai khong?");
     }
     if (KhacBietTen::CoKhoangTrangBien(ten)) {
       ThemKhoangTrangBien(ds, doi.dong, moTa() + ": ten", ten);

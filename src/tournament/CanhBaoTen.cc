@@ -1,6 +1,7 @@
 #include "tournament/CanhBaoTen.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "text/ChuGiong.h"
@@ -8,6 +9,7 @@
 #include "text/KhacBietTen.h"
 #include "text/SoSanhTen.h"
 #include "text/VoHinh.h"
+#include "tournament/TinhDiem.h"
 
 namespace canhbao {
 namespace {
@@ -97,6 +99,27 @@ void XetTen(DanhSach* ds, std::uint32_t dong, const std::string& moTa, std::stri
         ds, dong,
         moTa + " " + TrongNgoac(ten) + " co chu " + MoTaChuGiong(giong) + "; co go nham khong?");
   }
+}
+
+std::optional<std::size_t> GiongCauLacBo(std::string_view ten, std::uint32_t* khacBiet) {
+  // Taken apart once for the run; each name is read in place against them, and most are turned
+  // away at their first letter.
+  static const std::array<KhacBietTen, 3> kTachRoi = {KhacBietTen(diem::kCauLacBo[0]),
+                                                      KhacBietTen(diem::kCauLacBo[1]),
+                                                      KhacBietTen(diem::kCauLacBo[2])};
+  for (std::size_t i = 0; i < kTachRoi.size(); ++i) {
+    const std::optional<KhacBietTen::KhacBiet> khac = kTachRoi[i].SoVoi(ten);
+    if (khac && *khac != 0 && (*khac & KhacBietTen::kMotPhan) == 0) {
+      *khacBiet = *khac;
+      return i;
+    }
+  }
+  return std::nullopt;
+}
+
+std::string ChiTinhCauLacBo(std::size_t thu) {
+  return "bang diem (chuc nang 5) chi tinh ten viet dung tung chu \"" +
+         std::string(diem::kCauLacBo[thu]) + "\"";
 }
 
 bool LaTrong(std::string_view chu) {
