@@ -1,6 +1,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <iostream>
 #include <memory>
 #include <new>
@@ -319,9 +320,37 @@ int ChayCheDo(const LenhChay& lenh) {
   std::_Exit(EXIT_FAILURE);
 }
 
+// Whether the run is the menu's, whose end is always the farewell on standard output.
+bool laMenu = false;
+
+// Where the address space is so tight that the room the C++ library keeps for exceptions could
+// not be set aside, running out of memory cannot even be thrown: the library ends the program
+// through std::terminate with no exception. That, or a std::bad_alloc that could go nowhere,
+// is said as running out of memory, as everywhere else; anything else ends as it would have.
+[[noreturn]] void KhiPhaiDung() {
+  bool hetBoNho = true;
+  if (const std::exception_ptr loi = std::current_exception()) {
+    try {
+      std::rethrow_exception(loi);
+    } catch (const std::bad_alloc&) {
+    } catch (...) {
+      hetBoNho = false;
+    }
+  }
+  if (!hetBoNho) std::abort();
+  if (laMenu) {
+    std::cout.flush();
+    HetBoNhoKhiKhoiDong();
+  }
+  std::cout.flush();
+  std::fwrite(kKhongDuBoNho.data(), 1, kKhongDuBoNho.size(), stderr);
+  std::_Exit(EXIT_FAILURE);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::set_terminate(KhiPhaiDung);
   std::unique_ptr<QuanLyGiai> giai;
   std::optional<ThietLapManHinh> manHinh;
   // Everything the run needs before the menu is made here, so this is the one place where
@@ -333,6 +362,7 @@ int main(int argc, char** argv) {
     manHinh.emplace(std::cin, std::cout);
     const std::vector<std::string> thamSo = ThamSoDongLenh(argc, argv);
     if (!thamSo.empty()) return XuLyThamSo(thamSo);
+    laMenu = true;
     // Several MB of records: on the heap, for the whole run.
     giai = std::make_unique<QuanLyGiai>(HeThongTep::CuaMay(), "GiaiDau.txt", "output.TXT");
   } catch (const std::bad_alloc&) {

@@ -56,6 +56,14 @@ bool TruocTheoDiem(const BangXepHang::Hang& a, const BangXepHang::Hang& b) {
 // The goal difference with its sign: "+3", "0", "-2".
 std::string CoDau(std::int64_t so) { return (so > 0 ? "+" : "") + std::to_string(so); }
 
+// A name as a cell shows it: a tab, which a terminal widens to its next stop, as one space, the
+// one column the table counts for it.
+std::string TrongO(std::string_view ten) {
+  std::string o(ten);
+  std::replace(o.begin(), o.end(), '\t', ' ');
+  return o;
+}
+
 // A ruled table of the columns titled `tieuDe`, each as wide as its widest title or value, and
 // the rows of `o`, its cells row after row.
 void ThemBang(const std::string_view* tieuDe, std::size_t soCot, const std::vector<std::string>& o,
@@ -143,19 +151,18 @@ void BangXepHang::Ghi(std::ostream& ra) const {
   std::vector<std::string> o;
   o.reserve(hang_.size() * std::size(kCotXepHang));
   for (const Hang& h : hang_) {
-    o.insert(o.end(), {std::to_string(h.hang), std::string(tenDoi_[h.doi]),
-                       std::to_string(h.soTran), std::to_string(h.thang), std::to_string(h.hoa),
-                       std::to_string(h.thua), std::to_string(h.banThang),
-                       std::to_string(h.banThua), CoDau(h.HieuSo()), std::to_string(h.diem)});
+    o.insert(o.end(), {std::to_string(h.hang), TrongO(tenDoi_[h.doi]), std::to_string(h.soTran),
+                       std::to_string(h.thang), std::to_string(h.hoa), std::to_string(h.thua),
+                       std::to_string(h.banThang), std::to_string(h.banThua), CoDau(h.HieuSo()),
+                       std::to_string(h.diem)});
   }
   ThemBang(kCotXepHang, std::size(kCotXepHang), o, khoi);
   if (!khongTinh_.empty()) {
     o.clear();
     for (const TranKhongTinh& k : khongTinh_) {
       const Tran& tran = tranDau_[k.tran];
-      o.insert(o.end(),
-               {std::to_string(tran.dong), std::to_string(k.tran + 1), std::string(tran.doi1),
-                std::string(tran.doi2), std::string(MoTa(k.lyDo, KieuChu::kKhongDau))});
+      o.insert(o.end(), {std::to_string(tran.dong), std::to_string(k.tran + 1), TrongO(tran.doi1),
+                         TrongO(tran.doi2), std::string(MoTa(k.lyDo, KieuChu::kKhongDau))});
     }
     khoi.ThemNguyenVan(kTieuDeKhongTinh);
     ThemBang(kCotKhongTinh, std::size(kCotKhongTinh), o, khoi);

@@ -33,7 +33,7 @@ class DoanTenDoi {
   // For a match's team name `ten` that no team has: `ten` as the warning shows it (so that it
   // does not look like the listed name it differs from), then which listed name it may mean and
   // how they differ, in parentheses.
-  std::string Doan(std::string_view ten) {
+  std::string Doan(std::string_view ten, std::string_view* goiY) {
     if (doi_.empty()) {
       doi_.reserve(tep_.SoDoiBong());
       for (std::size_t i = 0; i < tep_.SoDoiBong(); ++i) doi_.emplace_back(tep_.DoiThu(i).ten);
@@ -42,6 +42,7 @@ class DoanTenDoi {
     const std::optional<KhacBietTen::GanNhat> giong = cuaTen.TimTrong(doi_);
     if (!giong) return TrongNgoac(ten) + kKhongCo + " (go sai ten, hay thieu doi trong danh sach?)";
     const std::string_view tenDoi = doi_[giong->thu].Ten();
+    *goiY = tenDoi;
     std::string khac = cuaTen.MoTa(doi_[giong->thu], giong->khacBiet);
     if (!khac.empty()) khac += "; ";
     return '"' + hienthi::GiaTriKhacVoi(ten, tenDoi) + '"' + kKhongCo + " (" + khac + "co phai \"" +
@@ -173,7 +174,15 @@ std::size_t XetTranDau(const TepGiaiDau& tep, bool coByteCao, const ThuTuTheoTen
                           "khong?");
           continue;
         }
-        ThemCanhBao(ds, tran.dong, moTa() + ": doi " + doanTen.Doan(doi[d]));
+        std::string_view goiY;
+        std::string canhBao = moTa() + ": doi " + doanTen.Doan(doi[d], &goiY);
+        // Unless the hint already names the club it looks like.
+        std::uint32_t khacCauLacBo = 0;
+        const std::optional<std::size_t> cauLacBo = GiongCauLacBo(doi[d], &khacCauLacBo);
+        if (cauLacBo && goiY != diem::kCauLacBo[*cauLacBo]) {
+          canhBao += "; " + ChiTinhCauLacBo(*cauLacBo);
+        }
+        ThemCanhBao(ds, tran.dong, std::move(canhBao));
       } else {
         if (KhacBietTen::CoKhoangTrangBien(doi[d])) {
           ThemKhoangTrangBien(ds, tran.dong, moTa() + ": doi " + ChuSo(d + 1), doi[d]);

@@ -164,6 +164,7 @@ check_gives 0 'Doc file giai/GiaiDau.txt thanh cong: 2 doi bong, 0 cau thu, 1 tr
 ' giai/GiaiDau.txt
 sed 's/^Ha Noi FC#/Ha Noi FC #/' "$out/giai/GiaiDau.txt" >"$out/giai/canh-bao.txt"
 check_gives 1 'Doc file giai/canh-bao.txt thanh cong: 2 doi bong, 0 cau thu, 1 tran dau, trong do 1 tran giua Hoang Anh Gia Lai, Ha Noi FC va Hai Phong FC
+Canh bao: dong 2: doi bong 1: ten "Ha Noi FC " gan giong ten "Ha Noi FC" (co dau cach o cuoi): bang diem (chuc nang 5) chi tinh ten viet dung tung chu "Ha Noi FC"; co nen go lai khong?
 Canh bao: dong 2: doi bong 1: ten "Ha Noi FC " co dau cach o cuoi; co nen xoa khong?
 Canh bao: dong 7: tran dau 1: doi "Ha Noi FC" khong co trong danh sach doi bong (khac dau cach; co phai "Ha Noi FC "?)
 ' giai/canh-bao.txt
