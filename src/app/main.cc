@@ -323,6 +323,14 @@ int ChayCheDo(const LenhChay& lenh) {
 // Whether the run is the menu's, whose end is always the farewell on standard output.
 bool laMenu = false;
 
+// Out of memory where it cannot be met where it happened: the menu's way, or a mode's (the
+// message on standard error, as the modes say it).
+[[noreturn]] void HetBoNho() {
+  if (laMenu) HetBoNhoKhiKhoiDong();
+  std::fwrite(kKhongDuBoNho.data(), 1, kKhongDuBoNho.size(), stderr);
+  std::_Exit(EXIT_FAILURE);
+}
+
 // Where the address space is so tight that the room the C++ library keeps for exceptions could
 // not be set aside, running out of memory cannot even be thrown: the library ends the program
 // through std::terminate with no exception. That, or a std::bad_alloc that could go nowhere,
@@ -338,18 +346,14 @@ bool laMenu = false;
     }
   }
   if (!hetBoNho) std::abort();
-  if (laMenu) {
-    std::cout.flush();
-    HetBoNhoKhiKhoiDong();
-  }
   std::cout.flush();
-  std::fwrite(kKhongDuBoNho.data(), 1, kKhongDuBoNho.size(), stderr);
-  std::_Exit(EXIT_FAILURE);
+  HetBoNho();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  laMenu = argc <= 1;
   std::set_terminate(KhiPhaiDung);
   std::unique_ptr<QuanLyGiai> giai;
   std::optional<ThietLapManHinh> manHinh;
@@ -362,11 +366,10 @@ int main(int argc, char** argv) {
     manHinh.emplace(std::cin, std::cout);
     const std::vector<std::string> thamSo = ThamSoDongLenh(argc, argv);
     if (!thamSo.empty()) return XuLyThamSo(thamSo);
-    laMenu = true;
     // Several MB of records: on the heap, for the whole run.
     giai = std::make_unique<QuanLyGiai>(HeThongTep::CuaMay(), "GiaiDau.txt", "output.TXT");
   } catch (const std::bad_alloc&) {
-    HetBoNhoKhiKhoiDong();
+    HetBoNho();
   }
   menu(*giai);
   return 0;

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cstddef>
+#include <initializer_list>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -90,23 +92,24 @@ std::optional<std::int32_t> DocSoDuong(std::string_view chu) {
 
 // The value of a key that takes one of `chon` (its words in any case, blanks collapsed): its
 // place in `chon`, or none.
-std::optional<std::size_t> TimTrongDanhSach(std::string_view giaTri,
-                                            const std::vector<std::string_view>& chon) {
+std::optional<std::size_t> TimTrongDanhSach(std::string_view giaTri, const std::string_view* chon,
+                                            std::size_t soChon) {
   const std::string gon = ChuThuong(GonTrong(giaTri));
-  for (std::size_t i = 0; i < chon.size(); ++i) {
+  for (std::size_t i = 0; i < soChon; ++i) {
     if (gon == chon[i]) return i;
   }
   return std::nullopt;
 }
 
-std::string LietKe(const std::vector<std::string_view>& chon) {
+std::string LietKe(const std::string_view* chon, std::size_t soChon) {
   std::string ra = "chon mot trong:";
-  for (std::size_t i = 0; i < chon.size(); ++i) (ra += i == 0 ? " " : ", ") += chon[i];
+  for (std::size_t i = 0; i < soChon; ++i) (ra += i == 0 ? " " : ", ") += chon[i];
   return ra;
 }
 
-const std::vector<std::string_view> kDuLieuCaNhan = {"an", "hien"};
-const std::vector<std::string_view> kXepHang = {"hieu so", "hieu so roi doi dau", "doi dau"};
+// Arrays, not vectors: nothing may be allocated before main() can say it ran out of memory.
+constexpr std::string_view kDuLieuCaNhan[] = {"an", "hien"};
+constexpr std::string_view kXepHang[] = {"hieu so", "hieu so roi doi dau", "doi dau"};
 
 // The keys given so far that may be given once (lower case), each with its line.
 using KhoaDaCo = std::vector<std::pair<std::string, std::int64_t>>;
@@ -152,12 +155,12 @@ class DongCaiDat {
     if (khoa == "ten giai") {
       caiDat_->tenGiai = std::string(giaTri);
     } else if (khoa == "du lieu ca nhan") {
-      const auto chon = TimTrongDanhSach(giaTri, kDuLieuCaNhan);
-      if (!chon) return GiaTriSai(tenKhoa, giaTri, LietKe(kDuLieuCaNhan));
+      const auto chon = TimTrongDanhSach(giaTri, kDuLieuCaNhan, std::size(kDuLieuCaNhan));
+      if (!chon) return GiaTriSai(tenKhoa, giaTri, LietKe(kDuLieuCaNhan, std::size(kDuLieuCaNhan)));
       caiDat_->duLieuCaNhan = static_cast<CaiDat::DuLieuCaNhan>(*chon);
     } else if (khoa == "xep hang") {
-      const auto chon = TimTrongDanhSach(giaTri, kXepHang);
-      if (!chon) return GiaTriSai(tenKhoa, giaTri, LietKe(kXepHang));
+      const auto chon = TimTrongDanhSach(giaTri, kXepHang, std::size(kXepHang));
+      if (!chon) return GiaTriSai(tenKhoa, giaTri, LietKe(kXepHang, std::size(kXepHang)));
       caiDat_->xepHang = static_cast<CaiDat::XepHang>(*chon);
     } else if (khoa == "tru diem") {
       return DocTruDiem(tenKhoa, giaTri);
