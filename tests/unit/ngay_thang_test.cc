@@ -2,26 +2,44 @@
 
 #include <optional>
 #include <random>
-#include <regex>
 #include <string>
+#include <vector>
 
 #include "tournament/NgayThang.h"
 
 namespace {
 
-// The plain reading, as the file's dates are described: blanks around, day and month of one or
-// two digits, a year of two or four.
+// The plain reading, as the file's dates are described: blanks around, then day, month and year
+// parted by '/', the day and the month of one or two digits, the year of two or four.
 std::optional<NgayThang> DocThuong(const std::string& chu) {
-  static const std::regex kNgay("[ \t]*([0-9]{1,2})/([0-9]{1,2})/([0-9]{2}|[0-9]{4})[ \t]*");
-  std::smatch khop;
-  if (!std::regex_match(chu, khop, kNgay)) return std::nullopt;
+  std::size_t dau = 0;
+  std::size_t cuoi = chu.size();
+  while (dau < cuoi && (chu[dau] == ' ' || chu[dau] == '\t')) ++dau;
+  while (cuoi > dau && (chu[cuoi - 1] == ' ' || chu[cuoi - 1] == '\t')) --cuoi;
+  std::vector<std::string> phan(1);
+  for (std::size_t i = dau; i < cuoi; ++i) {
+    if (chu[i] == '/') {
+      phan.emplace_back();
+    } else if (chu[i] >= '0' && chu[i] <= '9') {
+      phan.back() += chu[i];
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (phan.size() != 3) return std::nullopt;
+  const auto coSoChu = [](const std::string& so, std::size_t a, std::size_t b) {
+    return so.size() == a || so.size() == b;
+  };
+  if (!coSoChu(phan[0], 1, 2) || !coSoChu(phan[1], 1, 2) || !coSoChu(phan[2], 2, 4)) {
+    return std::nullopt;
+  }
   NgayThang ngay;
-  ngay.ngay = std::stoi(khop[1]);
-  ngay.thang = std::stoi(khop[2]);
-  ngay.nam = std::stoi(khop[3]);
-  ngay.soChuNgay = static_cast<std::uint8_t>(khop[1].length());
-  ngay.soChuThang = static_cast<std::uint8_t>(khop[2].length());
-  ngay.soChuNam = static_cast<std::uint8_t>(khop[3].length());
+  ngay.ngay = std::stoi(phan[0]);
+  ngay.thang = std::stoi(phan[1]);
+  ngay.nam = std::stoi(phan[2]);
+  ngay.soChuNgay = static_cast<std::uint8_t>(phan[0].size());
+  ngay.soChuThang = static_cast<std::uint8_t>(phan[1].size());
+  ngay.soChuNam = static_cast<std::uint8_t>(phan[2].size());
   return ngay;
 }
 
