@@ -1,7 +1,8 @@
 // The league table of every team in the team list: what each played, won, drew and lost, its
-// goals and points (3 for a win, 1 for a draw, as the points table counts them), ranked by
-// points, then goal difference, then goals for. Teams equal on all three share a rank (1, 2, 2,
-// 4) and keep the list's order.
+// goals and points (3 for a win, 1 for a draw, as the points table counts them, less any points
+// deducted), ranked by points, then by the competition's tie-break order (xephang: by default goal
+// difference, then goals for). Teams equal after every rule share a rank (1, 2, 2, 4) and keep
+// the list's order.
 //
 // A match counts when both its teams are in the list, named as the searches compare names
 // (the same text in another Unicode form is the same name), and are not one team. A name listed
@@ -12,10 +13,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <ostream>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "records/KeHoachNap.h"
+#include "table/KhoiBang.h"
+#include "tournament/LuatXepHang.h"
+#include "tournament/XepHang.h"
 
 class BangXepHang {
  public:
@@ -38,7 +43,8 @@ class BangXepHang {
     std::int32_t thua;
     std::int64_t banThang;  // goals for: a sum of 32-bit counts
     std::int64_t banThua;   // goals against
-    std::int32_t diem;
+    std::int64_t diem;      // less the points deducted
+    std::int64_t truDiem;   // the points deducted
 
     std::int64_t HieuSo() const { return banThang - banThua; }
   };
@@ -57,9 +63,15 @@ class BangXepHang {
   };
 
   // The table of the teams named `tenDoi`, in list order, after the matches `tranDau`, in file
-  // order. The names are views: what they view must outlive the table.
-  BangXepHang(std::vector<std::string_view> tenDoi, std::vector<Tran> tranDau);
+  // order, ranked by `thuTu`, less the deductions `truDiem` of each team (by its place in the
+  // list; none when empty). The names and reasons are views: what they view must outlive the
+  // table.
+  BangXepHang(std::vector<std::string_view> tenDoi, std::vector<Tran> tranDau,
+              xephang::ThuTu thuTu = xephang::ThuTu::kHieuSo,
+              std::vector<std::vector<LuatXepHang::TruDiem>> truDiem = {});
 
+  // The matches of a checked file, the text `noiDung` by its plan.
+  static std::vector<Tran> CacTranCua(std::string_view noiDung, const KeHoachNap& keHoach);
   // The same for a checked file: the text `noiDung` and its plan.
   static BangXepHang TuKeHoach(std::string_view noiDung, const KeHoachNap& keHoach);
 
@@ -69,16 +81,34 @@ class BangXepHang {
   const std::vector<Hang>& CacHang() const { return hang_; }
   // In file order.
   const std::vector<TranKhongTinh>& CacTranKhongTinh() const { return khongTinh_; }
+  // The teams equal on points, by their places in CacHang, and what parted them.
+  const std::vector<xephang::NhomBangDiem>& CacNhomBangDiem() const { return nhom_; }
+  // The deductions of listed team `doi`.
+  const std::vector<LuatXepHang::TruDiem>& TruDiemCua(std::size_t doi) const;
 
-  // The title and the ruled table (columns as wide as their widest value), then, when some
-  // match did not count, a table of those with their lines and why. Texts without diacritics.
+  // The title and the ruled table (columns as wide as their widest value; with a last column of
+  // the deductions and their reasons when there is one), then, when the order is not the
+  // default, what parted each set of teams equal on points, then, when some match did not count,
+  // a table of those with their lines and why. Texts without diacritics.
   void Ghi(std::ostream& ra) const;
+  // The same without the title and the matches not counted.
+  void ThemVao(KhoiBang& khoi) const;
+  // The table of the matches `khongTinh` of `tranDau` that did not count, after a blank line and
+  // its title; nothing when there is none.
+  static void ThemTranKhongTinh(const std::vector<Tran>& tranDau,
+                                const std::vector<TranKhongTinh>& khongTinh, KhoiBang& khoi);
 
  private:
+  // The line under the table for the teams equal on points `nhom`.
+  std::string GhiChuNhom(const xephang::NhomBangDiem& nhom) const;
+
   std::vector<std::string_view> tenDoi_;
   std::vector<Tran> tranDau_;
   std::vector<Hang> hang_;
   std::vector<TranKhongTinh> khongTinh_;
+  xephang::ThuTu thuTu_;
+  std::vector<std::vector<LuatXepHang::TruDiem>> truDiem_;
+  std::vector<xephang::NhomBangDiem> nhom_;
 };
 
 #endif  // GIAIDAU_TOURNAMENT_BANGXEPHANG_H_
