@@ -66,3 +66,11 @@ std::int64_t LuatXepHang::TongTruDiem(std::size_t doi) const {
   for (const TruDiem& tru : truDiem_[doi]) tong += tru.diem;
   return tong;
 }
+
+void LuatXepHang::GhiCanhBao(const std::vector<std::string_view>& tenDoi, std::ostream& ra) const {
+  for (std::size_t doi : khongCoBang_) {
+    ra << "Canh bao: doi \"" << hienthi::GiaTri(tenDoi[doi])
+       << "\" khong o bang nao trong CaiDat.txt: cac tran cua doi nay khong duoc tinh vao bang "
+          "nao\n";
+  }
+}

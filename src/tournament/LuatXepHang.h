@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <ostream>
 #include <string_view>
 #include <vector>
 
@@ -46,6 +47,8 @@ class LuatXepHang {
   // With groups, the listed teams in none, in list order, but a name listed twice: its second
   // place is no team of its own.
   const std::vector<std::size_t>& DoiKhongCoBang() const { return khongCoBang_; }
+  // A warning a line for each of DoiKhongCoBang, the teams named `tenDoi` as in Khop.
+  void GhiCanhBao(const std::vector<std::string_view>& tenDoi, std::ostream& ra) const;
 
  private:
   xephang::ThuTu thuTu_ = xephang::ThuTu::kHieuSo;

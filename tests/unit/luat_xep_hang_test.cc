@@ -2,6 +2,7 @@
 // each team's group and deductions, and the settings line of the first name that does not fit.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,6 +74,12 @@ TEST(LuatXepHang, GroupsAndDeductionsByTeam) {
   for (std::size_t i = 0; i < ten.size(); ++i) EXPECT_EQ(bangCua[i], ra.BangCua(i)) << i;
   // C is in no group; the second A is no team of its own.
   EXPECT_EQ((std::vector<std::size_t>{3}), ra.DoiKhongCoBang());
+  std::ostringstream canhBao;
+  ra.GhiCanhBao(ten, canhBao);
+  EXPECT_EQ(
+      "Canh bao: doi \"C\" khong o bang nao trong CaiDat.txt: cac tran cua doi nay khong duoc "
+      "tinh vao bang nao\n",
+      canhBao.str());
   EXPECT_EQ(5, ra.TongTruDiem(2));
   EXPECT_EQ(1, ra.TongTruDiem(3));
   EXPECT_EQ(0, ra.TongTruDiem(0));
