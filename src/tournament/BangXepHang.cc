@@ -112,14 +112,8 @@ BangXepHang::BangXepHang(std::vector<std::string_view> tenDoi, std::vector<Tran>
     const Tran& tran = tranDau_[k];
     const std::size_t doi1 = danhBa.Tim(tran.doi1);
     const std::size_t doi2 = danhBa.Tim(tran.doi2);
-    if (doi1 == DanhBaDoi::kKhongCo || doi2 == DanhBaDoi::kKhongCo) {
-      khongTinh_.push_back({k, doi2 != DanhBaDoi::kKhongCo   ? LyDo::kDoi1KhongCo
-                               : doi1 != DanhBaDoi::kKhongCo ? LyDo::kDoi2KhongCo
-                                                             : LyDo::kHaiDoiKhongCo});
-      continue;
-    }
-    if (doi1 == doi2) {
-      khongTinh_.push_back({k, LyDo::kCungMotDoi});
+    if (const std::optional<LyDo> lyDo = KhongTinhVi(doi1, doi2)) {
+      khongTinh_.push_back({k, *lyDo});
       continue;
     }
     CongTran(&theoDanhSach[doi1], tran.ban1, tran.ban2);
@@ -137,6 +131,16 @@ BangXepHang::BangXepHang(std::vector<std::string_view> tenDoi, std::vector<Tran>
     hang_.back().hang = xep.hang[i];
   }
   nhom_ = std::move(xep.nhom);
+}
+
+std::optional<BangXepHang::LyDo> BangXepHang::KhongTinhVi(std::size_t doi1, std::size_t doi2) {
+  if (doi1 == DanhBaDoi::kKhongCo || doi2 == DanhBaDoi::kKhongCo) {
+    return doi2 != DanhBaDoi::kKhongCo   ? LyDo::kDoi1KhongCo
+           : doi1 != DanhBaDoi::kKhongCo ? LyDo::kDoi2KhongCo
+                                         : LyDo::kHaiDoiKhongCo;
+  }
+  if (doi1 == doi2) return LyDo::kCungMotDoi;
+  return std::nullopt;
 }
 
 const std::vector<LuatXepHang::TruDiem>& BangXepHang::TruDiemCua(std::size_t doi) const {

@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -70,6 +71,9 @@ class BangXepHang {
               xephang::ThuTu thuTu = xephang::ThuTu::kHieuSo,
               std::vector<std::vector<LuatXepHang::TruDiem>> truDiem = {});
 
+  // Why a match between the listed teams `doi1` and `doi2` (DanhBaDoi::kKhongCo for a name not
+  // listed) does not count, or nothing when it does.
+  static std::optional<LyDo> KhongTinhVi(std::size_t doi1, std::size_t doi2);
   // The matches of a checked file, the text `noiDung` by its plan.
   static std::vector<Tran> CacTranCua(std::string_view noiDung, const KeHoachNap& keHoach);
   // The same for a checked file: the text `noiDung` and its plan.

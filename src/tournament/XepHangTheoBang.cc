@@ -1,6 +1,7 @@
 #include "tournament/XepHangTheoBang.h"
 
 #include <iterator>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -42,12 +43,8 @@ XepHangTheoBang::XepHangTheoBang(const std::vector<std::string_view>& tenDoi,
     const BangXepHang::Tran& tran = tranDau_[k];
     const std::size_t doi1 = danhBa.Tim(tran.doi1);
     const std::size_t doi2 = danhBa.Tim(tran.doi2);
-    if (doi1 == DanhBaDoi::kKhongCo || doi2 == DanhBaDoi::kKhongCo) {
-      khongTinh_.push_back({k, doi2 != DanhBaDoi::kKhongCo   ? BangXepHang::LyDo::kDoi1KhongCo
-                               : doi1 != DanhBaDoi::kKhongCo ? BangXepHang::LyDo::kDoi2KhongCo
-                                                             : BangXepHang::LyDo::kHaiDoiKhongCo});
-    } else if (doi1 == doi2) {
-      khongTinh_.push_back({k, BangXepHang::LyDo::kCungMotDoi});
+    if (const std::optional<BangXepHang::LyDo> lyDo = BangXepHang::KhongTinhVi(doi1, doi2)) {
+      khongTinh_.push_back({k, *lyDo});
     } else if (luat.BangCua(doi1) == luat.BangCua(doi2) &&
                luat.BangCua(doi1) != LuatXepHang::kKhongCoBang) {
       tranTrongBang[luat.BangCua(doi1)].push_back(tran);
