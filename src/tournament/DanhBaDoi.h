@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -16,17 +17,17 @@ class DanhBaDoi {
  public:
   static constexpr std::size_t kKhongCo = SIZE_MAX;
 
-  // The list `tenDoi`, in its order. Throws std::bad_alloc.
+  // The list `tenDoi`, in its order; what the names view must outlive it. Throws std::bad_alloc.
   explicit DanhBaDoi(const std::vector<std::string_view>& tenDoi);
 
   // The place of the first listed team named `ten`, or kKhongCo.
   std::size_t Tim(std::string_view ten) const;
 
  private:
-  // One key per name, equal for two names exactly when sosanh::CungTen says they are one.
-  static std::string Khoa(std::string_view ten);
-
-  std::unordered_map<std::string, std::size_t> viTri_;
+  // By key: one for each name, equal for two names exactly when sosanh::CungTen says they are
+  // one. A name of ASCII alone is its own key; the others' keys are kept in phanTach_.
+  std::unordered_map<std::string_view, std::size_t> viTri_;
+  std::vector<std::unique_ptr<const std::string>> phanTach_;
 };
 
 #endif  // GIAIDAU_TOURNAMENT_DANHBADOI_H_
