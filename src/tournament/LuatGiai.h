@@ -16,14 +16,14 @@ struct LuatGiai {
   struct Bang {
     std::string ten;
     std::vector<std::string> doi;
-    std::uint32_t dong;  // its line in the settings file, from 1
+    std::int64_t dong;  // its line in the settings file, from 1
   };
   // Points taken from a team, and why.
   struct TruDiem {
     std::string doi;
     std::int32_t diem;  // more than 0
     std::string lyDo;
-    std::uint32_t dong;
+    std::int64_t dong;
   };
 
   xephang::ThuTu thuTu = xephang::ThuTu::kHieuSo;

@@ -22,7 +22,7 @@ std::optional<LoiDoc> LuatXepHang::Khop(const std::vector<std::string_view>& ten
   LuatXepHang moi(tenDoi.size());
   moi.thuTu_ = luat.thuTu;
   // The line of each team's group, to name it when the team comes again.
-  std::vector<std::uint32_t> dongBang(tenDoi.size(), 0);
+  std::vector<std::int64_t> dongBang(tenDoi.size(), 0);
   for (std::size_t b = 0; b < luat.bang.size(); ++b) {
     const LuatGiai::Bang& bang = luat.bang[b];
     for (std::size_t truoc = 0; truoc < b; ++truoc) {

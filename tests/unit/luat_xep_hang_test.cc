@@ -54,7 +54,7 @@ TEST(DanhBaDoi, FindsAsTheComparisonOfNamesSays) {
   EXPECT_EQ(0u, danhBa.Tim("A"));
 }
 
-LuatGiai::Bang Bang(std::string ten, std::vector<std::string> doi, std::uint32_t dong) {
+LuatGiai::Bang Bang(std::string ten, std::vector<std::string> doi, std::int64_t dong) {
   return {std::move(ten), std::move(doi), dong};
 }
 
