@@ -18,12 +18,12 @@ constexpr std::string_view kTieuDe = "======= BANG XEP HANG CAC DOI BONG =======
 constexpr std::string_view kCotXepHang[] = {"HANG", "TEN DOI BONG", "TRAN",     "THANG",   "HOA",
                                             "THUA", "BAN THANG",    "BAN THUA", "HIEU SO", "DIEM"};
 constexpr std::string_view kCotTruDiem = "TRU DIEM";
+// Head-to-head ("doi dau") is points, goal difference and goals for in the matches between the
+// teams concerned.
 constexpr std::string_view kTieuDeDoiDau =
-    "\nCac doi bang diem, xep theo diem, hieu so, ban thang trong cac tran giua cac doi do (lap "
-    "lai voi nhom nho hon con bang nhau), roi hieu so, ban thang:\n";
+    "\nCac doi bang diem (xep theo doi dau, roi hieu so, ban thang):\n";
 constexpr std::string_view kTieuDeHieuSoRoiDoiDau =
-    "\nCac doi bang diem, xep theo hieu so, ban thang, roi diem, hieu so, ban thang trong cac "
-    "tran giua cac doi con bang nhau:\n";
+    "\nCac doi bang diem (xep theo hieu so, ban thang, roi doi dau):\n";
 constexpr std::string_view kTieuDeKhongTinh = "\nCac tran dau khong duoc tinh:\n";
 constexpr std::string_view kCotKhongTinh[] = {"DONG", "TRAN", "DOI 1", "DOI 2", "LY DO"};
 

@@ -47,23 +47,20 @@ TEST(BangXepHang, SaysUnderTheTableWhatPartedTeamsEqualOnPoints) {
        {"A", "B", "C", "D"},
        motVaCap,
        ThuTu::kDoiDau,
-       "\nCac doi bang diem, xep theo diem, hieu so, ban thang trong cac tran giua cac doi do "
-       "(lap lai voi nhom nho hon con bang nhau), roi hieu so, ban thang:\n"
+       "\nCac doi bang diem (xep theo doi dau, roi hieu so, ban thang):\n"
        "- A, B, C (6 diem): tach theo diem doi dau, hieu so doi dau\n"},
       {"some parted, two not",
        {"A", "B", "C", "D"},
        chuaGap,
        ThuTu::kDoiDau,
-       "\nCac doi bang diem, xep theo diem, hieu so, ban thang trong cac tran giua cac doi do "
-       "(lap lai voi nhom nho hon con bang nhau), roi hieu so, ban thang:\n"
+       "\nCac doi bang diem (xep theo doi dau, roi hieu so, ban thang):\n"
        "- A, B, C (3 diem): tach theo hieu so; B, C bang nhau sau moi chi so: boc tham hoac "
        "theo dieu le\n"},
       {"none parted",
        {"C", "B", "A", "D"},
        khongTach,
        ThuTu::kHieuSoRoiDoiDau,
-       "\nCac doi bang diem, xep theo hieu so, ban thang, roi diem, hieu so, ban thang trong cac "
-       "tran giua cac doi con bang nhau:\n"
+       "\nCac doi bang diem (xep theo hieu so, ban thang, roi doi dau):\n"
        "- C, B, A (6 diem): bang nhau sau moi chi so: boc tham hoac theo dieu le\n"},
       // The default order's text is the one it always had.
       {"the default order says nothing", {"C", "B", "A", "D"}, khongTach, ThuTu::kHieuSo, ""},
