@@ -27,12 +27,15 @@
 #include <streambuf>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "app/Menu.h"
 #include "platform/HeThongTep.h"
 #include "records/KiemTraGiaiDau.h"
+#include "records/TepGiaiDau.h"
 #include "tournament/BangXepHang.h"
+#include "tournament/NapTepGiaiDau.h"
 #include "tournament/QuanLyGiai.h"
 #include "tournament/TrangHtml.h"
 #include "unit/giai_dau_mau.h"
@@ -173,11 +176,11 @@ std::size_t SoLan(std::string_view chu, std::string_view tim) {
 
 // The standings and the page of an accepted text.
 void KiemTraBaoCao(std::string_view noiDung, std::ostream& rong) {
-  KeHoachNap keHoach;
-  const SucChua sucChua{QuanLyGiai::kSoDoiBongToiDa, DoiBong::kSoCauThuToiDa,
-                        QuanLyGiai::kSoTranDauToiDa};
-  if (KiemTraGiaiDau::LapKeHoach(noiDung, sucChua, &keHoach)) Hong("plan refused what loaded");
-  const BangXepHang bang = BangXepHang::TuKeHoach(noiDung, keHoach);
+  const auto kiemTra = TepGiaiDau::KiemTra(noiDung, NapTepGiaiDau::kSucChua);
+  const TepGiaiDau* tep = std::get_if<TepGiaiDau>(&kiemTra);
+  if (tep == nullptr) Hong("the value refused what loaded");
+  const KeHoachNap& keHoach = tep->KeHoach();
+  const BangXepHang bang = BangXepHang::TuTep(*tep);
   const auto& hang = bang.CacHang();
   if (hang.size() != keHoach.doiBong.size()) Hong("standings lost a team");
   std::vector<bool> coMat(hang.size());
@@ -196,7 +199,7 @@ void KiemTraBaoCao(std::string_view noiDung, std::ostream& rong) {
     Hong("matches counted other than twice");
   bang.Ghi(rong);
   std::ostringstream trang;
-  trang::GhiTrangHtml(noiDung, keHoach, trang);
+  trang::GhiTrangHtml(*tep, trang);
   const std::string chu = trang.str();
   std::vector<char32_t> ma;
   if (!GiaiMaUtf8(chu, &ma)) Hong("page not UTF-8");

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/Menu.h"
@@ -19,6 +20,7 @@
 #include "tournament/BangXepHang.h"
 #include "tournament/CanhBao.h"
 #include "tournament/ChanDoanMoTep.h"
+#include "tournament/NapTepGiaiDau.h"
 #include "tournament/QuanLyGiai.h"
 #include "tournament/TrangHtml.h"
 
@@ -65,12 +67,11 @@ constexpr std::string_view kCachDung =
 int KiemTraTep(const std::string& duongDan) {
   bool khongCanhBao = false;
   try {
-    const auto giai = std::make_unique<QuanLyGiai>(HeThongTep::CuaMay(), duongDan, "output.TXT");
     // Made before the load, so that a load that runs out of memory can still be named.
     const std::string tenTep = hienthi::GiaTri(duongDan);
-    const QuanLyGiai::KetQuaNap ketQua = giai->NapTep(duongDan);
-    if (!QuanLyGiai::GhiLoiNap(ketQua, tenTep, std::cout)) {
-      const canhbao::KetQua canhBao = ketQua.TimCanhBao();
+    const NapTepGiaiDau::KetQua ketQua = NapTepGiaiDau::Nap(HeThongTep::CuaMay(), duongDan);
+    if (!NapTepGiaiDau::GhiTuChoi(ketQua, tenTep, std::cout)) {
+      const canhbao::KetQua canhBao = canhbao::TimCanhBao(*ketQua.tep);
       canhbao::GhiTomTat(canhBao, tenTep, std::cout);
       canhbao::GhiCanhBao(canhBao, SIZE_MAX, std::cout);
       khongCanhBao = canhBao.KhongCanhBao();
@@ -93,27 +94,26 @@ int ThamSoSai(const std::string& thamSo) {
   return 2;
 }
 
-// Loads the file at `duongDan` as choice 1 does. A refusal goes to standard error as --check
-// words it, with why the file could not be opened, and gives nothing; a load's warnings go there as
-// after choice 1. Throws std::bad_alloc.
-std::optional<QuanLyGiai::KetQuaNap> NapChoCheDo(const std::string& duongDan) {
-  const auto giai = std::make_unique<QuanLyGiai>(HeThongTep::CuaMay(), duongDan, "output.TXT");
-  QuanLyGiai::KetQuaNap ketQua = giai->NapTep(duongDan);
-  if (QuanLyGiai::GhiLoiNap(ketQua, hienthi::GiaTri(duongDan), std::cerr)) {
+// Loads the file at `duongDan` as choice 1 does, storing no records. A refusal goes to standard
+// error as --check words it, with why the file could not be opened, and gives nothing; a load's
+// warnings go there as after choice 1. Throws std::bad_alloc.
+std::optional<TepGiaiDau> NapChoCheDo(const std::string& duongDan) {
+  NapTepGiaiDau::KetQua ketQua = NapTepGiaiDau::Nap(HeThongTep::CuaMay(), duongDan);
+  if (NapTepGiaiDau::GhiTuChoi(ketQua, hienthi::GiaTri(duongDan), std::cerr)) {
     if (!ketQua.moDuoc) chandoanmotep::Ghi(HeThongTep::CuaMay(), duongDan, std::cerr);
     return std::nullopt;
   }
-  canhbao::GhiCanhBao(ketQua.TimCanhBao(), canhbao::kSoCanhBaoToiDa, std::cerr);
-  return ketQua;
+  canhbao::GhiCanhBao(canhbao::TimCanhBao(*ketQua.tep), canhbao::kSoCanhBaoToiDa, std::cerr);
+  return std::move(ketQua.tep);
 }
 
 // --standings: the league table of the file at `duongDan` on standard output. 0 once written;
 // 1 when the file is refused or the table could not be written.
 int InXepHang(const std::string& duongDan) {
   try {
-    const auto ketQua = NapChoCheDo(duongDan);
-    if (!ketQua) return 1;
-    BangXepHang::TuKeHoach(ketQua->noiDung.Xem(), ketQua->keHoach).Ghi(std::cout);
+    const std::optional<TepGiaiDau> tep = NapChoCheDo(duongDan);
+    if (!tep) return 1;
+    BangXepHang::TuTep(*tep).Ghi(std::cout);
   } catch (const std::bad_alloc&) {
     std::cerr << kKhongDuBoNho;
     return 1;
@@ -136,12 +136,12 @@ bool GiongTepGiai(const std::string& trang, std::string_view noiDung) {
 // could not be written, which leaves `trang` as it was.
 int XuatTrangHtml(const std::string& duongDan, const std::optional<std::string>& trang) {
   try {
-    const auto ketQua = NapChoCheDo(duongDan);
-    if (!ketQua) return 1;
+    const std::optional<TepGiaiDau> tep = NapChoCheDo(duongDan);
+    if (!tep) return 1;
     if (!trang) {
-      trang::GhiTrangHtml(ketQua->noiDung.Xem(), ketQua->keHoach, std::cout);
+      trang::GhiTrangHtml(*tep, std::cout);
     } else {
-      if (GiongTepGiai(*trang, ketQua->noiDung.Xem())) {
+      if (GiongTepGiai(*trang, tep->NoiDung())) {
         std::cerr << "Khong ghi trang bao cao vao file " << hienthi::GiaTri(*trang)
                   << ": file do giong het file giai dau " << hienthi::GiaTri(duongDan)
                   << ", ghi de se mat du lieu. Vui long chon ten khac\n";
@@ -149,7 +149,7 @@ int XuatTrangHtml(const std::string& duongDan, const std::optional<std::string>&
       }
       // The whole page before the file is touched, as the report is.
       std::ostringstream trangHtml;
-      trang::GhiTrangHtml(ketQua->noiDung.Xem(), ketQua->keHoach, trangHtml);
+      trang::GhiTrangHtml(*tep, trangHtml);
       if (!GhiBaoCao(HeThongTep::CuaMay(), *trang, CheDoGhi::kThayMoi, trangHtml.str())) {
         std::cerr << "Ghi file " << hienthi::GiaTri(*trang)
                   << " khong thanh cong. Vui long kiem tra lai quyen ghi\n";

@@ -15,14 +15,6 @@ int DoiBong::TongCauThu() const {
   return tong;
 }
 
-int DoiBong::SoCauThuTren70kg() const {
-  int dem = 0;
-  for (int i = 0; i < soCauThu; ++i) {
-    if (CauThu::NangHon70kg(dsCauThu[i].getCanNang())) ++dem;
-  }
-  return dem;
-}
-
 void DoiBong::NhapDoiBongTuFile(std::string_view noiDung, const DongDoiBong& dong,
                                 const DongCauThu* cauThu) {
   GanTruong(&tenDoiBong, dong.truong.Truong(noiDung, 0));

@@ -34,8 +34,8 @@ class DoiBong {
 
   // Players in use; never negative.
   int TongCauThu() const;
-  // Players in use who weigh strictly more than 70 kg.
-  int SoCauThuTren70kg() const;
+  // The weight of player `i` (0 <= i < TongCauThu()).
+  std::int32_t CanNangCauThu(std::int32_t i) const { return dsCauThu[i].getCanNang(); }
 
   // Stores the team line `dong` of the checked text `noiDung` and its players, the
   // dong.soCauThu lines from `cauThu` on.

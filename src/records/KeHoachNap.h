@@ -45,7 +45,8 @@ struct DongDoiBong {
   ViTriTruong<2> truong;
   std::uint32_t cuoi;
   std::int32_t soCauThu;
-  std::uint32_t dong;  // the team line's number, from 1
+  std::uint32_t dong;          // the team line's number, from 1
+  std::uint32_t dongSoCauThu;  // the line of its squad count
 
   std::string_view HuanLuyenVien(std::string_view noiDung) const {
     const std::uint32_t tu = truong.phanCach[1] + 1;
@@ -73,6 +74,7 @@ struct KeHoachNap {
   std::vector<DongDoiBong> doiBong;
   std::vector<DongCauThu> cauThu;  // every team's players, team after team, in file order
   std::vector<DongTranDau> tranDau;
+  std::uint32_t dongSoDoiBong = 0;  // the line of the team count
   std::uint32_t dongSoTranDau = 0;  // the line of the match count
   // Where the text that was not read begins: the offset of the first byte after the last line
   // read (the last match's, or the match count's when there is none), or the text's size when

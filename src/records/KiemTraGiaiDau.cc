@@ -391,7 +391,7 @@ void KiemTraGiaiDau::TachTruong(const Dong& dong, int soTruong, std::uint32_t* b
 std::optional<LoiDoc> KiemTraGiaiDau::DocTatCa(const SucChua& sucChua) {
   SoLuong soDoi;
   if (auto loi = DocSoLuong(Loai::kSoDoiBong, sucChua.soDoiBong, &soDoi)) return loi;
-  dongSoDoiBong_ = soDoi.dong;
+  dongSoDoiBong_ = keHoach_->dongSoDoiBong = soDoi.dong;
   keHoach_->doiBong.reserve(static_cast<std::size_t>(soDoi.so));
   // Room for all the players at once, so the plan is never copied as it grows: no more than the
   // teams can hold, nor than the text can (a player line takes at least 8 bytes).
@@ -422,7 +422,7 @@ std::optional<LoiDoc> KiemTraGiaiDau::DocDoiBong(DangDoc dangDoc, std::int32_t s
   dongDoi_ = dong->so;
   SoLuong soCauThu;
   if (auto loi = DocSoLuong(Loai::kSoCauThu, soCauThuToiDa, &soCauThu)) return loi;
-  dongSoCauThu_ = soCauThu.dong;
+  dongSoCauThu_ = doi.dongSoCauThu = soCauThu.dong;
   doi.soCauThu = soCauThu.so;
   keHoach_->doiBong.push_back(doi);
   for (std::int32_t thu = 1; thu <= doi.soCauThu; ++thu) {

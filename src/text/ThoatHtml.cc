@@ -1,5 +1,6 @@
 #include "text/ThoatHtml.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -76,6 +77,14 @@ char* GhiVanBan(std::string_view giaTri, char* dich) {
 }
 
 void ThemVanBan(std::string_view giaTri, std::string* ra) {
+  // Most values are printable ASCII with nothing to escape: appended as they are, where room for
+  // the worst case would be zero-filled first at six bytes a byte (bench/README.md).
+  if (std::all_of(giaTri.begin(), giaTri.end(), [](char c) {
+        return c >= 0x20 && c < 0x7F && c != '&' && c != '<' && c != '>' && c != '"' && c != '\'';
+      })) {
+    ra->append(giaTri);
+    return;
+  }
   const std::size_t truoc = ra->size();
   ra->resize(truoc + kToiDaMoiByte * giaTri.size());
   char* const het = GhiVanBan(giaTri, ra->data() + truoc);

@@ -11,6 +11,7 @@
 #include "table/KhoiBang.h"
 #include "text/DoRong.h"
 #include "tournament/DanhBaDoi.h"
+#include "tournament/TinhDiem.h"
 
 namespace {
 
@@ -27,16 +28,11 @@ constexpr std::string_view kTieuDeHieuSoRoiDoiDau =
 constexpr std::string_view kTieuDeKhongTinh = "\nCac tran dau khong duoc tinh:\n";
 constexpr std::string_view kCotKhongTinh[] = {"DONG", "TRAN", "DOI 1", "DOI 2", "LY DO"};
 
-// What a result is worth to the team that scored `banThang` and let in `banThua`.
-std::int32_t DiemCua(std::int32_t banThang, std::int32_t banThua) {
-  return banThang > banThua ? 3 : banThang == banThua ? 1 : 0;
-}
-
 void CongTran(BangXepHang::Hang* doi, std::int32_t banThang, std::int32_t banThua) {
   ++doi->soTran;
   doi->banThang += banThang;
   doi->banThua += banThua;
-  doi->diem += DiemCua(banThang, banThua);
+  doi->diem += diem::DiemTran(banThang, banThua);
   if (banThang > banThua) {
     ++doi->thang;
   } else if (banThang == banThua) {
@@ -44,20 +40,6 @@ void CongTran(BangXepHang::Hang* doi, std::int32_t banThang, std::int32_t banThu
   } else {
     ++doi->thua;
   }
-}
-
-std::string_view MoTa(BangXepHang::LyDo lyDo) {
-  switch (lyDo) {
-    case BangXepHang::LyDo::kDoi1KhongCo:
-      return "doi 1 khong co trong danh sach doi bong";
-    case BangXepHang::LyDo::kDoi2KhongCo:
-      return "doi 2 khong co trong danh sach doi bong";
-    case BangXepHang::LyDo::kHaiDoiKhongCo:
-      return "ca hai doi khong co trong danh sach doi bong";
-    case BangXepHang::LyDo::kCungMotDoi:
-      break;
-  }
-  return "doi 1 va doi 2 la mot doi";
 }
 
 std::string_view TenTieuChi(xephang::TieuChi tieuChi) {
@@ -92,6 +74,22 @@ std::string CoDau(std::int64_t so) { return (so > 0 ? "+" : "") + std::to_string
 
 }  // namespace
 
+std::string_view BangXepHang::MoTa(LyDo lyDo, KieuChu kieu) {
+  // Each reason in both spellings, side by side.
+  struct {
+    std::string_view khongDau;
+    std::string_view coDau;
+  } constexpr kMoTa[] = {
+      {"doi 1 khong co trong danh sach doi bong", "đội 1 không có trong danh sách đội bóng"},
+      {"doi 2 khong co trong danh sach doi bong", "đội 2 không có trong danh sách đội bóng"},
+      {"ca hai doi khong co trong danh sach doi bong",
+       "cả hai đội không có trong danh sách đội bóng"},
+      {"doi 1 va doi 2 la mot doi", "đội 1 và đội 2 là một đội"},
+  };
+  const auto& moTa = kMoTa[static_cast<std::size_t>(lyDo)];
+  return kieu == KieuChu::kKhongDau ? moTa.khongDau : moTa.coDau;
+}
+
 BangXepHang::BangXepHang(std::vector<std::string_view> tenDoi, std::vector<Tran> tranDau,
                          xephang::ThuTu thuTu,
                          std::vector<std::vector<LuatXepHang::TruDiem>> truDiem)
@@ -118,8 +116,8 @@ BangXepHang::BangXepHang(std::vector<std::string_view> tenDoi, std::vector<Tran>
     }
     CongTran(&theoDanhSach[doi1], tran.ban1, tran.ban2);
     CongTran(&theoDanhSach[doi2], tran.ban2, tran.ban1);
-    tranTinh.push_back({doi1, doi2, tran.ban1, tran.ban2, DiemCua(tran.ban1, tran.ban2),
-                        DiemCua(tran.ban2, tran.ban1)});
+    tranTinh.push_back({doi1, doi2, tran.ban1, tran.ban2, diem::DiemTran(tran.ban1, tran.ban2),
+                        diem::DiemTran(tran.ban2, tran.ban1)});
   }
   std::vector<xephang::ChiSo> chiSo;
   chiSo.reserve(theoDanhSach.size());
@@ -147,22 +145,21 @@ const std::vector<LuatXepHang::TruDiem>& BangXepHang::TruDiemCua(std::size_t doi
   return truDiem_[doi];
 }
 
-std::vector<BangXepHang::Tran> BangXepHang::CacTranCua(std::string_view noiDung,
-                                                       const KeHoachNap& keHoach) {
+std::vector<BangXepHang::Tran> BangXepHang::CacTranCua(const TepGiaiDau& tep) {
   std::vector<Tran> tranDau;
-  tranDau.reserve(keHoach.tranDau.size());
-  for (const DongTranDau& tran : keHoach.tranDau) {
-    tranDau.push_back({tran.truong.Truong(noiDung, 2), tran.truong.Truong(noiDung, 3),
-                       tran.tiSoDoi1.giaTri, tran.tiSoDoi2.giaTri, tran.dong});
+  tranDau.reserve(tep.SoTranDau());
+  for (std::size_t k = 0; k < tep.SoTranDau(); ++k) {
+    const TepGiaiDau::Tran tran = tep.TranThu(k);
+    tranDau.push_back({tran.doi1, tran.doi2, tran.ban1, tran.ban2, tran.dong});
   }
   return tranDau;
 }
 
-BangXepHang BangXepHang::TuKeHoach(std::string_view noiDung, const KeHoachNap& keHoach) {
+BangXepHang BangXepHang::TuTep(const TepGiaiDau& tep) {
   std::vector<std::string_view> tenDoi;
-  tenDoi.reserve(keHoach.doiBong.size());
-  for (const DongDoiBong& doi : keHoach.doiBong) tenDoi.push_back(doi.truong.Truong(noiDung, 0));
-  return BangXepHang(std::move(tenDoi), CacTranCua(noiDung, keHoach));
+  tenDoi.reserve(tep.SoDoiBong());
+  for (std::size_t i = 0; i < tep.SoDoiBong(); ++i) tenDoi.push_back(tep.DoiThu(i).ten);
+  return BangXepHang(std::move(tenDoi), CacTranCua(tep));
 }
 
 void BangXepHang::ThemVao(KhoiBang& khoi) const {
@@ -198,8 +195,9 @@ void BangXepHang::ThemTranKhongTinh(const std::vector<Tran>& tranDau,
   std::vector<std::string> o;
   for (const TranKhongTinh& k : khongTinh) {
     const Tran& tran = tranDau[k.tran];
-    o.insert(o.end(), {std::to_string(tran.dong), std::to_string(k.tran + 1),
-                       std::string(tran.doi1), std::string(tran.doi2), std::string(MoTa(k.lyDo))});
+    o.insert(o.end(),
+             {std::to_string(tran.dong), std::to_string(k.tran + 1), std::string(tran.doi1),
+              std::string(tran.doi2), std::string(MoTa(k.lyDo, KieuChu::kKhongDau))});
   }
   khoi.ThemNguyenVan(kTieuDeKhongTinh);
   bang::ThemBangTheoO(kCotKhongTinh, std::size(kCotKhongTinh), o, khoi);

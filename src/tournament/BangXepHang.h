@@ -1,12 +1,12 @@
 // The league table of every team in the team list: what each played, won, drew and lost, its
-// goals and points (3 for a win, 1 for a draw, as the points table counts them, less any points
-// deducted), ranked by points, then by the competition's tie-break order (xephang: by default goal
+// goals and points (diem::DiemTran, as the points table counts them, less any points deducted),
+// ranked by points, then by the competition's tie-break order (xephang: by default goal
 // difference, then goals for). Teams equal after every rule share a rank (1, 2, 2, 4) and keep
 // the list's order.
 //
 // A match counts when both its teams are in the list, named as the searches compare names
-// (the same text in another Unicode form is the same name), and are not one team. A name listed
-// twice is one team, the first: its matches go there, the second plays none.
+// (cungdoi::TheoTen: the same text in another Unicode form is the same name), and are not one
+// team. A name listed twice is one team, the first: its matches go there, the second plays none.
 #ifndef GIAIDAU_TOURNAMENT_BANGXEPHANG_H_
 #define GIAIDAU_TOURNAMENT_BANGXEPHANG_H_
 
@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-#include "records/KeHoachNap.h"
+#include "records/TepGiaiDau.h"
 #include "table/KhoiBang.h"
 #include "tournament/LuatXepHang.h"
 #include "tournament/XepHang.h"
@@ -56,6 +56,10 @@ class BangXepHang {
     kHaiDoiKhongCo,  // neither is
     kCungMotDoi,     // both names are one listed team
   };
+  // How a text is spelt: for the console, or with diacritics for the page.
+  enum class KieuChu { kKhongDau, kCoDau };
+  // Why a match did not count, as the table and the page say it.
+  static std::string_view MoTa(LyDo lyDo, KieuChu kieu);
 
   // A match that did not count, and why.
   struct TranKhongTinh {
@@ -74,10 +78,10 @@ class BangXepHang {
   // Why a match between the listed teams `doi1` and `doi2` (DanhBaDoi::kKhongCo for a name not
   // listed) does not count, or nothing when it does.
   static std::optional<LyDo> KhongTinhVi(std::size_t doi1, std::size_t doi2);
-  // The matches of a checked file, the text `noiDung` by its plan.
-  static std::vector<Tran> CacTranCua(std::string_view noiDung, const KeHoachNap& keHoach);
-  // The same for a checked file: the text `noiDung` and its plan.
-  static BangXepHang TuKeHoach(std::string_view noiDung, const KeHoachNap& keHoach);
+  // The matches of the checked file `tep`, which must outlive them.
+  static std::vector<Tran> CacTranCua(const TepGiaiDau& tep);
+  // The same for the checked file `tep`, which must outlive the table.
+  static BangXepHang TuTep(const TepGiaiDau& tep);
 
   std::string_view TenDoi(std::size_t doi) const { return tenDoi_[doi]; }
   const Tran& TranDau(std::size_t tran) const { return tranDau_[tran]; }

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "records/KeHoachNap.h"
+#include "records/TepGiaiDau.h"
 
 namespace canhbao {
 
@@ -39,9 +39,8 @@ struct KetQua {
 // How many warnings a load shows; the rest are counted.
 inline constexpr std::size_t kSoCanhBaoToiDa = 10;
 
-// Checks the text `noiDung` of a file that loaded, by its plan `keHoach`. Throws std::bad_alloc
-// when memory runs out; the load stands.
-KetQua TimCanhBao(std::string_view noiDung, const KeHoachNap& keHoach);
+// Checks the file `tep` that loaded. Throws std::bad_alloc when memory runs out; the load stands.
+KetQua TimCanhBao(const TepGiaiDau& tep);
 
 // Writes the warnings of `ketQua`, one a line ("Canh bao: dong 12: ..."), at most `toiDa`,
 // then one line with how many more there are and the command that lists them all.

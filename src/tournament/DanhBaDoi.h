@@ -1,5 +1,5 @@
-// The team list looked up by name, as the standings compare names: the same text in another
-// Unicode form is the same name (sosanh::CungTen). A name listed twice is found as the first.
+// The team list looked up by name, as the standings compare names (cungdoi::TheoTen): the same
+// text in another Unicode form is the same name. A name listed twice is found as the first.
 // Each look-up costs the length of the name, not the length of the list, so a season of
 // thousands of matches between a thousand teams stays linear.
 #ifndef GIAIDAU_TOURNAMENT_DANHBADOI_H_
@@ -24,7 +24,7 @@ class DanhBaDoi {
   std::size_t Tim(std::string_view ten) const;
 
  private:
-  // By key: one for each name, equal for two names exactly when sosanh::CungTen says they are
+  // By key: one for each name, equal for two names exactly when cungdoi::TheoTen says they are
   // one. A name of ASCII alone is its own key; the others' keys are kept in phanTach_.
   std::unordered_map<std::string_view, std::size_t> viTri_;
   std::vector<std::unique_ptr<const std::string>> phanTach_;

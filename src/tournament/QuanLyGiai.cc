@@ -9,9 +9,9 @@
 #include <streambuf>
 #include <string>
 #include <utility>
+#include <variant>
 
 #include "platform/Tep.h"
-#include "records/KiemTraGiaiDau.h"
 #include "table/Bang.h"
 #include "table/GhiChu.h"
 #include "table/KhoiBang.h"
@@ -117,15 +117,12 @@ QuanLyGiai::QuanLyGiai(HeThongTep& heThongTep, std::string tenTepGiaiDau, std::s
       tenTepGiaiDau(std::move(tenTepGiaiDau)),
       tenTepBaoCao(std::move(tenTepBaoCao)) {}
 
-std::optional<LoiDoc> QuanLyGiai::LapKeHoach(std::string_view noiDung, KeHoachNap* keHoach) {
-  const SucChua sucChua{kSoDoiBongToiDa, DoiBong::kSoCauThuToiDa, kSoTranDauToiDa};
-  return KiemTraGiaiDau::LapKeHoach(noiDung, sucChua, keHoach);
-}
-
-void QuanLyGiai::ApDungKeHoach(std::string_view noiDung, const KeHoachNap& keHoach) {
+void QuanLyGiai::ApDungTep(const TepGiaiDau& tep) {
   soDoiBong = 0;
   soTranDau = 0;
   coDuLieuDaNap = false;
+  const std::string_view noiDung = tep.NoiDung();
+  const KeHoachNap& keHoach = tep.KeHoach();
   const DongCauThu* cauThu = keHoach.cauThu.data();
   for (std::size_t i = 0; i < keHoach.doiBong.size(); ++i) {
     dsDoiBong[i].NhapDoiBongTuFile(noiDung, keHoach.doiBong[i], cauThu);
@@ -140,72 +137,48 @@ void QuanLyGiai::ApDungKeHoach(std::string_view noiDung, const KeHoachNap& keHoa
 }
 
 std::optional<LoiDoc> QuanLyGiai::NapNoiDung(std::string_view noiDung, canhbao::KetQua* canhBao) {
-  KeHoachNap keHoach;
-  if (auto loi = LapKeHoach(noiDung, &keHoach)) return loi;
-  ApDungKeHoach(noiDung, keHoach);
-  if (canhBao) *canhBao = canhbao::TimCanhBao(noiDung, keHoach);
+  std::variant<TepGiaiDau, LoiDoc> kiemTra = TepGiaiDau::KiemTra(noiDung, NapTepGiaiDau::kSucChua);
+  if (auto* loi = std::get_if<LoiDoc>(&kiemTra)) return std::move(*loi);
+  const TepGiaiDau& tep = std::get<TepGiaiDau>(kiemTra);
+  ApDungTep(tep);
+  if (canhBao) *canhBao = canhbao::TimCanhBao(tep);
   return std::nullopt;
 }
 
-// The one place where a load meets running out of memory: cut off in reading or checking, it has
-// changed nothing; in storing, it leaves the tournament empty.
+// Where choice 1 meets running out of memory in storing: the file's load has met it in reading
+// and checking, which changed nothing; storing leaves the tournament empty.
 QuanLyGiai::KetQuaNap QuanLyGiai::NapTep(const std::string& duongDan) {
   KetQuaNap ketQua;
   ketQua.coDuLieuCu = coDuLieuDaNap;
-  bool dangLuu = false;
-  try {
-    switch (DocCaTep(*heThongTep, duongDan, KiemTraGiaiDau::kKichThuocToiDa, &ketQua.noiDung)) {
-      case KetQuaDoc::kKhongMoDuoc:
-        ketQua.moDuoc = false;
-        break;
-      case KetQuaDoc::kQuaLon:
-        ketQua.loi = LoiDoc::QuaLon();
-        break;
-      case KetQuaDoc::kDaDoc:
-        ketQua.loi = LapKeHoach(ketQua.noiDung.Xem(), &ketQua.keHoach);
-        if (ketQua.loi) break;
-        dangLuu = true;
-        ApDungKeHoach(ketQua.noiDung.Xem(), ketQua.keHoach);
-        break;
+  ketQua.tep = NapTepGiaiDau::Nap(*heThongTep, duongDan);
+  if (ketQua.tep.DaNap()) {
+    try {
+      ApDungTep(*ketQua.tep.tep);
+    } catch (const std::bad_alloc&) {
+      ketQua.hetBoNhoKhiLuu = true;
     }
-  } catch (const std::bad_alloc&) {
-    ketQua.hetBoNho = dangLuu ? HetBoNho::kKhiLuu : HetBoNho::kKhiKiemTra;
   }
   ketQua.duLieuCuConNguyen = !ketQua.DaNap() && coDuLieuDaNap;
   return ketQua;
 }
 
 bool QuanLyGiai::GhiLoiNap(const KetQuaNap& ketQua, std::string_view tenTep, std::ostream& ra) {
-  if (!ketQua.moDuoc) {
-    ra << "Mo file " << tenTep << " khong thanh cong. Vui long kiem tra lai duong dan\n";
-    return true;
-  }
-  if (ketQua.DaNap()) return false;
+  // A refusal that emptied the tournament says so; any other left the data as it was.
+  const std::string_view giuNguyen =
+      ketQua.duLieuCuConNguyen ? "; du lieu dang dung van giu nguyen" : "";
+  if (NapTepGiaiDau::GhiTuChoi(ketQua.tep, tenTep, ra, giuNguyen)) return true;
+  if (!ketQua.hetBoNhoKhiLuu) return false;
   ra << "Doc file " << tenTep << " khong thanh cong: dong ";
-  switch (ketQua.hetBoNho) {
-    case HetBoNho::kKhong:
-      ra << ketQua.loi->dong << ": " << ketQua.loi->lyDo;
-      break;
-    // Fixed texts: there may be no memory to build one.
-    case HetBoNho::kKhiKiemTra:
-      GhiChu(ra, "1: khong du bo nho de doc file");
-      break;
-    case HetBoNho::kKhiLuu:
-      GhiChu(ra, ketQua.coDuLieuCu
-                     ? "1: khong du bo nho de luu du lieu; du lieu cu da bi xoa"
-                     : "1: khong du bo nho de luu du lieu; chua co du lieu nao de mat");
-      break;
-  }
-  // A refusal that emptied the tournament has said so; any other left the data as it was.
-  if (ketQua.duLieuCuConNguyen) GhiChu(ra, "; du lieu dang dung van giu nguyen");
-  GhiChu(ra, "\n");
+  // Fixed texts: there may be no memory to build one.
+  GhiChu(ra, ketQua.coDuLieuCu ? "1: khong du bo nho de luu du lieu; du lieu cu da bi xoa\n"
+                               : "1: khong du bo nho de luu du lieu; chua co du lieu nao de mat\n");
   return true;
 }
 
 void QuanLyGiai::NhapDanhSachDoiBongVaTranDauTuFile(std::ostream& ra, std::ostream& canhBao) {
   const KetQuaNap ketQua = NapTep(tenTepGiaiDau);
   if (GhiLoiNap(ketQua, "GiaiDau.txt", ra)) {
-    if (ketQua.moDuoc) return;
+    if (ketQua.tep.moDuoc) return;
     // Two streams to one console: the failure line must show first.
     ra.flush();
     chandoanmotep::Ghi(*heThongTep, tenTepGiaiDau, canhBao);
@@ -302,13 +275,13 @@ void QuanLyGiai::XuatVaGhiDanhSachCacDoiBongVaTranDau(std::ostream& ra,
 }
 
 void QuanLyGiai::ThongKeTheoCanNangTren70kg(std::ostream& ra) const {
-  int tren70kg = 0;
-  int tong = 0;
+  tile::DemCanNang dem;
   for (std::int32_t i = 0; i < soDoiBong; ++i) {
-    tren70kg += dsDoiBong[i].SoCauThuTren70kg();
-    tong += dsDoiBong[i].TongCauThu();
+    const DoiBong& doi = dsDoiBong[i];
+    const std::int32_t soCauThu = doi.TongCauThu();
+    for (std::int32_t j = 0; j < soCauThu; ++j) dem.Them(doi.CanNangCauThu(j));
   }
-  tile::GhiThongKe(tren70kg, tong, ra);
+  dem.Ghi(ra);
 }
 
 void QuanLyGiai::ThongKeTheoCanNangTren70kg() const { ThongKeTheoCanNangTren70kg(std::cout); }

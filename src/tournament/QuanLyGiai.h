@@ -18,18 +18,18 @@
 #include <string_view>
 
 #include "platform/HeThongTep.h"
-#include "platform/Tep.h"
 #include "records/DoiBong.h"
-#include "records/KeHoachNap.h"
 #include "records/LoiDoc.h"
+#include "records/TepGiaiDau.h"
 #include "records/TranDau.h"
 #include "table/KhoiBang.h"
 #include "tournament/CanhBao.h"
+#include "tournament/NapTepGiaiDau.h"
 
 class QuanLyGiai {
  public:
-  static constexpr std::int32_t kSoDoiBongToiDa = 100;
-  static constexpr std::int32_t kSoTranDauToiDa = 100;
+  static constexpr std::int32_t kSoDoiBongToiDa = NapTepGiaiDau::kSucChua.soDoiBong;
+  static constexpr std::int32_t kSoTranDauToiDa = NapTepGiaiDau::kSucChua.soTranDau;
 
   // A tournament with no team and no match that reads the tournament file at `tenTepGiaiDau`
   // and writes the report at `tenTepBaoCao`, both through `heThongTep`, which must outlive it.
@@ -46,29 +46,20 @@ class QuanLyGiai {
   void NhapDanhSachDoiBongVaTranDauTuFile();
   void NhapDanhSachDoiBongVaTranDauTuFile(std::ostream& ra, std::ostream& canhBao);
 
-  // Where a load that ran out of memory stopped.
-  enum class HetBoNho {
-    kKhong,       // it did not
-    kKhiKiemTra,  // reading or checking the file: nothing changed
-    kKhiLuu,      // storing the records: the tournament was emptied
-  };
   // What a load of a file came to.
   struct KetQuaNap {
-    bool moDuoc = true;                    // false: the file could not be opened; nothing changed
-    std::optional<LoiDoc> loi;             // the format problem that refused it
-    HetBoNho hetBoNho = HetBoNho::kKhong;  // not kKhong: refused at line 1
-    bool duLieuCuConNguyen = false;        // refused, and the data of an earlier load is in use
-    bool coDuLieuCu = false;               // an earlier load's data was in use before it
-    // The text read and its plan, which the warnings after a load are made from.
-    NoiDungTep noiDung;
-    KeHoachNap keHoach;
+    NapTepGiaiDau::KetQua tep;       // the file read and checked, or why not
+    bool hetBoNhoKhiLuu = false;     // checked, but cut off storing it: the tournament was emptied
+    bool duLieuCuConNguyen = false;  // refused, and the data of an earlier load is in use
+    bool coDuLieuCu = false;         // an earlier load's data was in use before it
 
-    bool DaNap() const { return moDuoc && !loi && hetBoNho == HetBoNho::kKhong; }
+    bool DaNap() const { return tep.DaNap() && !hetBoNhoKhiLuu; }
     // After a load: what it holds, and the warnings. Throws std::bad_alloc.
-    canhbao::KetQua TimCanhBao() const { return canhbao::TimCanhBao(noiDung.Xem(), keHoach); }
+    canhbao::KetQua TimCanhBao() const { return canhbao::TimCanhBao(*tep.tep); }
   };
-  // Loads the file at `duongDan` as choice 1 does, writing nothing. Never throws: running out of
-  // memory is a refusal, as the result says.
+  // Loads the file at `duongDan` as choice 1 does, writing nothing: the file's load
+  // (NapTepGiaiDau), then its records stored. Never throws: running out of memory is a refusal,
+  // as the result says.
   KetQuaNap NapTep(const std::string& duongDan);
   // For a load that did not happen, writes the line choice 1 writes, naming the file `tenTep`
   // (as a message shows it: hienthi::GiaTri of a name from outside), and returns true; else writes
@@ -119,12 +110,10 @@ class QuanLyGiai {
   void TimKiemTheoTenCauThu(std::istream& vao, std::ostream& ra, std::ostream& goiY) const;
 
  private:
-  // The first step of a load: checks `noiDung` and, with no problem, plans it into `keHoach`.
-  static std::optional<LoiDoc> LapKeHoach(std::string_view noiDung, KeHoachNap* keHoach);
-  // The second step: stores a checked plan of `noiDung`; cannot fail on format. The records are
-  // overwritten in place, so none is in use until all are: cut off, it leaves the tournament
-  // empty.
-  void ApDungKeHoach(std::string_view noiDung, const KeHoachNap& keHoach);
+  // The second step of a load, after NapTepGiaiDau: stores the checked file `tep`; cannot fail on
+  // format. The records are overwritten in place, so none is in use until all are: cut off, it
+  // leaves the tournament empty.
+  void ApDungTep(const TepGiaiDau& tep);
 
   // The listing, under the file's team-list title.
   void LapDanhSach(KhoiBang* khoi) const;

@@ -26,4 +26,8 @@ void GhiThongKe(int tren70kg, int tong, std::ostream& ra) {
      << DinhDangTiLe(tren70kg, tong) << " %\n\n";
 }
 
+std::string DemCanNang::TiLe() const { return DinhDangTiLe(tren70kg, tong); }
+
+void DemCanNang::Ghi(std::ostream& ra) const { GhiThongKe(tren70kg, tong, ra); }
+
 }  // namespace tile

@@ -7,6 +7,7 @@
 #include "table/Bang.h"
 #include "table/HangBang.h"
 #include "table/KhoiBang.h"
+#include "tournament/CungDoi.h"
 
 namespace diem {
 namespace {
@@ -28,15 +29,12 @@ constexpr bang::Cot kBangDiem[] = {{" STT", 5}, {"     TEN DOI BONG", 25}, {"  D
 void CongDiem(std::string_view doi1, std::string_view doi2, std::int32_t ban1, std::int32_t ban2,
               BangDiem* diem) {
   for (const Cap& cap : kCacCap) {
-    if (doi1 != kCauLacBo[cap.doi1] || doi2 != kCauLacBo[cap.doi2]) continue;
-    if (ban1 > ban2) {
-      (*diem)[cap.doi1] += 3;
-    } else if (ban1 == ban2) {
-      (*diem)[cap.doi1] += 1;
-      (*diem)[cap.doi2] += 1;
-    } else {
-      (*diem)[cap.doi2] += 3;
+    if (!cungdoi::TheoDiem(doi1, kCauLacBo[cap.doi1]) ||
+        !cungdoi::TheoDiem(doi2, kCauLacBo[cap.doi2])) {
+      continue;
     }
+    (*diem)[cap.doi1] += DiemTran(ban1, ban2);
+    (*diem)[cap.doi2] += DiemTran(ban2, ban1);
     return;
   }
 }

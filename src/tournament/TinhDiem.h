@@ -15,11 +15,17 @@ namespace diem {
 inline constexpr std::array<std::string_view, 3> kCauLacBo = {"Hoang Anh Gia Lai", "Ha Noi FC",
                                                               "Hai Phong FC"};
 
+// What a result is worth to the team that scored `banThang` and let in `banThua`: 3 for a win,
+// 1 for a draw, 0 for a loss. The points of the clubs, the standings and the page count by it.
+inline constexpr std::int32_t DiemTran(std::int32_t banThang, std::int32_t banThua) {
+  return banThang > banThua ? 3 : banThang == banThua ? 1 : 0;
+}
+
 // Totals in the order of kCauLacBo.
 using BangDiem = std::array<std::int32_t, 3>;
 
-// Adds what one match earns: 3 to the club that scored more, 1 to each on equal goals. Only a
-// match between two different clubs of kCauLacBo, named exactly, earns anything.
+// Adds what one match earns each club (DiemTran). Only a match between two different clubs of
+// kCauLacBo, named as cungdoi::TheoDiem compares, earns anything.
 void CongDiem(std::string_view doi1, std::string_view doi2, std::int32_t ban1, std::int32_t ban2,
               BangDiem* diem);
 

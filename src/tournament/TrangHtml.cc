@@ -4,11 +4,9 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <initializer_list>
 #include <string>
 
-#include "records/CauThu.h"
 #include "table/GhiChu.h"
 #include "text/ThoatHtml.h"
 #include "tournament/BangXepHang.h"
@@ -71,27 +69,25 @@ struct TieuDe {
   bool so;
 };
 
-// The page as it is written: markup and escaped values gather in a buffer that goes to the
-// stream a block at a time, so memory stays that of a block whatever the tournament's size.
-// Every write makes its own room first: a comparison, where a string's append costs a call.
+// The page as it is written: pieces gather in a string that goes to the stream a block at a
+// time, as a call to the stream for each piece costs more than the page's whole rendering.
 class Trang {
  public:
-  explicit Trang(std::ostream& ra) : ra_(ra), luu_(2 * kKhoi, '\0'), con_(luu_.data()) {}
+  explicit Trang(std::ostream& ra) : ra_(ra) {}
 
   // Markup, from the literals of this file only.
   void Chu(std::string_view maDanh) {
-    DanhCho(maDanh.size());
-    std::memcpy(con_, maDanh.data(), maDanh.size());
-    con_ += maDanh.size();
+    cho_.append(maDanh);
+    GuiNeuDay();
   }
   // A value from the file, escaped.
   void GiaTri(std::string_view giaTri) {
-    DanhCho(html::kToiDaMoiByte * giaTri.size());
-    con_ = html::GhiVanBan(giaTri, con_);
+    html::ThemVanBan(giaTri, &cho_);
+    GuiNeuDay();
   }
   void So(std::int64_t so) {
-    DanhCho(kChuSoToiDa);
-    con_ = std::to_chars(con_, con_ + kChuSoToiDa, so).ptr;
+    char chu[20];  // "-9223372036854775808"
+    cho_.append(chu, static_cast<std::size_t>(std::to_chars(chu, chu + sizeof chu, so).ptr - chu));
   }
 
   void O(std::string_view giaTri) {
@@ -117,47 +113,22 @@ class Trang {
   }
   void DongBang() { Chu("</tbody>\n</table></div>\n"); }
 
-  // Hands what has gathered to the stream once it makes a block.
-  void GuiNeuDay() {
-    if (DaDung() >= kKhoi) Gui();
-  }
+  // What has gathered, to the stream.
   void Gui() {
-    GhiChu(ra_, std::string_view(luu_.data(), DaDung()));
-    con_ = luu_.data();
+    GhiChu(ra_, cho_);
+    cho_.clear();
   }
 
  private:
   static constexpr std::size_t kKhoi = std::size_t{1} << 16;
-  static constexpr std::size_t kChuSoToiDa = 20;  // "-9223372036854775808"
 
-  std::size_t DaDung() const { return static_cast<std::size_t>(con_ - luu_.data()); }
-  void DanhCho(std::size_t n) {
-    if (luu_.size() - DaDung() < n) MoRong(n);
-  }
-  void MoRong(std::size_t n) {
-    const std::size_t daDung = DaDung();
-    luu_.resize(std::max(2 * luu_.size(), daDung + n));
-    con_ = luu_.data() + daDung;
+  void GuiNeuDay() {
+    if (cho_.size() >= kKhoi) Gui();
   }
 
   std::ostream& ra_;
-  std::string luu_;
-  char* con_;  // where the next byte goes
+  std::string cho_;  // what is not yet on the stream
 };
-
-std::string_view MoTa(BangXepHang::LyDo lyDo) {
-  switch (lyDo) {
-    case BangXepHang::LyDo::kDoi1KhongCo:
-      return "đội 1 không có trong danh sách đội bóng";
-    case BangXepHang::LyDo::kDoi2KhongCo:
-      return "đội 2 không có trong danh sách đội bóng";
-    case BangXepHang::LyDo::kHaiDoiKhongCo:
-      return "cả hai đội không có trong danh sách đội bóng";
-    case BangXepHang::LyDo::kCungMotDoi:
-      break;
-  }
-  return "đội 1 và đội 2 là một đội";
-}
 
 void GhiXepHang(const BangXepHang& xepHang, Trang& t) {
   t.Chu(
@@ -207,17 +178,17 @@ void GhiXepHang(const BangXepHang& xepHang, Trang& t) {
     t.O(tran.doi1);
     t.O(tran.doi2);
     t.Chu("<td>");
-    t.Chu(MoTa(k.lyDo));
+    t.Chu(BangXepHang::MoTa(k.lyDo, BangXepHang::KieuChu::kCoDau));
     t.Chu("</td></tr>\n");
   }
   t.DongBang();
 }
 
-void GhiDiemCauLacBo(std::string_view noiDung, const KeHoachNap& keHoach, Trang& t) {
+void GhiDiemCauLacBo(const TepGiaiDau& tep, Trang& t) {
   diem::BangDiem bangDiem{};
-  for (const DongTranDau& tran : keHoach.tranDau) {
-    diem::CongDiem(tran.truong.Truong(noiDung, 2), tran.truong.Truong(noiDung, 3),
-                   tran.tiSoDoi1.giaTri, tran.tiSoDoi2.giaTri, &bangDiem);
+  for (std::size_t k = 0; k < tep.SoTranDau(); ++k) {
+    const TepGiaiDau::Tran tran = tep.TranThu(k);
+    diem::CongDiem(tran.doi1, tran.doi2, tran.ban1, tran.ban2, &bangDiem);
   }
   t.Chu(
       "<h2>Điểm của ba câu lạc bộ</h2>\n"
@@ -234,9 +205,9 @@ void GhiDiemCauLacBo(std::string_view noiDung, const KeHoachNap& keHoach, Trang&
   t.DongBang();
 }
 
-void GhiTranDau(std::string_view noiDung, const KeHoachNap& keHoach, Trang& t) {
+void GhiTranDau(const TepGiaiDau& tep, Trang& t) {
   t.Chu("<h2>Các trận đấu</h2>\n");
-  if (keHoach.tranDau.empty()) {
+  if (tep.SoTranDau() == 0) {
     t.Chu("<p>Chưa có trận đấu nào.</p>\n");
     return;
   }
@@ -246,58 +217,54 @@ void GhiTranDau(std::string_view noiDung, const KeHoachNap& keHoach, Trang& t) {
             {"Đội 1", false},
             {"Tỉ số", false},
             {"Đội 2", false}});
-  for (std::size_t k = 0; k < keHoach.tranDau.size(); ++k) {
-    const DongTranDau& tran = keHoach.tranDau[k];
+  for (std::size_t k = 0; k < tep.SoTranDau(); ++k) {
+    const TepGiaiDau::Tran tran = tep.TranThu(k);
     t.Chu("<tr>");
     t.O(static_cast<std::int64_t>(k + 1));
-    t.O(tran.truong.Truong(noiDung, 0));
-    t.O(tran.truong.Truong(noiDung, 1));
-    t.O(tran.truong.Truong(noiDung, 2));
+    t.O(tran.ngay);
+    t.O(tran.san);
+    t.O(tran.doi1);
     t.Chu("<td>");
-    t.So(tran.tiSoDoi1.giaTri);
+    t.So(tran.ban1);
     t.Chu(":");
-    t.So(tran.tiSoDoi2.giaTri);
+    t.So(tran.ban2);
     t.Chu("</td>");
-    t.O(tran.truong.Truong(noiDung, 3));
+    t.O(tran.doi2);
     t.Chu("</tr>\n");
   }
   t.DongBang();
 }
 
-// As choice 3 counts: players heavier than 70 kg, over all players.
-void GhiTiLe(const KeHoachNap& keHoach, Trang& t) {
-  int tren70kg = 0;
-  for (const DongCauThu& cauThu : keHoach.cauThu) {
-    if (CauThu::NangHon70kg(cauThu.canNang.giaTri)) ++tren70kg;
-  }
-  const int tong = static_cast<int>(keHoach.cauThu.size());
+// As choice 3 counts.
+void GhiTiLe(const TepGiaiDau& tep, Trang& t) {
+  tile::DemCanNang dem;
+  for (std::size_t k = 0; k < tep.SoCauThu(); ++k) dem.Them(tep.CauThuThu(k).canNang);
   t.Chu("<h2>Cầu thủ nặng trên 70 kg</h2>\n<p>");
-  if (tong == 0) {
+  if (dem.tong == 0) {
     t.Chu("Chưa có cầu thủ nào.</p>\n");
     return;
   }
-  t.So(tren70kg);
+  t.So(dem.tren70kg);
   t.Chu(" trên ");
-  t.So(tong);
+  t.So(dem.tong);
   t.Chu(" cầu thủ, tỉ lệ ");
-  t.Chu(tile::DinhDangTiLe(tren70kg, tong));
+  t.Chu(dem.TiLe());
   t.Chu(" %.</p>\n");
 }
 
-void GhiDoiBong(std::string_view noiDung, const KeHoachNap& keHoach, Trang& t) {
+void GhiDoiBong(const TepGiaiDau& tep, Trang& t) {
   t.Chu("<h2>Các đội bóng</h2>\n");
-  if (keHoach.doiBong.empty()) t.Chu("<p>Chưa có đội bóng nào.</p>\n");
-  const DongCauThu* cauThu = keHoach.cauThu.data();
-  for (std::size_t i = 0; i < keHoach.doiBong.size(); ++i) {
-    const DongDoiBong& doi = keHoach.doiBong[i];
+  if (tep.SoDoiBong() == 0) t.Chu("<p>Chưa có đội bóng nào.</p>\n");
+  for (std::size_t i = 0; i < tep.SoDoiBong(); ++i) {
+    const TepGiaiDau::Doi doi = tep.DoiThu(i);
     t.Chu("<h3>");
     t.So(static_cast<std::int64_t>(i + 1));
     t.Chu(". ");
-    t.GiaTri(doi.truong.Truong(noiDung, 0));
+    t.GiaTri(doi.ten);
     t.Chu("</h3>\n<p>Địa phương: ");
-    t.GiaTri(doi.truong.Truong(noiDung, 1));
+    t.GiaTri(doi.diaPhuong);
     t.Chu(". Huấn luyện viên: ");
-    t.GiaTri(doi.HuanLuyenVien(noiDung));
+    t.GiaTri(doi.huanLuyenVien);
     t.Chu(".</p>\n");
     if (doi.soCauThu == 0) {
       t.Chu("<p>Chưa có cầu thủ nào.</p>\n");
@@ -312,36 +279,37 @@ void GhiDoiBong(std::string_view noiDung, const KeHoachNap& keHoach, Trang& t) {
               {"Vị trí", false},
               {"Cân nặng (kg)", true}});
     for (std::int32_t j = 0; j < doi.soCauThu; ++j) {
-      const DongCauThu& ct = cauThu[j];
+      const TepGiaiDau::CauThu ct = tep.CauThuCua(i, j);
       t.Chu("<tr>");
       t.O(j + 1);
-      for (std::size_t truong = 0; truong < 6; ++truong) t.O(ct.truong.Truong(noiDung, truong));
-      t.O(ct.canNang.giaTri);
+      for (const std::string_view truong :
+           {ct.hoVaTen, ct.soChungMinh, ct.quocTich, ct.ngaySinh, ct.chieuCao, ct.viTri}) {
+        t.O(truong);
+      }
+      t.O(ct.canNang);
       t.Chu("</tr>\n");
-      t.GuiNeuDay();
     }
     t.DongBang();
-    cauThu += doi.soCauThu;
   }
 }
 
 }  // namespace
 
-void GhiTrangHtml(std::string_view noiDung, const KeHoachNap& keHoach, std::ostream& ra) {
+void GhiTrangHtml(const TepGiaiDau& tep, std::ostream& ra) {
   Trang t(ra);
   t.Chu(kDau);
   t.Chu("<p>");
-  t.So(static_cast<std::int64_t>(keHoach.doiBong.size()));
+  t.So(static_cast<std::int64_t>(tep.SoDoiBong()));
   t.Chu(" đội bóng, ");
-  t.So(static_cast<std::int64_t>(keHoach.cauThu.size()));
+  t.So(static_cast<std::int64_t>(tep.SoCauThu()));
   t.Chu(" cầu thủ, ");
-  t.So(static_cast<std::int64_t>(keHoach.tranDau.size()));
+  t.So(static_cast<std::int64_t>(tep.SoTranDau()));
   t.Chu(" trận đấu.</p>\n");
-  GhiXepHang(BangXepHang::TuKeHoach(noiDung, keHoach), t);
-  GhiDiemCauLacBo(noiDung, keHoach, t);
-  GhiTranDau(noiDung, keHoach, t);
-  GhiTiLe(keHoach, t);
-  GhiDoiBong(noiDung, keHoach, t);
+  GhiXepHang(BangXepHang::TuTep(tep), t);
+  GhiDiemCauLacBo(tep, t);
+  GhiTranDau(tep, t);
+  GhiTiLe(tep, t);
+  GhiDoiBong(tep, t);
   t.Chu(kCuoi);
   t.Gui();
 }

@@ -7,16 +7,14 @@
 #define GIAIDAU_TOURNAMENT_TRANGHTML_H_
 
 #include <ostream>
-#include <string_view>
 
-#include "records/KeHoachNap.h"
+#include "records/TepGiaiDau.h"
 
 namespace trang {
 
-// Writes the page of the checked file text `noiDung`, by its plan `keHoach`, to `ra`. The same
-// text gives the same bytes. Every value from the file goes through html::ThemVanBan. Throws
-// std::bad_alloc when memory runs out.
-void GhiTrangHtml(std::string_view noiDung, const KeHoachNap& keHoach, std::ostream& ra);
+// Writes the page of the checked file `tep` to `ra`. The same text gives the same bytes. Every
+// value from the file goes through html::ThemVanBan. Throws std::bad_alloc when memory runs out.
+void GhiTrangHtml(const TepGiaiDau& tep, std::ostream& ra);
 
 }  // namespace trang
 

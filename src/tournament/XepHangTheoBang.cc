@@ -59,12 +59,11 @@ XepHangTheoBang::XepHangTheoBang(const std::vector<std::string_view>& tenDoi,
   }
 }
 
-XepHangTheoBang XepHangTheoBang::TuKeHoach(std::string_view noiDung, const KeHoachNap& keHoach,
-                                           const LuatXepHang& luat) {
+XepHangTheoBang XepHangTheoBang::TuTep(const TepGiaiDau& tep, const LuatXepHang& luat) {
   std::vector<std::string_view> tenDoi;
-  tenDoi.reserve(keHoach.doiBong.size());
-  for (const DongDoiBong& doi : keHoach.doiBong) tenDoi.push_back(doi.truong.Truong(noiDung, 0));
-  return XepHangTheoBang(tenDoi, BangXepHang::CacTranCua(noiDung, keHoach), luat);
+  tenDoi.reserve(tep.SoDoiBong());
+  for (std::size_t i = 0; i < tep.SoDoiBong(); ++i) tenDoi.push_back(tep.DoiThu(i).ten);
+  return XepHangTheoBang(tenDoi, BangXepHang::CacTranCua(tep), luat);
 }
 
 const std::vector<BangXepHang::TranKhongTinh>& XepHangTheoBang::CacTranKhongTinh() const {

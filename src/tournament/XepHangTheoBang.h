@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "records/KeHoachNap.h"
+#include "records/TepGiaiDau.h"
 #include "tournament/BangXepHang.h"
 #include "tournament/LuatXepHang.h"
 
@@ -31,9 +31,8 @@ class XepHangTheoBang {
   XepHangTheoBang(const std::vector<std::string_view>& tenDoi,
                   std::vector<BangXepHang::Tran> tranDau, const LuatXepHang& luat);
 
-  // The same for a checked file: the text `noiDung` and its plan.
-  static XepHangTheoBang TuKeHoach(std::string_view noiDung, const KeHoachNap& keHoach,
-                                   const LuatXepHang& luat);
+  // The same for the checked file `tep`, which must outlive the standings.
+  static XepHangTheoBang TuTep(const TepGiaiDau& tep, const LuatXepHang& luat);
 
   // One table per group, in the order of TenBang; one of every team without groups.
   const std::vector<BangXepHang>& CacBang() const { return bang_; }

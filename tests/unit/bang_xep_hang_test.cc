@@ -7,9 +7,10 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
-#include "records/KiemTraGiaiDau.h"
+#include "records/TepGiaiDau.h"
 #include "tournament/BangXepHang.h"
 
 namespace {
@@ -27,6 +28,23 @@ std::string TomTat(const BangXepHang& bang) {
           std::to_string(h.banThua) + " " + std::to_string(h.diem) + "\n";
   }
   return ra;
+}
+
+// Too many equal teams for a sort that is not stable to keep them in order: 28 teams that played
+// nothing, listed in reverse letter order, between the one winner and the one loser.
+TEST(BangXepHang, ManyEqualTeamsKeepTheListsOrder) {
+  std::vector<std::string> ten;
+  for (char c = 'Z'; c >= 'A'; --c) ten.push_back(std::string(1, c));
+  ten.push_back("Y2");
+  ten.push_back("X2");
+  std::vector<std::string_view> doi(ten.begin(), ten.end());
+  doi.insert(doi.begin() + 10, "Thua");
+  doi.insert(doi.begin() + 20, "Thang");
+  const BangXepHang bang(doi, {{"Thang", "Thua", 1, 0, 5}});
+  std::string mongDoi = "1 Thang 1 1 0 0 1 0 3\n";
+  for (const std::string& t : ten) mongDoi += "2 " + t + " 0 0 0 0 0 0 0\n";
+  mongDoi += "30 Thua 1 0 0 1 0 1 0\n";
+  EXPECT_EQ(mongDoi, TomTat(bang));
 }
 
 TEST(BangXepHang, RanksByPointsThenDifferenceThenGoalsFor) {
@@ -216,9 +234,10 @@ TEST(BangXepHang, FromACheckedFileWithTheLinesOfItsMatches) {
       "05/03/23#San A#Doi A#Doi B#2#1\n"
       "12/03/23#San B#Doi B#Doi A #0#0\n"
       "19/03/23#San A#Doi B#Doi A#4#0\n";
-  KeHoachNap keHoach;
-  ASSERT_FALSE(KiemTraGiaiDau::LapKeHoach(noiDung, {100, 200, 100}, &keHoach).has_value());
-  const BangXepHang bang = BangXepHang::TuKeHoach(noiDung, keHoach);
+  const auto kiemTra = TepGiaiDau::KiemTra(noiDung, {100, 200, 100});
+  const TepGiaiDau* tep = std::get_if<TepGiaiDau>(&kiemTra);
+  ASSERT_NE(nullptr, tep);
+  const BangXepHang bang = BangXepHang::TuTep(*tep);
   EXPECT_EQ("1 Doi B 2 1 0 1 5 2 3\n2 Doi A 2 1 0 1 2 5 3\n", TomTat(bang));
   ASSERT_EQ(1u, bang.CacTranKhongTinh().size());
   const BangXepHang::Tran& tran = bang.TranDau(bang.CacTranKhongTinh()[0].tran);

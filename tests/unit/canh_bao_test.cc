@@ -5,8 +5,9 @@
 #include <cstdint>
 #include <sstream>
 #include <string>
+#include <variant>
 
-#include "records/KiemTraGiaiDau.h"
+#include "records/TepGiaiDau.h"
 #include "tournament/CanhBao.h"
 
 namespace {
@@ -41,9 +42,11 @@ std::string Sua(const std::string& tu, const std::string& thanh, const std::stri
 }
 
 canhbao::KetQua KiemTra(const std::string& noiDung) {
-  KeHoachNap keHoach;
-  EXPECT_FALSE(KiemTraGiaiDau::LapKeHoach(noiDung, kSucChua, &keHoach).has_value());
-  return canhbao::TimCanhBao(noiDung, keHoach);
+  const auto kiemTra = TepGiaiDau::KiemTra(noiDung, kSucChua);
+  const TepGiaiDau* tep = std::get_if<TepGiaiDau>(&kiemTra);
+  EXPECT_NE(nullptr, tep);
+  if (tep == nullptr) return {};
+  return canhbao::TimCanhBao(*tep);
 }
 
 // Every warning of `noiDung`, as the check lists them.
@@ -239,8 +242,10 @@ TEST(CanhBao, EachKindOfMistake) {
       {"match team name in another Unicode form",
        "1\nH\xC3\xA0 N\xE1\xBB\x99i#Ha Noi#Co Lan\n0\n1\n"
        "01/09/23#San#Ha\xCC\x80 No\xCC\xA3\xCC\x82i#H\xC3\xA0 N\xE1\xBB\x99i#1#0\n",
-       "Canh bao: dong 5: tran dau 1: doi \"Ha\xCC\x80 No\xCC\xA3\xCC\x82i\" khong co trong danh "
-       "sach doi bong (khac dang Unicode; co phai \"H\xC3\xA0 N\xE1\xBB\x99i\"?)\n"
+       "Canh bao: dong 5: tran dau 1: doi \"Ha\xCC\x80 No\xCC\xA3\xCC\x82i\" chi khac ten doi "
+       "bong 1 \"H\xC3\xA0 N\xE1\xBB\x99i\" o dong 2 ve dang Unicode: bang diem (chuc nang 5) "
+       "khong tinh tran nay cho doi do, bang xep hang va tim kiem thi co; co nen go lai cho giong "
+       "het khong?\n"
        "Canh bao: khong co tran dau nao giua hai trong ba doi Hoang Anh Gia Lai, Ha Noi FC va "
        "Hai Phong FC: bang diem (chuc nang 5) se toan so 0\n"},
   };

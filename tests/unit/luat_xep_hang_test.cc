@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "text/SoSanhTen.h"
+#include "tournament/CungDoi.h"
 #include "tournament/DanhBaDoi.h"
 #include "tournament/LuatXepHang.h"
 
@@ -46,7 +46,7 @@ TEST(DanhBaDoi, FindsAsTheComparisonOfNamesSays) {
     SCOPED_TRACE(t);
     std::size_t cachCham = DanhBaDoi::kKhongCo;
     for (std::size_t i = 0; i < ten.size() && cachCham == DanhBaDoi::kKhongCo; ++i) {
-      if (sosanh::CungTen(t, ten[i])) cachCham = i;
+      if (cungdoi::TheoTen(t, ten[i])) cachCham = i;
     }
     EXPECT_EQ(cachCham, danhBa.Tim(t));
   }

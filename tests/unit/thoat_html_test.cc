@@ -56,4 +56,19 @@ TEST(ThemVanBan, EscapesMarkupAndReplacesWhatIsNotText) {
       nul);
 }
 
+// Appending takes a short way for plain ASCII; every byte value, alone and inside plain text,
+// must come out as the plain way (GhiVanBan) writes it.
+TEST(ThemVanBan, AgreesWithGhiVanBanOnEveryByte) {
+  for (int b = 0; b < 256; ++b) {
+    for (const std::string& giaTri : {std::string(1, static_cast<char>(b)),
+                                      "ab" + std::string(1, static_cast<char>(b)) + "c"}) {
+      std::string cach(html::kToiDaMoiByte * giaTri.size(), '\0');
+      cach.resize(static_cast<std::size_t>(html::GhiVanBan(giaTri, cach.data()) - cach.data()));
+      std::string ra = "x";
+      html::ThemVanBan(giaTri, &ra);
+      EXPECT_EQ("x" + cach, ra) << b;
+    }
+  }
+}
+
 }  // namespace

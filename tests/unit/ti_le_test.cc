@@ -1,6 +1,7 @@
 // The share of players heavier than 70 kg and its report.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <sstream>
 #include <string>
 
@@ -20,6 +21,16 @@ TEST(DinhDangTiLe, SinglePrecisionDivisionFirst) {
     SCOPED_TRACE(std::to_string(c.tren70) + "/" + std::to_string(c.tong));
     EXPECT_EQ(c.tiLe, tile::DinhDangTiLe(c.tren70, c.tong));
   }
+}
+
+// Choice 3 and the page both count through this: strictly above 70 kg, every weight in the
+// total, negative ones included.
+TEST(DemCanNang, CountsOnlyWeightsStrictlyAbove70) {
+  tile::DemCanNang dem;
+  for (const std::int32_t canNang : {70, 71, 120, 0, -80, 69}) dem.Them(canNang);
+  EXPECT_EQ(2, dem.tren70kg);
+  EXPECT_EQ(6, dem.tong);
+  EXPECT_EQ("33.3333", dem.TiLe());
 }
 
 TEST(GhiThongKe, ResultLineOrNobodyToCount) {

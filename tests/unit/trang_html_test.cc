@@ -6,18 +6,21 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "giai_dau_mau.h"
-#include "records/KiemTraGiaiDau.h"
+#include "records/TepGiaiDau.h"
 #include "tournament/TrangHtml.h"
 
 namespace {
 
 std::string Trang(const std::string& noiDung) {
-  KeHoachNap keHoach;
-  EXPECT_FALSE(KiemTraGiaiDau::LapKeHoach(noiDung, {100, 200, 100}, &keHoach).has_value());
+  const auto kiemTra = TepGiaiDau::KiemTra(noiDung, {100, 200, 100});
+  const TepGiaiDau* tep = std::get_if<TepGiaiDau>(&kiemTra);
+  EXPECT_NE(nullptr, tep);
+  if (tep == nullptr) return "";
   std::ostringstream ra;
-  trang::GhiTrangHtml(noiDung, keHoach, ra);
+  trang::GhiTrangHtml(*tep, ra);
   return ra.str();
 }
 
