@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -55,36 +57,36 @@ std::optional<std::size_t> CungTenKhacDang(const TepGiaiDau& tep, std::string_vi
   return std::nullopt;
 }
 
+// A match as a repeat is found: its date and its two teams in byte order.
+struct KhoaTran {
+  std::string_view ngay;
+  std::string_view doi[2];
+
+  bool operator==(const KhoaTran& khac) const {
+    return ngay == khac.ngay && doi[0] == khac.doi[0] && doi[1] == khac.doi[1];
+  }
+};
+
+struct BamKhoaTran {
+  std::size_t operator()(const KhoaTran& k) const {
+    const std::hash<std::string_view> bam;
+    return (bam(k.ngay) * 31 + bam(k.doi[0])) * 31 + bam(k.doi[1]);
+  }
+};
+
 // For each match, the place of the first match of the same date between the same two teams, in
-// either order: its own place when it is the first.
+// either order: its own place when it is the first. One look-up a match, so a long season costs
+// no more per match than a short one.
 std::vector<std::size_t> TranNhapLai(const TepGiaiDau& tep) {
-  struct Khoa {
-    std::string_view ngay;
-    std::string_view doi[2];  // in byte order
-    std::size_t thu;
-  };
-  std::vector<Khoa> khoa;
-  khoa.reserve(tep.SoTranDau());
+  std::unordered_map<KhoaTran, std::size_t, BamKhoaTran> lanDauCua;
+  lanDauCua.reserve(tep.SoTranDau());
+  std::vector<std::size_t> lanDau(tep.SoTranDau());
   for (std::size_t k = 0; k < tep.SoTranDau(); ++k) {
     const TepGiaiDau::Tran tran = tep.TranThu(k);
     std::string_view a = tran.doi1;
     std::string_view b = tran.doi2;
     if (b < a) std::swap(a, b);
-    khoa.push_back(Khoa{tran.ngay, {a, b}, k});
-  }
-  const auto cungTran = [](const Khoa& x, const Khoa& y) {
-    return x.ngay == y.ngay && x.doi[0] == y.doi[0] && x.doi[1] == y.doi[1];
-  };
-  std::sort(khoa.begin(), khoa.end(), [](const Khoa& x, const Khoa& y) {
-    if (x.ngay != y.ngay) return x.ngay < y.ngay;
-    if (x.doi[0] != y.doi[0]) return x.doi[0] < y.doi[0];
-    if (x.doi[1] != y.doi[1]) return x.doi[1] < y.doi[1];
-    return x.thu < y.thu;
-  });
-  std::vector<std::size_t> lanDau(tep.SoTranDau());
-  for (std::size_t i = 0; i < khoa.size(); ++i) {
-    lanDau[khoa[i].thu] =
-        i > 0 && cungTran(khoa[i - 1], khoa[i]) ? lanDau[khoa[i - 1].thu] : khoa[i].thu;
+    lanDau[k] = lanDauCua.emplace(KhoaTran{tran.ngay, {a, b}}, k).first->second;
   }
   return lanDau;
 }
