@@ -22,7 +22,7 @@ class CauThu {
   static bool NangHon70kg(std::int32_t canNang) { return canNang > 70; }
 
   // Whether the player is named `ten`, as ten.Khop says.
-  bool CoTen(sosanh::TenTimKiem& ten) const { return ten.Khop(hoVaTen); }
+  bool CoTen(const sosanh::TenTimKiem& ten) const { return ten.Khop(hoVaTen); }
 
   // Stores the player line `dong` of the checked text `noiDung`.
   void NhapCauThuTuFile(std::string_view noiDung, const DongCauThu& dong);

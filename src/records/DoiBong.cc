@@ -77,7 +77,8 @@ void DoiBong::TimTheoTenCauThu(const std::string& ten, int& daTimThay, std::ostr
   TimTheoTenCauThu(tenTim, daTimThay, ra);
 }
 
-void DoiBong::TimTheoTenCauThu(sosanh::TenTimKiem& ten, int& daTimThay, std::ostream& ra) const {
+void DoiBong::TimTheoTenCauThu(const sosanh::TenTimKiem& ten, int& daTimThay,
+                               std::ostream& ra) const {
   // CoTen compares the stored name where it is: through getHoVaTen() a search of a full
   // tournament would copy 20,000 names.
   for (std::int32_t i = 0; i < soCauThu; ++i) {

@@ -30,7 +30,7 @@ class DoiBong {
   std::string_view TenCauThu(std::int32_t i) const { return dsCauThu[i].Ten(); }
 
   // Whether the team is named `ten`, as ten.Khop says.
-  bool CoTen(sosanh::TenTimKiem& ten) const { return ten.Khop(tenDoiBong); }
+  bool CoTen(const sosanh::TenTimKiem& ten) const { return ten.Khop(tenDoiBong); }
 
   // Players in use; never negative.
   int TongCauThu() const;
@@ -54,7 +54,7 @@ class DoiBong {
   // to decide on the empty line before the first player found, and set to 1 on a match.
   void TimTheoTenCauThu(const std::string& ten, int& daTimThay, std::ostream& ra) const;
   // The same for a name prepared once for a search of every team.
-  void TimTheoTenCauThu(sosanh::TenTimKiem& ten, int& daTimThay, std::ostream& ra) const;
+  void TimTheoTenCauThu(const sosanh::TenTimKiem& ten, int& daTimThay, std::ostream& ra) const;
 
  private:
   std::string tenDoiBong;

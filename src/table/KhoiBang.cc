@@ -9,8 +9,8 @@
 void KhoiBang::GhiRa(std::ostream& ra) const { GhiChu(ra, Xem()); }
 
 // The block is written through a cursor into room it grows itself, not appended to a
-// std::string cell by cell: those appends nearly double a full session's instructions (measured
-// in bench/README.md, "History"), as every cell of every listing passes here.
+// std::string cell by cell, as every cell of every listing passes here: what the appends cost is
+// in bench/README.md, "Why the fast paths".
 void KhoiBang::MoRong(std::size_t n) {
   const std::size_t daDung = static_cast<std::size_t>(con_ - luuTru_.get());
   const std::size_t sucChua = static_cast<std::size_t>(het_ - luuTru_.get());

@@ -77,8 +77,8 @@ class KhoiBang {
   char* het_ = nullptr;  // the end of luuTru_
 };
 
-// Every cell of every table passes through the functions below: inline, as out of line they add
-// a tenth to a full session's instructions.
+// Every cell of every table passes through the functions below, so they are inline: what a call
+// for each cell costs is in bench/README.md, "Why the fast paths".
 
 inline void KhoiBang::ThemO(std::string_view giaTri, std::size_t rong) {
   DamBaoCho(1 + giaTri.size() + rong);

@@ -99,7 +99,7 @@ TenTimKiem::TenTimKiem(std::string_view ten) : ten_(ten), laAscii_(LaAscii(ten))
   }
 }
 
-bool TenTimKiem::KhopPhanTach(std::string_view daLuu) {
+bool TenTimKiem::KhopPhanTach(std::string_view daLuu) const {
   // Most names already differ in their first letter, and a starter stays where it is: settle
   // those on it before decomposing the whole name.
   if (!laAscii_ && !daLuu.empty() && !phanTach_.empty()) {

@@ -33,29 +33,34 @@ bool PhanTach(std::string_view s, std::u32string* ra);
 void ThemPhanTach(char32_t kyTu, std::u32string* ra);
 
 // One typed name compared with many stored ones, decomposed once: Khop(x) is CungTen(ten, x).
+// A search owns one; it keeps its own room for decomposing the names it is given, so one object
+// serves one search at a time.
 class TenTimKiem {
  public:
   // `ten` must outlive this object.
   explicit TenTimKiem(std::string_view ten);
 
   // Whether `daLuu` is the typed name, as CungTen says.
-  bool Khop(std::string_view daLuu);
+  bool Khop(std::string_view daLuu) const;
 
  private:
   // The plain way: both names decomposed, then compared.
-  bool KhopPhanTach(std::string_view daLuu);
+  bool KhopPhanTach(std::string_view daLuu) const;
 
   std::string_view ten_;
   bool laAscii_;
   std::size_t chiByte_ = 0;  // a stored name this long or shorter matches only byte for byte
   std::size_t toiDa_ = 0;    // a stored name longer than this never matches
   std::u32string phanTach_;  // ten_ decomposed, when it is valid and not ASCII
-  std::u32string nhap_;      // the stored name being compared, decomposed
+  // The stored name being compared, decomposed: room reused from name to name, which is no part
+  // of what the object is.
+  mutable std::u32string nhap_;
 };
 
-// A search calls this for every stored name, so it is inline (out of line, a player search takes
-// twice the instructions) and settles most pairs before the plain way, KhopPhanTach.
-inline bool TenTimKiem::Khop(std::string_view daLuu) {
+// A search calls this for every stored name, so it is inline and settles most pairs before the
+// plain way, KhopPhanTach (what a call for each name costs: bench/README.md, "Why the fast
+// paths").
+inline bool TenTimKiem::Khop(std::string_view daLuu) const {
   if (daLuu.size() <= chiByte_) return daLuu == ten_;
   if (daLuu.size() > toiDa_) return false;
   if (daLuu == ten_) return true;

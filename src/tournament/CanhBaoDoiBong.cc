@@ -9,6 +9,7 @@
 #include "text/HienThi.h"
 #include "text/KhacBietTen.h"
 #include "text/SoSanhTen.h"
+#include "tournament/ChuDaGap.h"
 
 namespace canhbao {
 namespace {
@@ -17,34 +18,11 @@ namespace {
 constexpr std::int32_t kCanNangThap = 15;
 constexpr std::int32_t kCanNangCao = 250;
 
-// A hash of an identity number for the table of one team's: its first and last eight bytes (or
-// all of it) and its length, mixed. Cheap, as it runs for every player.
-std::uint64_t BamSo(std::string_view so) {
-  std::uint64_t dauTien = 0;
-  std::uint64_t cuoi = 0;
-  if (so.size() >= sizeof dauTien) {
-    std::memcpy(&dauTien, so.data(), sizeof dauTien);
-    std::memcpy(&cuoi, so.data() + so.size() - sizeof cuoi, sizeof cuoi);
-  } else {
-    for (const char c : so) dauTien = dauTien << 8 | static_cast<unsigned char>(c);
-  }
-  return ((dauTien * 0x9E3779B97F4A7C15u) ^ cuoi ^ so.size()) * 0xFF51AFD7ED558CCDu;
-}
-
-// The players `cauThu` of the team `doi`. `oSo` is room for the table of their identity
-// numbers, reused from team to team.
-//
-// The table is open addressing over the players' places rather than std::unordered_map: with a
-// node allocated per player, the map took about 7 M more instructions on a full tournament's
-// load (the benchmark's session went from 32.2 M to 40.5 M).
+// The players `cauThu` of the team `doi`. `soDaGap` is room for their identity numbers, reused
+// from team to team.
 void XetCauThu(std::string_view noiDung, const DongDoiBong& doi, const DongCauThu* cauThu,
-               bool coByteCao, std::vector<std::int32_t>* oSo, DanhSach* ds) {
-  // At most half full.
-  int soBit = 0;
-  while ((std::size_t{1} << soBit) < 2 * static_cast<std::size_t>(doi.soCauThu)) ++soBit;
-  const std::size_t soO = std::size_t{1} << soBit;
-  if (oSo->size() < soO) oSo->resize(soO);
-  std::fill(oSo->begin(), oSo->begin() + static_cast<std::ptrdiff_t>(soO), -1);
+               bool coByteCao, ChuDaGap* soDaGap, DanhSach* ds) {
+  soDaGap->BatDau(static_cast<std::size_t>(doi.soCauThu));
   const auto soChungMinh = [&](std::int32_t j) { return cauThu[j].truong.Truong(noiDung, 1); };
   const auto moTa = [&](std::int32_t j) {
     return "cau thu " + ChuSo(j + 1) + " cua doi " +
@@ -60,18 +38,12 @@ void XetCauThu(std::string_view noiDung, const DongDoiBong& doi, const DongCauTh
     const std::string_view so = soChungMinh(j);
     // A number left blank is no number, and two blanks are no duplicate.
     if (!LaTrong(so)) {
-      // The high bits of the hash are the well mixed ones.
-      std::size_t o = soBit == 0 ? 0 : static_cast<std::size_t>(BamSo(so) >> (64 - soBit));
-      for (; (*oSo)[o] >= 0; o = (o + 1) & (soO - 1)) {
-        const std::int32_t truoc = (*oSo)[o];
-        if (soChungMinh(truoc) != so) continue;
+      if (const auto truoc = soDaGap->Gap(so, static_cast<std::size_t>(j))) {
         ThemCanhBao(ds, ct.dong,
                     moTa(j) + ": so chung minh " + TrongNgoac(so) + " trung voi cau thu " +
-                        ChuSo(truoc + 1) + " o dong " + ChuSo(cauThu[truoc].dong) +
+                        ChuSo(*truoc + 1) + " o dong " + ChuSo(cauThu[*truoc].dong) +
                         "; co go nham khong?");
-        break;
       }
-      if ((*oSo)[o] < 0) (*oSo)[o] = j;
     }
     if (ct.canNang.giaTri < kCanNangThap || ct.canNang.giaTri > kCanNangCao) {
       ThemCanhBao(ds, ct.dong,
@@ -86,7 +58,7 @@ void XetCauThu(std::string_view noiDung, const DongDoiBong& doi, const DongCauTh
 }  // namespace
 
 void XetDoiBong(const TepGiaiDau& tep, bool coByteCao, ThuTuTheoTen* thuTuTheoTen, DanhSach* ds) {
-  std::vector<std::int32_t> oSo;
+  ChuDaGap soDaGap;
   // The names beyond ASCII decomposed (NFD), as the searches compare them, with their places.
   std::unordered_map<std::string, std::size_t> thuTuTheoDangPhanTach;
   const DongCauThu* cauThu = tep.KeHoach().cauThu.data();
@@ -116,7 +88,7 @@ void XetDoiBong(const TepGiaiDau& tep, bool coByteCao, ThuTuTheoTen* thuTuTheoTe
     }
     if (CoTheSaiTen(ten, coByteCao)) XetTen(ds, doi.dong, moTa() + ": ten", ten);
     // The players through the plan: a value made for each costs more (bench/README.md).
-    XetCauThu(tep.NoiDung(), tep.KeHoach().doiBong[i], cauThu, coByteCao, &oSo, ds);
+    XetCauThu(tep.NoiDung(), tep.KeHoach().doiBong[i], cauThu, coByteCao, &soDaGap, ds);
     cauThu += doi.soCauThu;
   }
 }

@@ -292,7 +292,7 @@ void QuanLyGiai::TiemKiemTheoTenDoiBong(std::istream& vao, std::ostream& ra,
   int daTimThay = 0;
   KhoiBang khoi;
   const bang::BoCuc& bangDoiBong = DoiBong::BoCucBang();
-  sosanh::TenTimKiem tenTim(ten);
+  const sosanh::TenTimKiem tenTim(ten);
   for (std::int32_t i = 0; i < soDoiBong; ++i) {
     if (!dsDoiBong[i].CoTen(tenTim)) continue;
     khoi.ThemNguyenVan("\n\t\t\t\t\t\tTHONG TIN DOI BONG CO TEN ");
@@ -346,7 +346,7 @@ void QuanLyGiai::TimKiemTheoTenCauThu(std::istream& vao, std::ostream& ra,
                                       std::ostream& goiY) const {
   int daTimThay = 0;
   const std::string ten = DocTen(vao, ra, "Nhap ten cau thu can tim: ");
-  sosanh::TenTimKiem tenTim(ten);
+  const sosanh::TenTimKiem tenTim(ten);
   for (std::int32_t i = 0; i < soDoiBong; ++i) dsDoiBong[i].TimTheoTenCauThu(tenTim, daTimThay, ra);
   if (daTimThay == 0) {
     ra << "\n==>Khong co cau thu nao co ten " << ten << " can tim trong danh sach\n";

@@ -157,6 +157,16 @@ TEST(CanhBao, EachKindOfMistake) {
       {"two players of one team with one identity number", Sua("Binh#002", "Binh#001"),
        "Canh bao: dong 5: cau thu 2 cua doi Hoang Anh Gia Lai (dong 2): so chung minh \"001\" "
        "trung voi cau thu 1 o dong 4; co go nham khong?\n"},
+      // Each repeat is named once, by the first player who had the number.
+      {"three players of one team with one identity number",
+       Sua("2\nAn#001", "3\nAn#001",
+           Sua("Binh#002#Viet Nam#04/05/06#1m80#Tien dao#72\n",
+               "Binh#001#Viet Nam#04/05/06#1m80#Tien dao#72\n"
+               "Chau#001#Viet Nam#07/08/09#1m77#Hau ve#68\n")),
+       "Canh bao: dong 5: cau thu 2 cua doi Hoang Anh Gia Lai (dong 2): so chung minh \"001\" "
+       "trung voi cau thu 1 o dong 4; co go nham khong?\n"
+       "Canh bao: dong 6: cau thu 3 cua doi Hoang Anh Gia Lai (dong 2): so chung minh \"001\" "
+       "trung voi cau thu 1 o dong 4; co go nham khong?\n"},
       {"a height in the weight column", Sua("#72\n", "#1m70\n"),
        "Canh bao: dong 5: cau thu 2 cua doi Hoang Anh Gia Lai (dong 2): can nang \"1m70\" doc la "
        "1 kg, ngoai khoang 15..250 kg; cot can nang co dung khong?\n"},
