@@ -80,7 +80,7 @@ page_bytes=$(wc -c <page.html)
 # The long season the report modes take, beside the menu's full capacity.
 "$build/bench/giaidau_gen" Mua.txt --season >/dev/null
 "$bin" --standings Mua.txt >season.out 2>/dev/null || die "--standings failed on the long season"
-grep -q '^|1000 *|' season.out || die "--standings did not rank 1000 teams"
+[ "$(grep -c '^|[0-9]' season.out)" -eq 1000 ] || die "--standings did not rank 1000 teams"
 season_bytes=$(wc -c <Mua.txt)
 
 # --- instructions ------------------------------------------------------------------------------
@@ -171,7 +171,7 @@ for mode in standings html; do
     "$(awk -v a="${!ir_var}" -v b="$ir_listing" 'BEGIN { printf "%.2f", a / b }')" "<= $max_mode_ir"
 done
 echo
-echo "--standings per byte: the long season (Mua.txt, $season_bytes bytes: 1000 teams, 10000 matches)"
+echo "--standings per byte: the long season (Mua.txt, $season_bytes bytes: 1000 teams of 25, 10000 matches)"
 echo "against the full-capacity file"
 per_byte() { awk -v i="$1" -v b="$2" 'BEGIN { printf "%.2f", i / b }'; }
 ipb_full=$(per_byte "$ir_standings" "$file_bytes")
