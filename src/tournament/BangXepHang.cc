@@ -19,12 +19,6 @@ constexpr std::string_view kTieuDe = "======= BANG XEP HANG CAC DOI BONG =======
 constexpr std::string_view kCotXepHang[] = {"HANG", "TEN DOI BONG", "TRAN",     "THANG",   "HOA",
                                             "THUA", "BAN THANG",    "BAN THUA", "HIEU SO", "DIEM"};
 constexpr std::string_view kCotTruDiem = "TRU DIEM";
-// Head-to-head ("doi dau") is points, goal difference and goals for in the matches between the
-// teams concerned.
-constexpr std::string_view kTieuDeDoiDau =
-    "\nCac doi bang diem (xep theo doi dau, roi hieu so, ban thang):\n";
-constexpr std::string_view kTieuDeHieuSoRoiDoiDau =
-    "\nCac doi bang diem (xep theo hieu so, ban thang, roi doi dau):\n";
 constexpr std::string_view kTieuDeKhongTinh = "\nCac tran dau khong duoc tinh:\n";
 constexpr std::string_view kCotKhongTinh[] = {"DONG", "TRAN", "DOI 1", "DOI 2", "LY DO"};
 
@@ -40,33 +34,6 @@ void CongTran(BangXepHang::Hang* doi, std::int32_t banThang, std::int32_t banThu
   } else {
     ++doi->thua;
   }
-}
-
-std::string_view TenTieuChi(xephang::TieuChi tieuChi) {
-  switch (tieuChi) {
-    case xephang::TieuChi::kHieuSo:
-      return "hieu so";
-    case xephang::TieuChi::kBanThang:
-      return "ban thang";
-    case xephang::TieuChi::kDiemDoiDau:
-      return "diem doi dau";
-    case xephang::TieuChi::kHieuSoDoiDau:
-      return "hieu so doi dau";
-    case xephang::TieuChi::kBanThangDoiDau:
-      break;
-  }
-  return "ban thang doi dau";
-}
-
-// "tru 3 diem: <reason>" for each deduction, "; " between.
-std::string GhiChuTruDiem(const std::vector<LuatXepHang::TruDiem>& truDiem) {
-  std::string chu;
-  for (const LuatXepHang::TruDiem& tru : truDiem) {
-    if (!chu.empty()) chu += "; ";
-    chu += "tru " + std::to_string(tru.diem) + " diem: ";
-    chu += tru.lyDo;
-  }
-  return chu;
 }
 
 // The goal difference with its sign: "+3", "0", "-2".
@@ -88,6 +55,50 @@ std::string_view BangXepHang::MoTa(LyDo lyDo, KieuChu kieu) {
   };
   const auto& moTa = kMoTa[static_cast<std::size_t>(lyDo)];
   return kieu == KieuChu::kKhongDau ? moTa.khongDau : moTa.coDau;
+}
+
+std::string_view BangXepHang::TenTieuChi(xephang::TieuChi tieuChi, KieuChu kieu) {
+  struct {
+    std::string_view khongDau;
+    std::string_view coDau;
+  } constexpr kTen[] = {
+      {"hieu so", "hiệu số"},
+      {"ban thang", "bàn thắng"},
+      {"diem doi dau", "điểm đối đầu"},
+      {"hieu so doi dau", "hiệu số đối đầu"},
+      {"ban thang doi dau", "bàn thắng đối đầu"},
+  };
+  const auto& ten = kTen[static_cast<std::size_t>(tieuChi)];
+  return kieu == KieuChu::kKhongDau ? ten.khongDau : ten.coDau;
+}
+
+std::string_view BangXepHang::TieuDeGhiChu(xephang::ThuTu thuTu, KieuChu kieu) {
+  const bool khongDau = kieu == KieuChu::kKhongDau;
+  switch (thuTu) {
+    case xephang::ThuTu::kHieuSo:
+      break;
+    case xephang::ThuTu::kHieuSoRoiDoiDau:
+      return khongDau ? "Cac doi bang diem (xep theo hieu so, ban thang, roi doi dau):"
+                      : "Các đội bằng điểm (xếp theo hiệu số, bàn thắng, rồi đối đầu):";
+    case xephang::ThuTu::kDoiDau:
+      return khongDau ? "Cac doi bang diem (xep theo doi dau, roi hieu so, ban thang):"
+                      : "Các đội bằng điểm (xếp theo đối đầu, rồi hiệu số, bàn thắng):";
+  }
+  return khongDau ? "Cac doi bang diem (xep theo hieu so, roi ban thang):"
+                  : "Các đội bằng điểm (xếp theo hiệu số, rồi bàn thắng):";
+}
+
+std::string BangXepHang::GhiChuTruDiem(std::size_t doi, KieuChu kieu) const {
+  const bool khongDau = kieu == KieuChu::kKhongDau;
+  std::string chu;
+  for (const LuatXepHang::TruDiem& tru : truDiem_[doi]) {
+    if (!chu.empty()) chu += "; ";
+    chu += khongDau ? "tru " : "trừ ";
+    chu += std::to_string(tru.diem);
+    chu += khongDau ? " diem: " : " điểm: ";
+    chu += tru.lyDo;
+  }
+  return chu;
 }
 
 BangXepHang::BangXepHang(std::vector<std::string_view> tenDoi, std::vector<Tran> tranDau,
@@ -172,7 +183,7 @@ void BangXepHang::ThemVao(KhoiBang& khoi) const {
                        std::to_string(h.soTran), std::to_string(h.thang), std::to_string(h.hoa),
                        std::to_string(h.thua), std::to_string(h.banThang),
                        std::to_string(h.banThua), CoDau(h.HieuSo()), std::to_string(h.diem)});
-    if (coTruDiem) o.push_back(GhiChuTruDiem(truDiem_[h.doi]));
+    if (coTruDiem) o.push_back(GhiChuTruDiem(h.doi, KieuChu::kKhongDau));
   }
   if (coTruDiem) {
     std::vector<std::string_view> cot(std::begin(kCotXepHang), std::end(kCotXepHang));
@@ -182,9 +193,11 @@ void BangXepHang::ThemVao(KhoiBang& khoi) const {
     bang::ThemBangTheoO(kCotXepHang, std::size(kCotXepHang), o, khoi);
   }
   if (thuTu_ != xephang::ThuTu::kHieuSo && !nhom_.empty()) {
-    khoi.ThemNguyenVan(thuTu_ == xephang::ThuTu::kDoiDau ? kTieuDeDoiDau : kTieuDeHieuSoRoiDoiDau);
+    khoi.ThemNguyenVan("\n");
+    khoi.ThemNguyenVan(TieuDeGhiChu(thuTu_, KieuChu::kKhongDau));
+    khoi.ThemNguyenVan("\n");
     for (const xephang::NhomBangDiem& nhom : nhom_) {
-      khoi.ThemNguyenVan(GhiChuNhom(nhom));
+      khoi.ThemNguyenVan("- " + GhiChuNhom(nhom, KieuChu::kKhongDau) + "\n");
     }
   }
 }
@@ -211,18 +224,19 @@ void BangXepHang::Ghi(std::ostream& ra) const {
   khoi.GhiRa(ra);
 }
 
-std::string BangXepHang::GhiChuNhom(const xephang::NhomBangDiem& nhom) const {
-  std::string chu = "- ";
+std::string BangXepHang::GhiChuNhom(const xephang::NhomBangDiem& nhom, KieuChu kieu) const {
+  const bool khongDau = kieu == KieuChu::kKhongDau;
+  std::string chu;
   for (std::size_t i = nhom.dau; i < nhom.dau + nhom.soDoi; ++i) {
     if (i > nhom.dau) chu += ", ";
     chu += tenDoi_[hang_[i].doi];
   }
-  chu += " (" + std::to_string(hang_[nhom.dau].diem) + " diem): ";
+  chu += " (" + std::to_string(hang_[nhom.dau].diem) + (khongDau ? " diem): " : " điểm): ");
   if (!nhom.tach.empty()) {
-    chu += "tach theo ";
+    chu += khongDau ? "tach theo " : "tách theo ";
     for (std::size_t k = 0; k < nhom.tach.size(); ++k) {
       if (k > 0) chu += ", ";
-      chu += TenTieuChi(nhom.tach[k]);
+      chu += TenTieuChi(nhom.tach[k], kieu);
     }
   }
   bool dauTien = nhom.tach.empty();
@@ -238,9 +252,10 @@ std::string BangXepHang::GhiChuNhom(const xephang::NhomBangDiem& nhom) const {
         chu += tenDoi_[hang_[k].doi];
         chu += k + 1 < j ? ", " : " ";
       }
-      chu += "bang nhau sau moi chi so: boc tham hoac theo dieu le";
+      chu += khongDau ? "bang nhau sau moi chi so: boc tham hoac theo dieu le"
+                      : "bằng nhau sau mọi chỉ số: bốc thăm hoặc theo điều lệ";
     }
     i = j;
   }
-  return chu + "\n";
+  return chu;
 }

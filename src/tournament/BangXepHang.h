@@ -93,6 +93,20 @@ class BangXepHang {
   const std::vector<xephang::NhomBangDiem>& CacNhomBangDiem() const { return nhom_; }
   // The deductions of listed team `doi`.
   const std::vector<LuatXepHang::TruDiem>& TruDiemCua(std::size_t doi) const;
+  // The order the table was ranked by.
+  xephang::ThuTu ThuTu() const { return thuTu_; }
+
+  // The name of a tie-break rule ("hieu so doi dau").
+  static std::string_view TenTieuChi(xephang::TieuChi tieuChi, KieuChu kieu);
+  // The heading over the notes on teams equal on points ranked by `thuTu`, without line end.
+  static std::string_view TieuDeGhiChu(xephang::ThuTu thuTu, KieuChu kieu);
+  // The note on the teams equal on points `nhom`: their names, their points, the rules that
+  // parted them and which of them are equal after every rule ("bang nhau sau moi chi so: boc
+  // tham hoac theo dieu le"), without line end. Names as the file has them.
+  std::string GhiChuNhom(const xephang::NhomBangDiem& nhom, KieuChu kieu) const;
+  // The deductions of listed team `doi` and their reasons ("tru 3 diem: <ly do>", "; " between);
+  // "" for none.
+  std::string GhiChuTruDiem(std::size_t doi, KieuChu kieu) const;
 
   // The title and the ruled table (columns as wide as their widest value; with a last column of
   // the deductions and their reasons when there is one), then, when the order is not the
@@ -107,9 +121,6 @@ class BangXepHang {
                                 const std::vector<TranKhongTinh>& khongTinh, KhoiBang& khoi);
 
  private:
-  // The line under the table for the teams equal on points `nhom`.
-  std::string GhiChuNhom(const xephang::NhomBangDiem& nhom) const;
-
   std::vector<std::string_view> tenDoi_;
   std::vector<Tran> tranDau_;
   std::vector<Hang> hang_;
