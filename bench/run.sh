@@ -5,7 +5,9 @@
 # then the microbenchmarks. A benchmark, not a test: CI does not run it.
 #
 # Usage: bash bench/run.sh [build-dir]      (default: build-bench in the repo)
-# Environment: BENCH_PAIRS (timed pairs, default 21), BENCH_MICRO=0 skips the microbenchmarks,
+# Environment: BENCH_PAIRS (timed pairs, default 21), BENCH_CPU_RUNS (rounds of the CPU-time
+# runs, default 31), BENCH_BASELINE (another build's giaidau, measured in the same CPU rounds),
+# BENCH_MICRO=0 skips the microbenchmarks,
 # BENCH_CMAKE_ARGS adds configure options (e.g. "-DCMAKE_INTERPROCEDURAL_OPTIMIZATION=ON").
 # Exit status: 0 when all six targets pass, 1 when one fails, 2 when it could not measure.
 set -euo pipefail
@@ -16,6 +18,9 @@ build=${1:-$repo/build-bench}
 # The measuring runs in a temp folder: a relative build folder means one under the caller's.
 case $build in /*) ;; *) build=$PWD/$build ;; esac
 pairs=${BENCH_PAIRS:-21}
+cpu_runs=${BENCH_CPU_RUNS:-31}
+baseline=${BENCH_BASELINE:-}
+if [ -n "$baseline" ]; then baseline=$(realpath -- "$baseline") || exit 2; fi
 warmup=3
 
 max_ir=32200000
@@ -28,6 +33,7 @@ die() {
   echo "run.sh: $*" >&2
   exit 2
 }
+if [ -n "$baseline" ] && [ ! -x "$baseline" ]; then die "BENCH_BASELINE is not a program: $baseline"; fi
 for tool in cmake valgrind /usr/bin/time; do
   command -v "$tool" >/dev/null 2>&1 || die "needs $tool"
 done
@@ -36,7 +42,7 @@ done
 gen=()
 if [ ! -f "$build/CMakeCache.txt" ] && command -v ninja >/dev/null 2>&1; then gen=(-G Ninja); fi
 read -r -a extra <<<"${BENCH_CMAKE_ARGS:-}"
-targets=(giaidau giaidau_gen)
+targets=(giaidau giaidau_gen giaidau_do_cpu giaidau_san)
 micro=OFF
 if [ "${BENCH_MICRO:-1}" != 0 ]; then
   targets+=(giaidau_micro)
@@ -122,6 +128,55 @@ ratio_max=$(awk '{ printf "%.4f\n", $1 / $2 }' times.txt | sort -g | tail -1)
 us_session=$(awk '{ print $1 }' times.txt | median)
 us_quit=$(awk '{ print $2 }' times.txt | median)
 
+# --- CPU time ----------------------------------------------------------------------------------
+# Instructions miss page faults, cache misses and the kernel. So each round runs the program,
+# the baseline if given, and the floor (bench/san.cc: reads the file, writes as many bytes to
+# standard output and to output.TXT), one after the other, and the kernel's account of each
+# (user and system time, page faults) is kept; the medians of the rounds are shown.
+do_cpu=$build/bench/giaidau_do_cpu
+floor=$build/bench/giaidau_san
+printf '1\n0\n' >load.txt
+"$bin" <load.txt >load.out
+load_stdout_bytes=$(wc -c <load.out)
+rm -f output.TXT
+"$bin" <listing.txt >listing.out
+listing_stdout_bytes=$(wc -c <listing.out)
+listing_report_bytes=$(wc -c <output.TXT)
+cpu_round() { # workload -> one line per contender: name user_us system_us minor_faults
+  local input=$1.txt floor_args
+  if [ "$1" = load ]; then floor_args=("$load_stdout_bytes"); else
+    floor_args=("$listing_stdout_bytes" "$listing_report_bytes")
+  fi
+  local figures
+  figures=$("$do_cpu" "$input" "$bin") || return 1
+  echo "program $figures"
+  if [ -n "$baseline" ]; then
+    figures=$("$do_cpu" "$input" "$baseline") || return 1
+    echo "baseline $figures"
+  fi
+  figures=$("$do_cpu" /dev/null "$floor" GiaiDau.txt "${floor_args[@]}") || return 1
+  echo "floor $figures"
+}
+for workload in load listing; do
+  : >"cpu-$workload.txt"
+  for ((i = 0; i < warmup + cpu_runs; i++)); do
+    round=$(cpu_round "$workload") || die "a CPU-time run of $workload failed"
+    if ((i >= warmup)); then echo "$round" >>"cpu-$workload.txt"; fi
+  done
+done
+# The median of a column of one contender's lines; `total` is user + system.
+cpu_median() { # workload contender column(user|system|total|faults)
+  awk -v who="$2" -v col="$3" '$1 == who {
+      v = (col == "user") ? $2 : (col == "system") ? $3 : (col == "total") ? $2 + $3 : $4
+      print v }' "cpu-$1.txt" | median
+}
+# The median, over the rounds, of one contender's user + system time over another's.
+cpu_ratio() { # workload contender other
+  awk -v a="$2" -v b="$3" '$1 == a { x[n++] = $2 + $3 } $1 == b { y[m++] = $2 + $3 }
+    END { for (i = 0; i < n && i < m; i++) printf "%.4f\n", x[i] / (y[i] > 0 ? y[i] : 1) }' \
+    "cpu-$1.txt" | median
+}
+
 # --- peak resident memory ----------------------------------------------------------------------
 peak_rss() { # input file -> the largest %M of five runs, in KiB
   local most=0 kib
@@ -180,6 +235,26 @@ printf '%-34s %16s %16s %16s\n' "" "Ir" "Ir per byte" "target"
 printf '%-34s %16s %16s %16s\n' "  full capacity" "$ir_standings" "$ipb_full" ""
 printf '%-34s %16s %16s %16s\n' "  long season" "$ir_season" "$ipb_season" \
   "<= $(awk -v f="$ipb_full" -v m="$max_season_factor" 'BEGIN { printf "%.2f", f * m }')"
+echo
+contenders=(program)
+if [ -n "$baseline" ]; then contenders+=(baseline); fi
+contenders+=(floor)
+echo "CPU time, median of $cpu_runs rounds (each: ${contenders[*]}); ms of CPU, minor page faults"
+echo "  load: 1, 0; listing: 1, 2, 0 ($listing_stdout_bytes bytes to stdout, $listing_report_bytes to output.TXT)"
+if [ -n "$baseline" ]; then echo "  baseline: $baseline"; fi
+printf '%-22s %10s %10s %10s %10s %10s\n' "workload, run" "user" "system" "total" "faults" "x floor"
+for workload in load listing; do
+  for who in "${contenders[@]}"; do
+    ratio=1
+    if [ "$who" != floor ]; then ratio=$(cpu_ratio "$workload" "$who" floor); fi
+    printf '%-22s %10s %10s %10s %10s %10s\n' "$workload, $who" \
+      "$(ms "$(cpu_median "$workload" "$who" user)")" "$(ms "$(cpu_median "$workload" "$who" system)")" \
+      "$(ms "$(cpu_median "$workload" "$who" total)")" "$(cpu_median "$workload" "$who" faults)" "$ratio"
+  done
+  if [ -n "$baseline" ]; then
+    printf '%-22s %54s\n' "$workload, program over baseline" "$(cpu_ratio "$workload" program baseline)"
+  fi
+done
 if [ -n "$micro_ratios" ]; then
   echo
   echo "microbenchmarks, each to its floor:"

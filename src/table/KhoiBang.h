@@ -35,15 +35,23 @@ class KhoiBang {
   void ThemNguyenVan(std::string_view chu);
 
   std::string_view Xem() const {
-    return std::string_view(luuTru_.get(), static_cast<std::size_t>(con_ - luuTru_.get()));
+    return std::string_view(dau_, static_cast<std::size_t>(con_ - dau_));
   }
 
   // Empties the block and keeps its storage for the next one.
-  void Xoa() { con_ = luuTru_.get(); }
+  void Xoa() { con_ = dau_; }
 
   // Makes room for `n` more bytes at once, so that a block whose size is about known is not
   // copied as it grows.
   void DuTru(std::size_t n) { DamBaoCho(n); }
+
+  // Empties the block and writes it into the `n` bytes at `dau`, which the caller keeps for as
+  // long as the block is used; past them the block goes on in storage of its own.
+  void MuonPhong(char* dau, std::size_t n) {
+    dau_ = dau;
+    con_ = dau;
+    het_ = dau + n;
+  }
 
   // Writes the block to `ra`; the block stays as it is.
   void GhiRa(std::ostream& ra) const;
@@ -73,8 +81,9 @@ class KhoiBang {
 
   // Not zero-filled: a listing's block is megabytes, and every byte in use is written.
   std::unique_ptr<char[]> luuTru_;
+  char* dau_ = nullptr;  // the start of the block: luuTru_, or room lent by MuonPhong
   char* con_ = nullptr;  // where the next byte goes
-  char* het_ = nullptr;  // the end of luuTru_
+  char* het_ = nullptr;  // the end of the room
 };
 
 // Every cell of every table passes through the functions below, so they are inline: what a call

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <iostream>
+#include <memory>
 #include <new>
 #include <streambuf>
 #include <string>
@@ -199,12 +200,13 @@ void QuanLyGiai::NhapDanhSachDoiBongVaTranDauTuFile() {
   NhapDanhSachDoiBongVaTranDauTuFile(std::cout, std::cerr);
 }
 
-void QuanLyGiai::LapDanhSach(KhoiBang* khoi) const {
+void QuanLyGiai::LapDanhSach(KhoiBang* khoi, std::unique_ptr<VungNhoLon>* phong) const {
   const bang::BoCuc& bangDoiBong = DoiBong::BoCucBang();
   const bang::BoCuc& bangTranDau = TranDau::BoCucBang();
   // Room for it at once, megabytes at full capacity: a line a player, a team's separator, a
   // match and its separator, the titles and headers, and a quarter more for letters of several
-  // bytes. Room not written is never touched, so it costs no memory in use.
+  // bytes. Room not written is never touched, so it costs no memory in use; VungNhoLon says why
+  // it is room of its own.
   std::size_t soDong = 8;
   for (std::int32_t i = 0; i < soDoiBong; ++i) {
     soDong += static_cast<std::size_t>(std::max(dsDoiBong[i].TongCauThu(), 1)) + 1;
@@ -212,7 +214,8 @@ void QuanLyGiai::LapDanhSach(KhoiBang* khoi) const {
   const std::size_t uocTinh =
       soDong * bangDoiBong.Vach().size() +
       (2 * static_cast<std::size_t>(soTranDau) + 4) * bangTranDau.Vach().size();
-  khoi->DuTru(uocTinh + uocTinh / 4);
+  *phong = std::make_unique<VungNhoLon>(uocTinh + uocTinh / 4);
+  khoi->MuonPhong((*phong)->Dau(), (*phong)->CoDinh());
   khoi->ThemNguyenVan(kTieuDeDoiBongTep);
   bangDoiBong.ThemDinhBang(*khoi);
   for (std::int32_t i = 0; i < soDoiBong; ++i) {
@@ -230,8 +233,9 @@ void QuanLyGiai::LapDanhSach(KhoiBang* khoi) const {
 
 void QuanLyGiai::GhiBaoCaoDanhSach(std::ostream* manHinh, std::ostream& ra,
                                    std::ostream& chanDoan) const {
+  std::unique_ptr<VungNhoLon> phong;
   KhoiBang khoi;
-  LapDanhSach(&khoi);
+  LapDanhSach(&khoi, &phong);
   // All of it before the file is touched: a console that stalls holds nothing of the report.
   if (manHinh != nullptr) {
     GhiDanhSachManHinh(khoi.Xem(), *manHinh);
@@ -245,8 +249,9 @@ void QuanLyGiai::GhiBaoCaoDanhSach(std::ostream* manHinh, std::ostream& ra,
 }
 
 void QuanLyGiai::XuatDanhSachCacDoiBongVaTranDau(std::ostream& ra) const {
+  std::unique_ptr<VungNhoLon> phong;
   KhoiBang khoi;
-  LapDanhSach(&khoi);
+  LapDanhSach(&khoi, &phong);
   GhiDanhSachManHinh(khoi.Xem(), ra);
 }
 
@@ -255,8 +260,9 @@ void QuanLyGiai::XuatDanhSachCacDoiBongVaTranDau() const {
 }
 
 void QuanLyGiai::XuatDanhSachCacDoiBongVaTranDauVaoFile(std::ostream& tep) const {
+  std::unique_ptr<VungNhoLon> phong;
   KhoiBang khoi;
-  LapDanhSach(&khoi);
+  LapDanhSach(&khoi, &phong);
   khoi.GhiRa(tep);
 }
 

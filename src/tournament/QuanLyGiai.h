@@ -12,12 +12,14 @@
 
 #include <cstdint>
 #include <istream>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
 
 #include "platform/HeThongTep.h"
+#include "platform/VungNhoLon.h"
 #include "records/DoiBong.h"
 #include "records/LoiDoc.h"
 #include "records/TepGiaiDau.h"
@@ -115,8 +117,8 @@ class QuanLyGiai {
   // leaves the tournament empty.
   void ApDungTep(const TepGiaiDau& tep);
 
-  // The listing, under the file's team-list title.
-  void LapDanhSach(KhoiBang* khoi) const;
+  // The listing, under the file's team-list title, made in `*phong`, room sized for it at once.
+  void LapDanhSach(KhoiBang* khoi, std::unique_ptr<VungNhoLon>* phong) const;
   // Replaces output.TXT with the listing, which first goes to `manHinh` unless it is null, then
   // writes on `ra` whether the file was written.
   void GhiBaoCaoDanhSach(std::ostream* manHinh, std::ostream& ra, std::ostream& chanDoan) const;

@@ -5,6 +5,8 @@
 # standard error with the usage, status 2, and no menu.
 # Usage: arguments_test.sh VERSION PROGRAM EXAMPLES_DIR [EMULATOR...]
 set -uo pipefail
+# shellcheck source=../wine_flake.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../wine_flake.sh"
 version=$1
 prog=$(realpath -- "$2") || exit 2
 examples=$(realpath -- "$3") || exit 2
@@ -18,9 +20,10 @@ fail() {
   failed=1
 }
 
-# Runs the program with the given arguments and empty input, in an empty folder.
+# Runs the program with the given arguments and empty input, in an empty folder; under Wine, once
+# more when Wine fails (wine_flake.sh).
 run_with() {
-  (cd "$out" && exec "${run[@]}" "$@") </dev/null >"$out/stdout" 2>"$out/stderr"
+  (cd "$out" && wine_flake_run /dev/null "$out/stdout" "$out/stderr" "${run[@]}" "$@")
 }
 
 run_with --version
@@ -160,7 +163,7 @@ for sample in "$examples"/GiaiDau*.txt; do
 done
 # After "--", a name that starts with "-" is a file, and every file name is shown escaped.
 printf 'x\n' >"$out/giai/-a.txt"
-(cd "$out/giai" && exec "${run[@]}" --check -- -a.txt) </dev/null >"$out/stdout" 2>"$out/stderr"
+(cd "$out/giai" && wine_flake_run /dev/null "$out/stdout" "$out/stderr" "${run[@]}" --check -- -a.txt)
 status=$?
 [ "$status" -eq 1 ] || fail "--check -- -a.txt: exit status $status, expected 1"
 printf 'Doc file -a.txt khong thanh cong: dong 1: so doi bong: khong phai so nguyen: "x"\n' |

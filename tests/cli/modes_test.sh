@@ -5,6 +5,8 @@
 # go to standard error; a page that cannot be written leaves PAGE as it was, status 1.
 # Usage: modes_test.sh PROGRAM EXAMPLES_DIR [EMULATOR...]
 set -uo pipefail
+# shellcheck source=../wine_flake.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../wine_flake.sh"
 prog=$(realpath -- "$1") || exit 2
 examples=$(realpath -- "$2") || exit 2
 shift 2
@@ -17,10 +19,11 @@ fail() {
   failed=1
 }
 
-# Runs the program with the given arguments and empty input, in the folder $out/w.
+# Runs the program with the given arguments and empty input, in the folder $out/w; under Wine,
+# once more when Wine fails (wine_flake.sh).
 mkdir "$out/w" || exit 2
 run_with() {
-  (cd "$out/w" && exec "${run[@]}" "$@") </dev/null >"$out/stdout" 2>"$out/stderr"
+  (cd "$out/w" && wine_flake_run /dev/null "$out/stdout" "$out/stderr" "${run[@]}" "$@")
 }
 # Expects the last run's exit status $1, standard output $2 and standard error $3 exactly.
 expect() {

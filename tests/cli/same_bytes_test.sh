@@ -3,6 +3,8 @@
 # GiaiDau.txt and the same keystrokes must print the same bytes and write the same output.TXT.
 # Usage: same_bytes_test.sh REFERENCE_PROGRAM PROGRAM EXAMPLES_DIR [EMULATOR...]
 set -uo pipefail
+# shellcheck source=../wine_flake.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../wine_flake.sh"
 ref=$(realpath -- "$1") || exit 2
 prog=$(realpath -- "$2") || exit 2
 examples=$3
@@ -32,7 +34,10 @@ check() {
     cp -- "$examples/$sample" "$work/$side/GiaiDau.txt"
   done
   (cd "$work/ref" && exec "$ref") <"$keys" >"$work/ref.stdout" 2>/dev/null
-  (cd "$work/prog" && exec "${emulator[@]}" "$prog") <"$keys" >"$work/prog.stdout" 2>/dev/null
+  # Under Wine, once more when Wine fails (wine_flake.sh), from the folder as it was.
+  fresh() { rm -f -- "$work/prog/output.TXT" && cp -- "$examples/$sample" "$work/prog/GiaiDau.txt"; }
+  (cd "$work/prog" && wine_flake_run --before fresh "$keys" "$work/prog.stdout" "$work/prog.stderr" \
+    "${emulator[@]}" "$prog")
   if ! cmp -s "$work/ref.stdout" "$work/prog.stdout"; then
     echo "---- $name: standard output differs"
     cmp "$work/ref.stdout" "$work/prog.stdout"

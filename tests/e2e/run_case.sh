@@ -8,6 +8,8 @@ if [ $# -ne 2 ]; then
   exit 2
 fi
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=../wine_flake.sh
+source "$here/../wine_flake.sh"
 prog=$(realpath -- "$1") || exit 2
 case_dir=$(realpath -- "$2") || exit 2
 menu_file=${E2E_MENU:-$here/menu.txt}
@@ -16,7 +18,7 @@ time_limit=${E2E_TIMEOUT:-10}
 emulator=()
 if [ -n "${E2E_EMULATOR:-}" ]; then
   emulator=("$E2E_EMULATOR")
-  case $(basename -- "$E2E_EMULATOR") in wine*) export E2E_WINE=1 ;; esac
+  if wine_flake_is_wine "$E2E_EMULATOR"; then export E2E_WINE=1; fi
 fi
 name=$(basename -- "$case_dir")
 
@@ -128,9 +130,22 @@ show_diff() {
 }
 
 # One run: the case's GiaiDau input $1 (empty for none) and standard input $2; $3 names the run.
-# Exit status as the script's own.
+# Exit status as the script's own. Under Wine, a run that failed as Wine fails (wine_flake.sh) is
+# made once more from the start, in new folders.
 run_one() {
-  local input=$1 stdin_file=$2 label=$3
+  flake_kind=""
+  attempt "$@" first
+  local rc=$?
+  if [ -z "$flake_kind" ]; then return "$rc"; fi
+  wine_flake_note "$flake_kind" "$flake_log" "e2e $3"
+  attempt "$@" again
+}
+
+# One attempt of run_one, the first or again ($4). On the first, a failure that shows one of
+# Wine's signatures sets flake_kind and flake_log (Wine's error channel of the run) and returns
+# 1 without a report: run_one says so and tries again.
+attempt() {
+  local input=$1 stdin_file=$2 label=$3 which=$4
   local work scratch
   work=$(mktemp -d "${TMPDIR:-/tmp}/giaidau-e2e.XXXXXX") || return 2
   scratch_dirs+=("$work")
@@ -169,8 +184,12 @@ run_one() {
   local before
   before=$(describe_path "$work/output.TXT")
 
-  (cd "$work" && { [ ${#limits[@]} -eq 0 ] || ulimit "${limits[@]}"; } && exec timeout -k 2 "$time_limit" "${emulator[@]}" "$prog") <"$stdin_path" >"$scratch/stdout" 2>"$scratch/stderr"
+  # Wine's error channel on, its lines kept apart from the program's standard error.
+  local debug=()
+  if [ -n "${E2E_WINE:-}" ]; then debug=(env WINEDEBUG=-all,err+all); fi
+  (cd "$work" && { [ ${#limits[@]} -eq 0 ] || ulimit "${limits[@]}"; } && exec "${debug[@]}" timeout -k 2 "$time_limit" "${emulator[@]}" "$prog") <"$stdin_path" >"$scratch/stdout" 2>"$scratch/stderr"
   local status=$?
+  if [ -n "${E2E_WINE:-}" ]; then wine_flake_split "$scratch/stderr" "$scratch/wine.log"; fi
 
   local expected_status=0
   if [ -f "$case_dir/exit_status" ]; then
@@ -221,6 +240,21 @@ run_one() {
     fi
   fi
 
+  if [ "$failed" -ne 0 ] && [ -n "${E2E_WINE:-}" ]; then
+    local whole=no
+    if cmp -s "$scratch/expected_stdout" "$scratch/stdout"; then whole=yes; fi
+    flake_kind=$(wine_flake_kind "$status" "$scratch/stdout" "$scratch/stderr" "$whole")
+    if [ -n "$flake_kind" ] && [ "$which" = first ]; then
+      flake_log=$scratch/wine.log
+      return 1
+    elif [ -n "$flake_kind" ]; then
+      echo "---- Wine failed ($flake_kind) again: the failure stands"
+    fi
+  fi
+  if [ -s "$scratch/wine.log" ]; then
+    echo "---- Wine's error channel (WINEDEBUG=err+all):"
+    cat -- "$scratch/wine.log"
+  fi
   if [ "$failed" -ne 0 ]; then
     if [ -s "$scratch/stderr" ]; then
       echo "---- standard error of the program:"

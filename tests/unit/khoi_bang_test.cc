@@ -32,6 +32,25 @@ TEST(KhoiBang, ReusedBlockKeepsPaddingBlank) {
   EXPECT_EQ("|x        |x        ", khoi.Xem().substr(9980));
 }
 
+// Lent room is written in place, and a block that outgrows it goes on whole in its own storage.
+TEST(KhoiBang, LentRoomThenOwnStorage) {
+  char phong[64];
+  KhoiBang khoi;
+  khoi.ThemNguyenVan("cu");
+  khoi.MuonPhong(phong, sizeof phong);
+  khoi.ThemO("An", 4);
+  khoi.KetThucDong();
+  EXPECT_EQ("|An  |\n", khoi.Xem());
+  EXPECT_EQ(phong, khoi.Xem().data());
+  std::string muon = "|An  |\n";
+  for (int i = 0; i < 20; ++i) {
+    khoi.ThemO(i, 3);
+    muon += i < 10 ? "|" + std::to_string(i) + "  " : "|" + std::to_string(i) + " ";
+  }
+  EXPECT_EQ(muon, khoi.Xem());
+  EXPECT_NE(phong, khoi.Xem().data());
+}
+
 TEST(KhoiBang, NumbersInPlainDecimal) {
   struct {
     std::int32_t so;

@@ -8,6 +8,8 @@ runner=$here/../run_case.sh
 fake_dir=$(mktemp -d "${TMPDIR:-/tmp}/giaidau-e2e-fake.XXXXXX") || exit 1
 trap 'rm -rf -- "$fake_dir"' EXIT
 cp -- "$here/fake_program.sh" "$fake_dir/fake_program.sh" && chmod +x "$fake_dir/fake_program.sh"
+# Named as Wine is, so that the runner treats it as Wine.
+cp -- "$here/fake_wine.sh" "$fake_dir/wine" && chmod +x "$fake_dir/wine"
 export E2E_MENU=$here/menu.txt
 export E2E_TIMEOUT=2
 
@@ -17,8 +19,23 @@ for case_dir in "$here"/cases/*/; do
   case_dir=${case_dir%/}
   name=$(basename "$case_dir")
   want=$(cat "$case_dir/expect")
-  log=$(bash "$runner" "$fake_dir/fake_program.sh" "$case_dir" 2>&1)
-  rc=$?
+  # A case with a `wine` file runs under the stand-in for Wine, failing as that file says, and
+  # `wine_runs` says how many runs it must have made: 2 when the runner ran it once more.
+  if [ -f "$case_dir/wine" ]; then
+    runs_file=$fake_dir/runs-$name
+    log=$(E2E_EMULATOR=$fake_dir/wine FAKE_WINE=$(cat "$case_dir/wine") FAKE_WINE_RUNS=$runs_file \
+      bash "$runner" "$fake_dir/fake_program.sh" "$case_dir" 2>&1)
+    rc=$?
+    runs=$(cat "$runs_file" 2>/dev/null || echo 0)
+    want_runs=$(cat "$case_dir/wine_runs")
+    if [ "$runs" != "$want_runs" ]; then
+      log+=$'\n'"(selftest: Wine ran $runs times, expected $want_runs)"
+      rc=-1
+    fi
+  else
+    log=$(bash "$runner" "$fake_dir/fake_program.sh" "$case_dir" 2>&1)
+    rc=$?
+  fi
   case $want in
     pass) want_rc=0 ;;
     fail) want_rc=1 ;;
