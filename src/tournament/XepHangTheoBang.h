@@ -38,7 +38,10 @@ class XepHangTheoBang {
   const std::vector<BangXepHang>& CacBang() const { return bang_; }
   // The groups' names; none without groups.
   const std::vector<std::string_view>& TenBang() const { return luat_.TenBang(); }
-  const BangXepHang::Tran& TranDau(std::size_t tran) const { return tranDau_[tran]; }
+  // Match `tran` of the file (a place that CacTranGiuaBang or CacTranKhongTinh gives).
+  const BangXepHang::Tran& TranDau(std::size_t tran) const {
+    return luat_.TenBang().empty() ? bang_[0].TranDau(tran) : tranDau_[tran];
+  }
   // In file order.
   const std::vector<TranGiuaBang>& CacTranGiuaBang() const { return giuaBang_; }
   // Without groups, the one table's.

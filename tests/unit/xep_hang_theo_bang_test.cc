@@ -163,7 +163,9 @@ TEST(XepHangTheoBang, WithoutGroupsTheOneTableAsItWas) {
   std::ostringstream theoBang;
   XepHangTheoBang(ten, tran, luat).Ghi(theoBang);
   EXPECT_EQ(motBang.str(), theoBang.str());
-  EXPECT_EQ(1u, XepHangTheoBang(ten, tran, luat).CacTranKhongTinh().size());
+  const XepHangTheoBang xepHang(ten, tran, luat);
+  ASSERT_EQ(1u, xepHang.CacTranKhongTinh().size());
+  EXPECT_EQ(5u, xepHang.TranDau(xepHang.CacTranKhongTinh()[0].tran).dong);
 }
 
 }  // namespace
