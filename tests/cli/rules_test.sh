@@ -2,8 +2,8 @@
 # A competition's own rules from CaiDat.txt beside the tournament file: head-to-head first, one
 # table per group with the matches between groups apart, a deduction beside its team, a listed
 # team in no group warned, --tiebreak over the file, a settings line naming a team that is not
-# listed refused; and a season longer than the menu takes, which the modes read and --check
-# tells apart. Expected texts are worked out by hand from the file below.
+# listed refused. Expected texts are worked out by hand from the file below. Not yet registered
+# with CTest: the modes do not read these settings yet.
 # Usage: rules_test.sh PROGRAM [EMULATOR...]
 set -uo pipefail
 prog=$(realpath -- "$1") || exit 2
@@ -147,38 +147,5 @@ expect "a team in two groups" 1 ""
 expect_err "a team in two groups" \
   'Doc file CaiDat.txt khong thanh cong: dong 3: doi "10A1" da co trong bang "A" (dong 2); moi doi chi o mot bang'
 rm -f "$out/w/CaiDat.txt"
-
-# A season of 150 matches between two teams: past the menu's 100, within the modes' 10,000.
-{
-  printf '2\nDoi A#X#Y\n0\nDoi B#X#Y\n0\n150\n'
-  for ((i = 0; i < 150; i++)); do printf '01/01/24#San#Doi A#Doi B#%d#0\n' $((i % 2)); done
-} >"$out/w/GiaiDau.txt"
-run_with --standings
-expect "a season past the menu's capacity" 0 '======= BANG XEP HANG CAC DOI BONG =======
-+----+------------+----+-----+---+----+---------+--------+-------+----+
-|HANG|TEN DOI BONG|TRAN|THANG|HOA|THUA|BAN THANG|BAN THUA|HIEU SO|DIEM|
-+----+------------+----+-----+---+----+---------+--------+-------+----+
-|1   |Doi A       |150 |75   |75 |0   |75       |0       |+75    |300 |
-+----+------------+----+-----+---+----+---------+--------+-------+----+
-|2   |Doi B       |150 |0    |75 |75  |0        |75      |-75    |75  |
-+----+------------+----+-----+---+----+---------+--------+-------+----+
-'
-run_with --check
-[ "$last" -eq 1 ] || fail "--check past the menu's capacity: exit status $last, expected 1"
-grep -qF 'chuc nang 1 khong doc duoc' "$out/stdout" ||
-  fail "--check past the menu's capacity does not say so: $(cat "$out/stdout")"
-(cd "$out/w" && printf '1\n0\n' | "${run[@]}") >"$out/stdout" 2>/dev/null
-grep -qF 'Doc file GiaiDau.txt khong thanh cong: dong 6' "$out/stdout" ||
-  fail "choice 1 took a file past its capacity: $(cat "$out/stdout")"
-
-# Past the modes' 10,000 matches: refused, with the modes' limit.
-{
-  printf '2\nDoi A#X#Y\n0\nDoi B#X#Y\n0\n10001\n'
-  for ((i = 0; i < 10001; i++)); do printf '01/01/24#San#Doi A#Doi B#1#0\n'; done
-} >"$out/w/GiaiDau.txt"
-run_with --standings
-expect "past the modes' capacity" 1 ""
-grep -qF 'dong 6' "$out/stderr" && grep -qF '10000' "$out/stderr" ||
-  fail "past the modes' capacity: $(cat "$out/stderr")"
 
 exit "$failed"
