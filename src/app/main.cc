@@ -32,20 +32,34 @@
 
 namespace {
 
-// --check: loads the file at `duongDan` as choice 1 would and prints what came of it and every
-// warning; why it could not be opened goes to standard error, as after choice 1. 0 with no warning,
-// 1 with warnings, when refused, or when the text could not be written.
+// That choice 1 would refuse a file the report modes read, with its reason `loi`, on `ra`.
+void GhiQuaSucChuaMenu(const LoiDoc& loi, std::ostream& ra) {
+  const SucChua& menu = NapTepGiaiDau::kSucChua;
+  const SucChua& baoCao = NapTepGiaiDau::kSucChuaBaoCao;
+  ra << "Chu y: chuc nang 1 khong doc duoc file nay (toi da " << menu.soDoiBong << " doi bong, "
+     << menu.soCauThu << " cau thu moi doi, " << menu.soTranDau << " tran dau): dong " << loi.dong
+     << ": " << loi.lyDo << "; --standings va --html van doc duoc (toi da " << baoCao.soDoiBong
+     << " doi bong, " << baoCao.soTranDau << " tran dau)\n";
+}
+
+// --check: loads the file at `duongDan` as the report modes do and prints what came of it, whether
+// choice 1 takes it too, and every warning; why it could not be opened goes to standard error, as
+// after choice 1. 0 with no warning, 1 with warnings, past choice 1's capacity, when refused, or
+// when the text could not be written.
 int KiemTraTep(const std::string& duongDan) {
   bool khongCanhBao = false;
   try {
     // Made before the load, so that a load that runs out of memory can still be named.
     const std::string tenTep = hienthi::DuongDan(duongDan);
-    const NapTepGiaiDau::KetQua ketQua = NapTepGiaiDau::Nap(HeThongTep::CuaMay(), duongDan);
+    const NapTepGiaiDau::KetQua ketQua =
+        NapTepGiaiDau::Nap(HeThongTep::CuaMay(), duongDan, NapTepGiaiDau::kSucChuaBaoCao);
     if (!NapTepGiaiDau::GhiTuChoi(ketQua, tenTep, std::cout)) {
       const canhbao::KetQua canhBao = canhbao::TimCanhBao(*ketQua.tep);
       canhbao::GhiTomTat(canhBao, tenTep, std::cout);
+      const std::optional<LoiDoc> quaSucChua = NapTepGiaiDau::QuaSucChuaMenu(*ketQua.tep);
+      if (quaSucChua) GhiQuaSucChuaMenu(*quaSucChua, std::cout);
       canhbao::GhiCanhBao(canhBao, SIZE_MAX, std::cout);
-      khongCanhBao = canhBao.KhongCanhBao();
+      khongCanhBao = canhBao.KhongCanhBao() && !quaSucChua;
     } else if (!ketQua.moDuoc) {
       std::cout << std::flush;
       chandoanmotep::Ghi(HeThongTep::CuaMay(), duongDan, std::cerr);
@@ -71,11 +85,12 @@ int ThamSoSai(const std::string& thamSo, std::string_view lyDo) {
   return 2;
 }
 
-// Loads the file at `duongDan` as choice 1 does, storing no records. A refusal goes to standard
-// error as --check words it, with why the file could not be opened, and gives nothing; a load's
-// warnings go there as after choice 1. Throws std::bad_alloc.
+// Loads the file at `duongDan` as choice 1 does, up to a long season's capacity, storing no
+// records. A refusal goes to standard error as --check words it, with why the file could not be
+// opened, and gives nothing; a load's warnings go there as after choice 1. Throws std::bad_alloc.
 std::optional<TepGiaiDau> NapChoCheDo(const std::string& duongDan) {
-  NapTepGiaiDau::KetQua ketQua = NapTepGiaiDau::Nap(HeThongTep::CuaMay(), duongDan);
+  NapTepGiaiDau::KetQua ketQua =
+      NapTepGiaiDau::Nap(HeThongTep::CuaMay(), duongDan, NapTepGiaiDau::kSucChuaBaoCao);
   if (NapTepGiaiDau::GhiTuChoi(ketQua, hienthi::DuongDan(duongDan), std::cerr)) {
     if (!ketQua.moDuoc) {
       chandoanmotep::Ghi(HeThongTep::CuaMay(), duongDan, std::cerr);
