@@ -249,7 +249,8 @@ bool CungNgay(std::string_view a, std::string_view b) {
 int NhapKetQua(HeThongTep& heThong, const std::string& duongDan, const Ngay& homNay,
                std::istream& vao, std::ostream& ra, std::ostream& loi) {
   const std::string ten = hienthi::GiaTri(duongDan);
-  const NapTepGiaiDau::KetQua nap = NapTepGiaiDau::Nap(heThong, duongDan);
+  const NapTepGiaiDau::KetQua nap =
+      NapTepGiaiDau::Nap(heThong, duongDan, NapTepGiaiDau::kSucChuaBaoCao);
   if (NapTepGiaiDau::GhiTuChoi(nap, ten, loi)) {
     if (!nap.moDuoc) {
       chandoanmotep::Ghi(heThong, duongDan, loi);
@@ -259,7 +260,10 @@ int NhapKetQua(HeThongTep& heThong, const std::string& duongDan, const Ngay& hom
     return 1;
   }
   const TepGiaiDau& tep = *nap.tep;
-  if (tep.SoTranDau() >= static_cast<std::size_t>(NapTepGiaiDau::kSucChua.soTranDau)) {
+  // A file choice 1 reads stays one it reads; a long season, already past that, grows as one.
+  const SucChua& sucChua =
+      NapTepGiaiDau::QuaSucChuaMenu(tep) ? NapTepGiaiDau::kSucChuaBaoCao : NapTepGiaiDau::kSucChua;
+  if (tep.SoTranDau() >= static_cast<std::size_t>(sucChua.soTranDau)) {
     GhiChu(loi, "File " + ten + " da co " + std::to_string(tep.SoTranDau()) +
                     " tran dau, so tran toi da: khong them duoc tran nao nua\n");
     return 1;
@@ -281,7 +285,7 @@ int NhapKetQua(HeThongTep& heThong, const std::string& duongDan, const Ngay& hom
     return 1;
   }
   const std::string moi = ThemTranDau(tep, *tran);
-  std::variant<TepGiaiDau, LoiDoc> kiemTra = TepGiaiDau::KiemTra(moi, NapTepGiaiDau::kSucChua);
+  std::variant<TepGiaiDau, LoiDoc> kiemTra = TepGiaiDau::KiemTra(moi, sucChua);
   if (const LoiDoc* loiMoi = std::get_if<LoiDoc>(&kiemTra)) {
     // Every answer was checked: this would be a fault of the program, said rather than written.
     GhiChu(loi, "Tran moi lam file khong doc duoc: dong " + std::to_string(loiMoi->dong) + ": " +

@@ -19,10 +19,11 @@
 #include "text/Ngay.h"
 
 // Runs the conversation on `vao` and `ra` for the file at `duongDan`, `homNay` being today, and
-// writes the file back once confirmed (LuuTepGiai). A file that is refused, full (100 matches)
-// or without two teams gets its reason on `loi` and nothing else. 0 once written; 1 when refused,
-// declined, at the end of the input before the confirmation, or when the write failed, with
-// nothing written.
+// writes the file back once confirmed (LuuTepGiai). A file that is refused, full or without two
+// teams gets its reason on `loi` and nothing else: full is choice 1's 100 matches for a file
+// choice 1 reads, the report modes' 10,000 for a long season already past choice 1's capacity. 0
+// once written; 1 when refused, declined, at the end of the input before the confirmation, or when
+// the write failed, with nothing written.
 int NhapKetQua(HeThongTep& heThong, const std::string& duongDan, const Ngay& homNay,
                std::istream& vao, std::ostream& ra, std::ostream& loi);
 

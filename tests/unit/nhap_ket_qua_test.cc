@@ -152,9 +152,15 @@ TEST_F(NhapKetQuaTest, TheEndOfInputBeforeTheConfirmationWritesNothing) {
   }
 }
 
+// Two teams, A and B, and `soTran` matches between them.
+std::string GiaiCo(int soTran) {
+  std::string giai = "2\nA#x#y\n0\nB#x#y\n0\n" + std::to_string(soTran) + "\n";
+  for (int i = 0; i < soTran; ++i) giai += "01/01/24#S#A#B#1#0\n";
+  return giai;
+}
+
 TEST_F(NhapKetQuaTest, AFileThatCannotTakeAMatchIsRefusedBeforeAnyQuestion) {
-  std::string day = "2\nA#x#y\n0\nB#x#y\n0\n100\n";
-  for (int i = 0; i < 100; ++i) day += "01/01/24#S#A#B#1#0\n";
+  const std::string day = GiaiCo(100);
   const struct {
     std::string noiDung;
     const char* loi;
@@ -173,6 +179,16 @@ TEST_F(NhapKetQuaTest, AFileThatCannotTakeAMatchIsRefusedBeforeAnyQuestion) {
     EXPECT_EQ(0u, loi_.str().find(c.loi)) << loi_.str();
     EXPECT_EQ(c.noiDung, Tep());
   }
+}
+
+// A file choice 1 reads is kept one it reads (above); a longer season, which only the report
+// modes read, may grow.
+TEST_F(NhapKetQuaTest, ALongSeasonTakesAMatchPastTheMenusCapacity) {
+  heThong_.muc["GiaiDau.txt"].noiDung = GiaiCo(150);
+  EXPECT_EQ(0, Chay("1\n2\n01/02/24\n\n1\n1\nc\n")) << loi_.str();
+  std::string sau = GiaiCo(150);
+  sau.replace(sau.find("\n150\n"), 5, "\n151\n");
+  EXPECT_EQ(sau + "01/02/24#S#A#B#1#1\n", Tep());
 }
 
 }  // namespace
