@@ -30,6 +30,27 @@ constexpr CheDoBiet kCacCheDo[] = {
 // The modes an option is for, a bit each.
 constexpr unsigned Bit(CheDo cheDo) { return 1u << static_cast<unsigned>(cheDo); }
 
+// The tie-break orders by the names --tiebreak takes.
+struct ThuTuBiet {
+  std::string_view ten;
+  xephang::ThuTu thuTu;
+};
+
+constexpr ThuTuBiet kCacThuTu[] = {
+    {"gd", xephang::ThuTu::kHieuSo},
+    {"gd-h2h", xephang::ThuTu::kHieuSoRoiDoiDau},
+    {"h2h", xephang::ThuTu::kDoiDau},
+};
+
+const ThuTuBiet* TimThuTu(std::string_view ten) {
+  for (const ThuTuBiet& t : kCacThuTu) {
+    if (t.ten == ten) return &t;
+  }
+  return nullptr;
+}
+
+bool LaThuTu(std::string_view ten) { return TimThuTu(ten) != nullptr; }
+
 // An option followed by its value, which may not be empty and starts with anything; given once.
 // A value of "-" is standard output, as for most programs that take an output file: the field
 // stays empty.
@@ -38,10 +59,15 @@ struct TuyChonBiet {
   unsigned cheDo;                                // the modes it is for
   std::optional<std::string> LenhChay::*giaTri;  // where its value goes
   std::string_view loiRong;                      // the reason given for an empty value
+  bool (*hopLe)(std::string_view);               // the values it takes; any when null
+  std::string_view loiSai;                       // the reason given for another value
 };
 
 constexpr TuyChonBiet kCacTuyChon[] = {
-    {"-o", Bit(CheDo::kHtml), &LenhChay::trang, "ten trang sau \"-o\" de trong"},
+    {"-o", Bit(CheDo::kHtml), &LenhChay::trang, "ten trang sau \"-o\" de trong", nullptr, ""},
+    {"--tiebreak", Bit(CheDo::kXepHang) | Bit(CheDo::kHtml), &LenhChay::thuTu,
+     "thu tu xep hang sau \"--tiebreak\" de trong", LaThuTu,
+     "thu tu xep hang sau \"--tiebreak\" la gd, gd-h2h hoac h2h"},
 };
 
 // An option alone, that sets a flag; given once.
@@ -81,7 +107,8 @@ const TuyChonBiet* TimTuyChon(std::string_view ten, CheDo cheDo) {
 
 const std::string_view kCachDung =
     "Cach dung: giaidau [--help | --version | --add-match [FILE] | --recount [FILE] [-n] |\n"
-    "                    --check [FILE] | --standings [FILE] | --html [FILE] [-o PAGE]]\n"
+    "                    --check [FILE] | --standings [FILE] [--tiebreak ORDER] |\n"
+    "                    --html [FILE] [-o PAGE] [--tiebreak ORDER]]\n"
     "Quan ly mot giai bong da qua menu tren man hinh. Chuc nang 1 doc file GiaiDau.txt trong\n"
     "thu muc dang lam viec; chuc nang 2 ghi danh sach doi bong va tran dau ra file output.TXT\n"
     "trong thu muc do, chuc nang 5 ghi them bang diem vao cuoi file.\n"
@@ -107,6 +134,8 @@ const std::string_view kCachDung =
     "  --check [FILE]           kiem tra FILE (mac dinh GiaiDau.txt): ket qua doc va moi canh bao\n"
     "  --standings [FILE]       in bang xep hang moi doi bong trong FILE (mac dinh GiaiDau.txt)\n"
     "  --html [FILE] [-o PAGE]  trang HTML cua giai de in, gui di: ra man hinh, hoac vao PAGE\n"
+    "  --tiebreak ORDER         (--standings, --html) xep cac doi bang diem: gd theo hieu so roi\n"
+    "                           ban thang (mac dinh); gd-h2h roi doi dau; h2h doi dau truoc\n"
     "  --help                   in huong dan nay\n"
     "  --version                in phien ban\n"
     "Doi so bat dau bang \"-\" la tuy chon; sau \"--\" moi doi so la ten file\n"
@@ -147,6 +176,12 @@ LenhChay LenhChay::Doc(const std::vector<std::string>& thamSo) {
         lenh.lyDoSai = tuyChon->loiRong;
         return lenh;
       }
+      if (lanDau && i + 1 < thamSo.size() && tuyChon->hopLe != nullptr &&
+          !tuyChon->hopLe(thamSo[i + 1])) {
+        lenh.thamSoSai = thamSo[i + 1];
+        lenh.lyDoSai = tuyChon->loiSai;
+        return lenh;
+      }
       if (lanDau && i + 1 < thamSo.size()) {
         daCo.push_back(tuyChon);
         if (thamSo[++i] != "-") lenh.*tuyChon->giaTri = thamSo[i];
@@ -162,4 +197,9 @@ LenhChay LenhChay::Doc(const std::vector<std::string>& thamSo) {
     return lenh;
   }
   return lenh;
+}
+
+std::optional<xephang::ThuTu> LenhChay::ThuTuXepHang() const {
+  if (!thuTu) return std::nullopt;
+  return TimThuTu(*thuTu)->thuTu;
 }

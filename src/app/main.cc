@@ -21,14 +21,17 @@
 #include "platform/ThamSo.h"
 #include "platform/ThietLapManHinh.h"
 #include "text/HienThi.h"
-#include "tournament/BangXepHang.h"
 #include "tournament/CanhBao.h"
 #include "tournament/ChanDoanMoTep.h"
 #include "tournament/DemLai.h"
 #include "tournament/LoiGhi.h"
+#include "tournament/LuatGiai.h"
+#include "tournament/LuatXepHang.h"
 #include "tournament/NapTepGiaiDau.h"
 #include "tournament/QuanLyGiai.h"
 #include "tournament/TrangHtml.h"
+#include "tournament/XepHang.h"
+#include "tournament/XepHangTheoBang.h"
 
 namespace {
 
@@ -103,13 +106,39 @@ std::optional<TepGiaiDau> NapChoCheDo(const std::string& duongDan) {
   return std::move(ketQua.tep);
 }
 
-// --standings: the league table of the file at `duongDan` on standard output. 0 once written;
-// 1 when the file is refused or the table could not be written.
-int InXepHang(const std::string& duongDan) {
+// The competition's rules of a run of `lenh`: the default ones but for the order it names.
+LuatGiai LuatCua(const LenhChay& lenh) {
+  LuatGiai luat;
+  if (const std::optional<xephang::ThuTu> thuTu = lenh.ThuTuXepHang()) luat.thuTu = *thuTu;
+  return luat;
+}
+
+// `luat` matched to the teams of `tep`; or, when a team it names is not listed, nothing, with
+// the line that names it on standard error as a settings file's refused line is. Throws
+// std::bad_alloc.
+std::optional<LuatXepHang> KhopLuat(const TepGiaiDau& tep, const LuatGiai& luat) {
+  std::vector<std::string_view> tenDoi;
+  tenDoi.reserve(tep.SoDoiBong());
+  for (std::size_t i = 0; i < tep.SoDoiBong(); ++i) tenDoi.push_back(tep.DoiThu(i).ten);
+  LuatXepHang khop(tenDoi.size());
+  if (const std::optional<LoiDoc> loi = LuatXepHang::Khop(tenDoi, luat, &khop)) {
+    std::cerr << "Doc file CaiDat.txt khong thanh cong: dong " << loi->dong << ": " << loi->lyDo
+              << '\n';
+    return std::nullopt;
+  }
+  khop.GhiCanhBao(tenDoi, std::cerr);
+  return khop;
+}
+
+// --standings: the league table of the file at `duongDan` under `luat` on standard output. 0
+// once written; 1 when the file or the rules are refused or the table could not be written.
+int InXepHang(const std::string& duongDan, const LuatGiai& luat) {
   try {
     const std::optional<TepGiaiDau> tep = NapChoCheDo(duongDan);
     if (!tep) return 1;
-    BangXepHang::TuTep(*tep).Ghi(std::cout);
+    const std::optional<LuatXepHang> khop = KhopLuat(*tep, luat);
+    if (!khop) return 1;
+    XepHangTheoBang::TuTep(*tep, *khop).Ghi(std::cout);
   } catch (const std::bad_alloc&) {
     std::cerr << kKhongDuBoNho;
     return 1;
@@ -118,15 +147,18 @@ int InXepHang(const std::string& duongDan) {
   return std::cout ? 0 : 1;
 }
 
-// --html: the page of the file at `duongDan` on standard output, or in place of the file at
-// `trang`, replaced as output.TXT is. 0 once written; 1 when the file is refused or the page
-// could not be written, which leaves `trang` as it was.
-int XuatTrangHtml(const std::string& duongDan, const std::optional<std::string>& trang) {
+// --html: the page of the file at `duongDan` under `luat` on standard output, or in place of the
+// file at `trang`, replaced as output.TXT is. 0 once written; 1 when the file or the rules are
+// refused or the page could not be written, which leaves `trang` as it was.
+int XuatTrangHtml(const std::string& duongDan, const std::optional<std::string>& trang,
+                  const LuatGiai& luat) {
   try {
     const std::optional<TepGiaiDau> tep = NapChoCheDo(duongDan);
     if (!tep) return 1;
+    const std::optional<LuatXepHang> khop = KhopLuat(*tep, luat);
+    if (!khop) return 1;
     if (!trang) {
-      trang::GhiTrangHtml(*tep, std::cout);
+      trang::GhiTrangHtml(*tep, *khop, std::cout);
     } else {
       if (const auto tuChoi =
               loighi::TuChoiGhiTrang(HeThongTep::CuaMay(), *trang, duongDan, tep->NoiDung())) {
@@ -135,7 +167,7 @@ int XuatTrangHtml(const std::string& duongDan, const std::optional<std::string>&
       }
       // The whole page before the file is touched, as the report is.
       std::ostringstream trangHtml;
-      trang::GhiTrangHtml(*tep, trangHtml);
+      trang::GhiTrangHtml(*tep, *khop, trangHtml);
       LyDoGhiHong lyDo = LyDoGhiHong::kKhongRo;
       if (!GhiBaoCao(HeThongTep::CuaMay(), *trang, CheDoGhi::kThayMoi, trangHtml.str(), nullptr,
                      &lyDo)) {
@@ -208,9 +240,9 @@ int ChayCheDo(const LenhChay& lenh) {
     case CheDo::kKiemTra:
       return KiemTraTep(lenh.tep);
     case CheDo::kXepHang:
-      return InXepHang(lenh.tep);
+      return InXepHang(lenh.tep, LuatCua(lenh));
     case CheDo::kHtml:
-      return XuatTrangHtml(lenh.tep, lenh.trang);
+      return XuatTrangHtml(lenh.tep, lenh.trang, LuatCua(lenh));
     case CheDo::kNhapKetQua:
       return ChayNhapKetQua(lenh.tep);
     case CheDo::kDemLai:

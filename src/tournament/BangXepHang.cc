@@ -192,7 +192,7 @@ void BangXepHang::ThemVao(KhoiBang& khoi) const {
   } else {
     bang::ThemBangTheoO(kCotXepHang, std::size(kCotXepHang), o, khoi);
   }
-  if (thuTu_ != xephang::ThuTu::kHieuSo && !nhom_.empty()) {
+  if (CoGhiChuNhom()) {
     khoi.ThemNguyenVan("\n");
     khoi.ThemNguyenVan(TieuDeGhiChu(thuTu_, KieuChu::kKhongDau));
     khoi.ThemNguyenVan("\n");

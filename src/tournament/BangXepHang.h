@@ -95,6 +95,9 @@ class BangXepHang {
   const std::vector<LuatXepHang::TruDiem>& TruDiemCua(std::size_t doi) const;
   // The order the table was ranked by.
   xephang::ThuTu ThuTu() const { return thuTu_; }
+  // Whether the table is shown with the notes on its teams equal on points: when there are some
+  // and the order is not the default, whose tables have always gone without them.
+  bool CoGhiChuNhom() const { return thuTu_ != xephang::ThuTu::kHieuSo && !nhom_.empty(); }
 
   // The name of a tie-break rule ("hieu so doi dau").
   static std::string_view TenTieuChi(xephang::TieuChi tieuChi, KieuChu kieu);

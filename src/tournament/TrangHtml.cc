@@ -6,12 +6,16 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "table/GhiChu.h"
 #include "text/ThoatHtml.h"
 #include "tournament/BangXepHang.h"
 #include "tournament/TiLe.h"
 #include "tournament/TinhDiem.h"
+#include "tournament/XepHang.h"
+#include "tournament/XepHangTheoBang.h"
 
 // Markup is written only from the literals below; every value from the file goes through
 // Trang::GiaTri, which escapes it.
@@ -130,13 +134,45 @@ class Trang {
   std::string cho_;  // what is not yet on the stream
 };
 
-void GhiXepHang(const BangXepHang& xepHang, Trang& t) {
-  t.Chu(
-      "<h2>Bảng xếp hạng</h2>\n"
-      "<p class=\"ghi-chu\">Thắng 3 điểm, hòa 1 điểm. Xếp theo điểm, rồi hiệu số, rồi số bàn "
-      "thắng; các đội bằng nhau cả ba điều đó cùng hạng.</p>\n");
+// How the standings rank, as the page says it above them.
+std::string_view CachXep(xephang::ThuTu thuTu) {
+  switch (thuTu) {
+    case xephang::ThuTu::kHieuSo:
+      break;
+    case xephang::ThuTu::kHieuSoRoiDoiDau:
+      return "Thắng 3 điểm, hòa 1 điểm. Xếp theo điểm, rồi hiệu số, rồi số bàn thắng, rồi đối đầu "
+             "(điểm, hiệu số, bàn thắng trong các trận giữa các đội còn bằng nhau); các đội bằng "
+             "nhau sau mọi chỉ số cùng hạng.";
+    case xephang::ThuTu::kDoiDau:
+      return "Thắng 3 điểm, hòa 1 điểm. Xếp theo điểm, rồi đối đầu (điểm, hiệu số, bàn thắng "
+             "trong các trận giữa các đội bằng điểm, xét lại giữa các đội còn bằng nhau), rồi "
+             "hiệu số, rồi số bàn thắng; các đội bằng nhau sau mọi chỉ số cùng hạng.";
+  }
+  return "Thắng 3 điểm, hòa 1 điểm. Xếp theo điểm, rồi hiệu số, rồi số bàn thắng; các đội bằng "
+         "nhau cả ba điều đó cùng hạng.";
+}
+
+// One table, its deductions beside the teams and, as on the console, what parted the teams
+// equal on points.
+void GhiMotBang(const BangXepHang& xepHang, Trang& t) {
   if (xepHang.CacHang().empty()) {
     t.Chu("<p>Chưa có đội bóng nào.</p>\n");
+    return;
+  }
+  bool coTruDiem = false;
+  for (const BangXepHang::Hang& h : xepHang.CacHang()) coTruDiem = coTruDiem || h.truDiem != 0;
+  if (coTruDiem) {
+    t.MoBang({{"Hạng", true},
+              {"Đội bóng", false},
+              {"Trận", true},
+              {"Thắng", true},
+              {"Hòa", true},
+              {"Thua", true},
+              {"Bàn thắng", true},
+              {"Bàn thua", true},
+              {"Hiệu số", true},
+              {"Điểm", true},
+              {"Trừ điểm", false}});
   } else {
     t.MoBang({{"Hạng", true},
               {"Đội bóng", false},
@@ -148,22 +184,82 @@ void GhiXepHang(const BangXepHang& xepHang, Trang& t) {
               {"Bàn thua", true},
               {"Hiệu số", true},
               {"Điểm", true}});
-    for (const BangXepHang::Hang& h : xepHang.CacHang()) {
+  }
+  for (const BangXepHang::Hang& h : xepHang.CacHang()) {
+    t.Chu("<tr>");
+    t.O(h.hang);
+    t.O(xepHang.TenDoi(h.doi));
+    t.O(h.soTran);
+    t.O(h.thang);
+    t.O(h.hoa);
+    t.O(h.thua);
+    t.O(h.banThang);
+    t.O(h.banThua);
+    t.Chu("<td class=\"so\">");
+    if (h.HieuSo() > 0) t.Chu("+");
+    t.So(h.HieuSo());
+    t.Chu("</td>");
+    t.O(h.diem);
+    if (coTruDiem) t.O(xepHang.GhiChuTruDiem(h.doi, BangXepHang::KieuChu::kCoDau));
+    t.Chu("</tr>\n");
+  }
+  t.KhepBang();
+  if (!xepHang.CoGhiChuNhom()) return;
+  t.Chu("<p class=\"ghi-chu\">");
+  t.Chu(BangXepHang::TieuDeGhiChu(xepHang.ThuTu(), BangXepHang::KieuChu::kCoDau));
+  t.Chu("</p>\n<ul class=\"ghi-chu\">\n");
+  for (const xephang::NhomBangDiem& nhom : xepHang.CacNhomBangDiem()) {
+    t.Chu("<li>");
+    t.GiaTri(xepHang.GhiChuNhom(nhom, BangXepHang::KieuChu::kCoDau));
+    t.Chu("</li>\n");
+  }
+  t.Chu("</ul>\n");
+}
+
+void GhiXepHang(const XepHangTheoBang& xepHang, Trang& t) {
+  t.Chu("<h2>Bảng xếp hạng</h2>\n<p class=\"ghi-chu\">");
+  t.Chu(CachXep(xepHang.CacBang()[0].ThuTu()));
+  t.Chu("</p>\n");
+  const std::vector<std::string_view>& tenBang = xepHang.TenBang();
+  for (std::size_t b = 0; b < xepHang.CacBang().size(); ++b) {
+    if (!tenBang.empty()) {
+      t.Chu("<h3>Bảng ");
+      t.GiaTri(tenBang[b]);
+      t.Chu("</h3>\n");
+    }
+    GhiMotBang(xepHang.CacBang()[b], t);
+  }
+  if (!xepHang.CacTranGiuaBang().empty()) {
+    const auto bang = [&](std::size_t b) {
+      if (b == LuatXepHang::kKhongCoBang) {
+        t.Chu("(không có bảng)");
+      } else {
+        t.GiaTri(tenBang[b]);
+      }
+    };
+    t.Chu("<h3>Các trận giữa các bảng (không tính vào bảng nào)</h3>\n");
+    t.MoBang({{"Dòng", true},
+              {"Trận", true},
+              {"Đội 1", false},
+              {"Đội 2", false},
+              {"Tỉ số", false},
+              {"Bảng", false}});
+    for (const XepHangTheoBang::TranGiuaBang& g : xepHang.CacTranGiuaBang()) {
+      const BangXepHang::Tran& tran = xepHang.TranDau(g.tran);
       t.Chu("<tr>");
-      t.O(h.hang);
-      t.O(xepHang.TenDoi(h.doi));
-      t.O(h.soTran);
-      t.O(h.thang);
-      t.O(h.hoa);
-      t.O(h.thua);
-      t.O(h.banThang);
-      t.O(h.banThua);
-      t.Chu("<td class=\"so\">");
-      if (h.HieuSo() > 0) t.Chu("+");
-      t.So(h.HieuSo());
-      t.Chu("</td>");
-      t.O(h.diem);
-      t.Chu("</tr>\n");
+      t.O(tran.dong);
+      t.O(static_cast<std::int64_t>(g.tran + 1));
+      t.O(tran.doi1);
+      t.O(tran.doi2);
+      t.Chu("<td>");
+      t.So(tran.ban1);
+      t.Chu(":");
+      t.So(tran.ban2);
+      t.Chu("</td><td>");
+      bang(g.bang1);
+      t.Chu(" - ");
+      bang(g.bang2);
+      t.Chu("</td></tr>\n");
     }
     t.KhepBang();
   }
@@ -302,6 +398,10 @@ void GhiDoiBong(const TepGiaiDau& tep, Trang& t) {
 }  // namespace
 
 void GhiTrangHtml(const TepGiaiDau& tep, std::ostream& ra) {
+  GhiTrangHtml(tep, LuatXepHang(tep.SoDoiBong()), ra);
+}
+
+void GhiTrangHtml(const TepGiaiDau& tep, const LuatXepHang& luat, std::ostream& ra) {
   Trang t(ra);
   t.Chu(kDau);
   t.Chu("<p>");
@@ -311,7 +411,7 @@ void GhiTrangHtml(const TepGiaiDau& tep, std::ostream& ra) {
   t.Chu(" cầu thủ, ");
   t.So(static_cast<std::int64_t>(tep.SoTranDau()));
   t.Chu(" trận đấu.</p>\n");
-  GhiXepHang(BangXepHang::TuTep(tep), t);
+  GhiXepHang(XepHangTheoBang::TuTep(tep, luat), t);
   GhiDiemCauLacBo(tep, t);
   GhiTranDau(tep, t);
   GhiTiLe(tep, t);

@@ -10,11 +10,16 @@
 #include <ostream>
 
 #include "records/TepGiaiDau.h"
+#include "tournament/LuatXepHang.h"
 
 namespace trang {
 
-// Writes the page of the checked file `tep` to `ra`. The same text gives the same bytes. Every
-// value from the file goes through html::ThemVanBan. Throws std::bad_alloc when memory runs out.
+// Writes the page of the checked file `tep` to `ra`, its standings under the competition's rules
+// `luat` (matched to the file's teams): the order, one table per group with the matches between
+// groups apart, deductions beside the teams. The same text gives the same bytes. Every value from
+// the file goes through html::ThemVanBan. Throws std::bad_alloc when memory runs out.
+void GhiTrangHtml(const TepGiaiDau& tep, const LuatXepHang& luat, std::ostream& ra);
+// The same under no rule of the competition's own: the default order, one table.
 void GhiTrangHtml(const TepGiaiDau& tep, std::ostream& ra);
 
 // How many first bytes of a file LaTrangDaViet needs.
