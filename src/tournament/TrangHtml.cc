@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -106,11 +107,12 @@ class Trang {
   }
 
   // The opening of a table in its scrolling box, with its header row.
-  void MoBang(std::initializer_list<TieuDe> cot) {
+  void MoBang(std::initializer_list<TieuDe> cot) { MoBang(cot.begin(), cot.size()); }
+  void MoBang(const TieuDe* cot, std::size_t soCot) {
     Chu("<div class=\"khung\"><table>\n<thead><tr>");
-    for (const TieuDe& tieuDe : cot) {
-      Chu(tieuDe.so ? "<th class=\"so\">" : "<th>");
-      Chu(tieuDe.chu);
+    for (std::size_t i = 0; i < soCot; ++i) {
+      Chu(cot[i].so ? "<th class=\"so\">" : "<th>");
+      Chu(cot[i].chu);
       Chu("</th>");
     }
     Chu("</tr></thead>\n<tbody>\n");
@@ -161,30 +163,12 @@ void GhiMotBang(const BangXepHang& xepHang, Trang& t) {
   }
   bool coTruDiem = false;
   for (const BangXepHang::Hang& h : xepHang.CacHang()) coTruDiem = coTruDiem || h.truDiem != 0;
-  if (coTruDiem) {
-    t.MoBang({{"Hạng", true},
-              {"Đội bóng", false},
-              {"Trận", true},
-              {"Thắng", true},
-              {"Hòa", true},
-              {"Thua", true},
-              {"Bàn thắng", true},
-              {"Bàn thua", true},
-              {"Hiệu số", true},
-              {"Điểm", true},
-              {"Trừ điểm", false}});
-  } else {
-    t.MoBang({{"Hạng", true},
-              {"Đội bóng", false},
-              {"Trận", true},
-              {"Thắng", true},
-              {"Hòa", true},
-              {"Thua", true},
-              {"Bàn thắng", true},
-              {"Bàn thua", true},
-              {"Hiệu số", true},
-              {"Điểm", true}});
-  }
+  // The last column only when some team has a deduction.
+  constexpr TieuDe kCot[] = {{"Hạng", true},      {"Đội bóng", false}, {"Trận", true},
+                             {"Thắng", true},     {"Hòa", true},       {"Thua", true},
+                             {"Bàn thắng", true}, {"Bàn thua", true},  {"Hiệu số", true},
+                             {"Điểm", true},      {"Trừ điểm", false}};
+  t.MoBang(kCot, std::size(kCot) - (coTruDiem ? 0 : 1));
   for (const BangXepHang::Hang& h : xepHang.CacHang()) {
     t.Chu("<tr>");
     t.O(h.hang);
