@@ -11,7 +11,8 @@
 // - the console and file listings differ only in their first line;
 // - the standings rank every team once, from 1, never better than the team above, and count
 //   each match that counted twice; the report page is UTF-8, holds no control byte but the line
-//   feed and the tab, and every cell it opens is closed.
+//   feed and the tab, and every cell it opens is closed; the chat text is written;
+// - read as a settings file, the bytes are understood or refused at a line within the text.
 // A broken invariant aborts, so libFuzzer keeps the input that broke it.
 #include <unistd.h>
 
@@ -35,8 +36,10 @@
 #include "records/KiemTraGiaiDau.h"
 #include "records/TepGiaiDau.h"
 #include "tournament/BangXepHang.h"
+#include "tournament/CaiDat.h"
 #include "tournament/NapTepGiaiDau.h"
 #include "tournament/QuanLyGiai.h"
+#include "tournament/TomTat.h"
 #include "tournament/TrangHtml.h"
 #include "unit/giai_dau_mau.h"
 
@@ -198,8 +201,11 @@ void KiemTraBaoCao(std::string_view noiDung, std::ostream& rong) {
       2 * static_cast<std::int64_t>(keHoach.tranDau.size() - bang.CacTranKhongTinh().size()))
     Hong("matches counted other than twice");
   bang.Ghi(rong);
+  std::ostringstream tomTat;
+  tomtat::GhiTomTat("Giải", *tep, tomTat);
   std::ostringstream trang;
-  trang::GhiTrangHtml(*tep, trang);
+  // Every field, so that every value of the file reaches the page.
+  trang::GhiTrangHtml(*tep, {"Giải", true}, trang);
   const std::string chu = trang.str();
   std::vector<char32_t> ma;
   if (!GiaiMaUtf8(chu, &ma)) Hong("page not UTF-8");
@@ -268,6 +274,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* du, std::size_t co) {
   for (const GiaiDau& g : *cacGiai) {
     loi.push_back(g.giai->NapNoiDung(noiDung, loi.empty() ? &canhBaoDau : nullptr));
     KiemTraSoLuong(*g.giai);
+  }
+  // As a settings file: understood, or refused at one of its lines.
+  CaiDat caiDat;
+  if (const std::optional<LoiDoc> loiCaiDat = CaiDat::Doc(noiDung, &caiDat)) {
+    if (loiCaiDat->dong < 1 ||
+        loiCaiDat->dong >
+            static_cast<std::int64_t>(std::count(noiDung.begin(), noiDung.end(), '\n')) + 1)
+      Hong("settings refused outside the text");
   }
   // Each warning is one plain line.
   for (const canhbao::CanhBao& canhBao : canhBaoDau.canhBao) {

@@ -1,17 +1,7 @@
 #include "app/HoiDap.h"
 
 #include "table/GhiChu.h"
-
-namespace {
-
-// `chu` without the spaces and tabs at its ends.
-std::string_view BoKhoangTrang(std::string_view chu) {
-  const std::size_t dau = chu.find_first_not_of(" \t");
-  if (dau == std::string_view::npos) return std::string_view();
-  return chu.substr(dau, chu.find_last_not_of(" \t") - dau + 1);
-}
-
-}  // namespace
+#include "text/KhacBietTen.h"
 
 std::optional<std::string> HoiDap::Hoi(std::string_view cauHoi) {
   GhiChu(ra_, cauHoi);
@@ -27,7 +17,7 @@ std::optional<bool> HoiDap::XacNhan(std::string_view cauHoi) {
   for (;;) {
     const std::optional<std::string> traLoi = Hoi(hoi);
     if (!traLoi) return std::nullopt;
-    const std::string_view chu = BoKhoangTrang(*traLoi);
+    const std::string_view chu = KhacBietTen::BoKhoangTrangBien(*traLoi);
     if (chu == "c" || chu == "C") return true;
     if (chu == "k" || chu == "K") return false;
     Noi("Vui long go c (co) hoac k (khong)\n");

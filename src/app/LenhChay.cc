@@ -21,9 +21,14 @@ struct CheDoBiet {
 };
 
 constexpr CheDoBiet kCacCheDo[] = {
-    {"--version", CheDo::kPhienBan, false}, {"--help", CheDo::kHuongDan, false},
-    {"--check", CheDo::kKiemTra, true},     {"--standings", CheDo::kXepHang, true},
-    {"--html", CheDo::kHtml, true},         {"--add-match", CheDo::kNhapKetQua, true},
+    {"--version", CheDo::kPhienBan, false},
+    {"--help", CheDo::kHuongDan, false},
+    {"--check", CheDo::kKiemTra, true},
+    {"--standings", CheDo::kXepHang, true},
+    {"--html", CheDo::kHtml, true},
+    {"--summary", CheDo::kTomTat, true},
+    {"--latest-date", CheDo::kNgayMoiNhat, true},
+    {"--add-match", CheDo::kNhapKetQua, true},
     {"--recount", CheDo::kDemLai, true},
 };
 
@@ -52,21 +57,25 @@ const ThuTuBiet* TimThuTu(std::string_view ten) {
 bool LaThuTu(std::string_view ten) { return TimThuTu(ten) != nullptr; }
 
 // An option followed by its value, which may not be empty and starts with anything; given once.
-// A value of "-" is standard output, as for most programs that take an output file: the field
-// stays empty.
+// For an output file, a value of "-" is standard output, as for most programs that take one: the
+// field stays empty.
 struct TuyChonBiet {
   std::string_view ten;
   unsigned cheDo;                                // the modes it is for
   std::optional<std::string> LenhChay::*giaTri;  // where its value goes
   std::string_view loiRong;                      // the reason given for an empty value
+  bool laTepRa;                                  // whether it names an output file
   bool (*hopLe)(std::string_view);               // the values it takes; any when null
   std::string_view loiSai;                       // the reason given for another value
 };
 
 constexpr TuyChonBiet kCacTuyChon[] = {
-    {"-o", Bit(CheDo::kHtml), &LenhChay::trang, "ten trang sau \"-o\" de trong", nullptr, ""},
-    {"--tiebreak", Bit(CheDo::kXepHang) | Bit(CheDo::kHtml), &LenhChay::thuTu,
-     "thu tu xep hang sau \"--tiebreak\" de trong", LaThuTu,
+    {"-o", Bit(CheDo::kHtml), &LenhChay::ra, "ten trang sau \"-o\" de trong", true, nullptr, ""},
+    {"-o", Bit(CheDo::kTomTat), &LenhChay::ra, "ten file sau \"-o\" de trong", true, nullptr, ""},
+    {"--title", Bit(CheDo::kHtml) | Bit(CheDo::kTomTat), &LenhChay::tieuDe,
+     "ten giai sau \"--title\" de trong", false, nullptr, ""},
+    {"--tiebreak", Bit(CheDo::kXepHang) | Bit(CheDo::kHtml) | Bit(CheDo::kTomTat), &LenhChay::thuTu,
+     "thu tu xep hang sau \"--tiebreak\" de trong", false, LaThuTu,
      "thu tu xep hang sau \"--tiebreak\" la gd, gd-h2h hoac h2h"},
 };
 
@@ -78,6 +87,7 @@ struct CoBiet {
 };
 
 constexpr CoBiet kCacCo[] = {
+    {"--full", Bit(CheDo::kHtml), &LenhChay::dayDu},
     {"-n", Bit(CheDo::kDemLai), &LenhChay::chiXem},
     {"--dry-run", Bit(CheDo::kDemLai), &LenhChay::chiXem},
 };
@@ -108,7 +118,9 @@ const TuyChonBiet* TimTuyChon(std::string_view ten, CheDo cheDo) {
 const std::string_view kCachDung =
     "Cach dung: giaidau [--help | --version | --add-match [FILE] | --recount [FILE] [-n] |\n"
     "                    --check [FILE] | --standings [FILE] [--tiebreak ORDER] |\n"
-    "                    --html [FILE] [-o PAGE] [--tiebreak ORDER]]\n"
+    "                    --html [FILE] [-o PAGE] [--title TEXT] [--full] [--tiebreak ORDER] |\n"
+    "                    --summary [FILE] [-o TXT] [--title TEXT] [--tiebreak ORDER] |\n"
+    "                    --latest-date [FILE]]\n"
     "Quan ly mot giai bong da qua menu tren man hinh. Chuc nang 1 doc file GiaiDau.txt trong\n"
     "thu muc dang lam viec; chuc nang 2 ghi danh sach doi bong va tran dau ra file output.TXT\n"
     "trong thu muc do, chuc nang 5 ghi them bang diem vao cuoi file.\n"
@@ -131,13 +143,27 @@ const std::string_view kCachDung =
     "  --recount [FILE] [-n]    dem lai so doi bong, so cau thu, so tran dau trong FILE, hien "
     "tung\n"
     "                           thay doi roi hoi c/k; -n (--dry-run): chi hien, khong ghi\n"
-    "  --check [FILE]           kiem tra FILE (mac dinh GiaiDau.txt): ket qua doc va moi canh bao\n"
+    "  --check [FILE]           kiem tra FILE (mac dinh GiaiDau.txt) va CaiDat.txt canh no: ket\n"
+    "                           qua doc va moi canh bao\n"
     "  --standings [FILE]       in bang xep hang moi doi bong trong FILE (mac dinh GiaiDau.txt)\n"
     "  --html [FILE] [-o PAGE]  trang HTML cua giai de in, gui di: ra man hinh, hoac vao PAGE\n"
-    "  --tiebreak ORDER         (--standings, --html) xep cac doi bang diem: gd theo hieu so roi\n"
-    "                           ban thang (mac dinh); gd-h2h roi doi dau; h2h doi dau truoc\n"
+    "  --summary [FILE] [-o TXT]\n"
+    "                           vai dong co dau de dan vao nhom chat: ten giai, bang xep hang,\n"
+    "                           ket qua ngay thi dau moi nhat; ra man hinh, hoac vao TXT\n"
+    "  --latest-date [FILE]     ngay cua tran dau moi nhat, dang YYYY-MM-DD (rong neu khong doc\n"
+    "                           duoc ngay nao), de dat ten file\n"
     "  --help                   in huong dan nay\n"
     "  --version                in phien ban\n"
+    "Tuy chon:\n"
+    "  --title TEXT             (--html, --summary) ten giai, thay cho ten trong CaiDat.txt\n"
+    "  --full                   (--html) moi thong tin cau thu; mac dinh chi ho ten va vi tri\n"
+    "  --tiebreak ORDER         (--standings, --html, --summary) xep cac doi bang diem: gd theo\n"
+    "                           hieu so roi ban thang (mac dinh); gd-h2h roi doi dau; h2h doi\n"
+    "                           dau truoc; thay cho \"xep hang\" trong CaiDat.txt\n"
+    "File CaiDat.txt canh FILE (neu co; menu khong doc): moi dong \"khoa: gia tri\", dong\n"
+    "bat dau bang # la ghi chu. Khoa: \"ten giai: ...\", \"du lieu ca nhan: an\" hoac \"hien\"\n"
+    "(nhu --full), \"xep hang\", \"bang <ten>\", \"tru diem\". Dong sai: cac che do in dong va\n"
+    "ly do, ma thoat 1.\n"
     "Doi so bat dau bang \"-\" la tuy chon; sau \"--\" moi doi so la ten file\n"
     "(\"--check -- -a.txt\" kiem tra file -a.txt).\n"
     "Ma thoat cua --check: 0 khong co canh bao, 1 co canh bao hoac file khong doc duoc,\n"
@@ -184,7 +210,7 @@ LenhChay LenhChay::Doc(const std::vector<std::string>& thamSo) {
       }
       if (lanDau && i + 1 < thamSo.size()) {
         daCo.push_back(tuyChon);
-        if (thamSo[++i] != "-") lenh.*tuyChon->giaTri = thamSo[i];
+        if (thamSo[++i] != "-" || !tuyChon->laTepRa) lenh.*tuyChon->giaTri = thamSo[i];
         continue;
       }
     } else if (cheDo->coTep && !daCoTep && !t.empty()) {

@@ -18,7 +18,17 @@
 extern const std::string_view kCachDung;
 
 // What a command line asks for.
-enum class CheDo { kPhienBan, kHuongDan, kKiemTra, kXepHang, kHtml, kNhapKetQua, kDemLai };
+enum class CheDo {
+  kPhienBan,
+  kHuongDan,
+  kKiemTra,
+  kXepHang,
+  kHtml,
+  kTomTat,
+  kNgayMoiNhat,
+  kNhapKetQua,
+  kDemLai,
+};
 
 struct LenhChay {
   // Reads `thamSo` (at least one): the mode first, then its options and at most one file in any
@@ -29,7 +39,9 @@ struct LenhChay {
 
   CheDo cheDo = CheDo::kHuongDan;
   std::string tep = "GiaiDau.txt";       // the tournament file of a mode that reads one
-  std::optional<std::string> trang;      // -o PAGE of --html: the page's file; none: stdout
+  std::optional<std::string> ra;         // -o of --html and --summary: the file; none: stdout
+  std::optional<std::string> tieuDe;     // --title of --html and --summary: the name shown
+  bool dayDu = false;                    // --full of --html: every field of each player
   std::optional<std::string> thuTu;      // --tiebreak ORDER of the standings' modes, as given
   bool chiXem = false;                   // -n (--dry-run) of --recount: show, write nothing
   std::optional<std::string> thamSoSai;  // the argument not understood; nothing else is to run

@@ -3,6 +3,7 @@
 #include "platform/Tep.h"
 #include "table/GhiChu.h"
 #include "text/HienThi.h"
+#include "tournament/LoiGhi.h"
 
 bool LuuTepGiai(HeThongTep& heThong, const std::string& duongDan, std::string_view daDoc,
                 std::string_view noiDungMoi, std::ostream& ra, std::ostream& loi) {
@@ -13,8 +14,9 @@ bool LuuTepGiai(HeThongTep& heThong, const std::string& duongDan, std::string_vi
     loi.flush();
   };
   std::string duongDanBanTruoc = TenBanTruoc(duongDan);
+  LyDoGhiHong vi = LyDoGhiHong::kKhongRo;
   const KetQuaGhiLai ketQua =
-      GhiLaiTepDuLieu(heThong, duongDan, daDoc, noiDungMoi, khiCho, &duongDanBanTruoc);
+      GhiLaiTepDuLieu(heThong, duongDan, daDoc, noiDungMoi, khiCho, &duongDanBanTruoc, &vi);
   // Beside the file as the user named it, its name says where it is; beside a link's target,
   // elsewhere, the path must.
   const auto phanThuMuc = [](std::string_view p) {
@@ -42,17 +44,27 @@ bool LuuTepGiai(HeThongTep& heThong, const std::string& duongDan, std::string_vi
       lyDo = "mot chuong trinh giaidau khac dang ghi trong thu muc nay; hay thu lai sau";
       break;
     case KetQuaGhiLai::kKhongDuocGhi:
-      lyDo = "khong co quyen ghi file, hoac do khong phai la file thuong";
+      lyDo = vi != LyDoGhiHong::kKhongRo
+                 ? loighi::MoTa(vi)
+                 : "khong co quyen ghi file, hoac do khong phai la file thuong";
       break;
     case KetQuaGhiLai::kLoiBanTruoc:
       lyDo = "khong giu duoc ban truoc vao file " + banTruoc +
-             " (o dia day, khong co quyen ghi thu muc, hoac ten do la mot thu muc?)";
+             (vi != LyDoGhiHong::kKhongRo
+                  ? ": " + loighi::MoTa(vi)
+                  : " (o dia day, khong co quyen ghi thu muc, hoac ten do la mot thu muc?)");
       break;
     case KetQuaGhiLai::kLoiGhi:
-      lyDo = "khong ghi het duoc noi dung moi (o dia day hoac khong co quyen ghi thu muc?)";
+      lyDo = "khong ghi het duoc noi dung moi" +
+             (vi != LyDoGhiHong::kKhongRo
+                  ? ": " + loighi::MoTa(vi)
+                  : std::string(" (o dia day hoac khong co quyen ghi thu muc?)"));
       break;
     case KetQuaGhiLai::kLoiDoiTen:
-      lyDo = "khong thay duoc file cu bang file moi (file dang mo trong chuong trinh khac?)";
+      lyDo =
+          "khong thay duoc file cu bang file moi" +
+          (vi != LyDoGhiHong::kKhongRo ? ": " + loighi::MoTa(vi)
+                                       : std::string(" (file dang mo trong chuong trinh khac?)"));
       break;
   }
   ra.flush();

@@ -25,12 +25,6 @@
 
 namespace {
 
-std::string_view BoKhoangTrang(std::string_view chu) {
-  const std::size_t dau = chu.find_first_not_of(" \t");
-  if (dau == std::string_view::npos) return std::string_view();
-  return chu.substr(dau, chu.find_last_not_of(" \t") - dau + 1);
-}
-
 // A name as the conversation shows it, in quotes.
 std::string Ten(std::string_view ten) { return "\"" + hienthi::GiaTri(ten) + "\""; }
 
@@ -42,6 +36,16 @@ std::string LoiTruong(std::string_view chu, std::string_view tenTruong) {
   if (chu.find('#') != std::string_view::npos) return dau + "khong duoc co dau #";
   for (const char c : chu) {
     if (utf8::LaByteDieuKhien(c)) return dau + "co ky tu dieu khien " + hienthi::GiaTri({&c, 1});
+  }
+  // Piped from a file in a legacy code page, it would be the only such text in a UTF-8 file.
+  for (std::size_t i = 0; i < chu.size();) {
+    char32_t kyTu = 0;
+    const std::size_t n = utf8::GiaiMa(chu, i, &kyTu);
+    if (n == 0) {
+      return dau + "co byte " + hienthi::GiaTri(chu.substr(i, 1)) +
+             " khong phai UTF-8 (bang ma cu?); hay go lai";
+    }
+    i += n;
   }
   const std::string_view dieuKhien = utf8::TimKyTu(chu, utf8::LaDieuKhien);
   if (!dieuKhien.empty()) return dau + "co ky tu dieu khien " + hienthi::GiaTri(dieuKhien);
@@ -118,7 +122,7 @@ class HoiTran {
     for (;;) {
       const std::optional<std::string> traLoi = hoiDap_.Hoi(cauHoi);
       if (!traLoi) return std::nullopt;
-      const std::string_view chu = BoKhoangTrang(*traLoi);
+      const std::string_view chu = KhacBietTen::BoKhoangTrangBien(*traLoi);
       if (chu.empty()) {
         hoiDap_.Noi("Vui long go so thu tu hoac ten doi\n");
         continue;
@@ -159,7 +163,7 @@ class HoiTran {
       const std::optional<std::string> traLoi =
           hoiDap_.Hoi("Ngay thi dau (Enter: hom nay, " + homNay + "): ");
       if (!traLoi) return std::nullopt;
-      if (BoKhoangTrang(*traLoi).empty()) return homNay;
+      if (KhacBietTen::BoKhoangTrangBien(*traLoi).empty()) return homNay;
       Ngay ngay{};
       const std::string lyDo = ngaythidau::Doc(*traLoi, &ngay);
       if (lyDo.empty()) return ngaythidau::Viet(ngay, kieu);
@@ -177,7 +181,7 @@ class HoiTran {
     for (;;) {
       const std::optional<std::string> traLoi = hoiDap_.Hoi(cauHoi);
       if (!traLoi) return std::nullopt;
-      const std::string_view chu = BoKhoangTrang(*traLoi);
+      const std::string_view chu = KhacBietTen::BoKhoangTrangBien(*traLoi);
       if (chu.empty() && sanCu) return std::string(*sanCu);
       const std::string lyDo = LoiTruong(chu, "Ten san");
       if (lyDo.empty()) return std::string(chu);
@@ -190,7 +194,7 @@ class HoiTran {
       const std::optional<std::string> traLoi =
           hoiDap_.Hoi("So ban thang cua doi " + Ten(doi) + ": ");
       if (!traLoi) return std::nullopt;
-      const std::string_view chu = BoKhoangTrang(*traLoi);
+      const std::string_view chu = KhacBietTen::BoKhoangTrangBien(*traLoi);
       if (!chu.empty() && chu.find_first_not_of("0123456789") == std::string_view::npos) {
         // More goals than a 32-bit count holds are a typo.
         const std::string_view so = chu.substr(std::min(chu.find_first_not_of('0'), chu.size()));
@@ -241,7 +245,7 @@ bool CungNgay(std::string_view a, std::string_view b) {
   if (ngaythidau::Doc(a, &x).empty() && ngaythidau::Doc(b, &y).empty()) {
     return x.ngay == y.ngay && x.thang == y.thang && x.nam == y.nam;
   }
-  return BoKhoangTrang(a) == BoKhoangTrang(b);
+  return KhacBietTen::BoKhoangTrangBien(a) == KhacBietTen::BoKhoangTrangBien(b);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <iostream>
 #include <memory>
 #include <new>
@@ -21,6 +22,7 @@
 #include "platform/ThamSo.h"
 #include "platform/ThietLapManHinh.h"
 #include "text/HienThi.h"
+#include "tournament/CaiDat.h"
 #include "tournament/CanhBao.h"
 #include "tournament/ChanDoanMoTep.h"
 #include "tournament/DemLai.h"
@@ -28,7 +30,9 @@
 #include "tournament/LuatGiai.h"
 #include "tournament/LuatXepHang.h"
 #include "tournament/NapTepGiaiDau.h"
+#include "tournament/NhomTheoNgay.h"
 #include "tournament/QuanLyGiai.h"
+#include "tournament/TomTat.h"
 #include "tournament/TrangHtml.h"
 #include "tournament/XepHang.h"
 #include "tournament/XepHangTheoBang.h"
@@ -75,8 +79,22 @@ int KiemTraTep(const std::string& duongDan) {
     std::cout.clear();
     std::cout << kKhongDuBoNho;
   }
+  bool caiDatDung = false;
+  try {
+    // The settings file is checked whatever came of the tournament file; when there is none,
+    // nothing is said of it.
+    const CaiDat::KetQuaTai caiDat = CaiDat::Tai(HeThongTep::CuaMay(), duongDan);
+    caiDatDung = caiDat.DungDuoc();
+    if (caiDat.trangThai == CaiDat::KetQuaTai::TrangThai::kDaDoc) {
+      std::cout << "Doc file " << hienthi::DuongDan(caiDat.duongDan) << " thanh cong\n";
+    }
+    CaiDat::GhiLoi(caiDat, std::cout);
+  } catch (const std::bad_alloc&) {
+    std::cout.clear();
+    std::cout << kKhongDuBoNho;
+  }
   std::cout << std::flush;
-  return khongCanhBao && std::cout ? 0 : 1;
+  return khongCanhBao && caiDatDung && std::cout ? 0 : 1;
 }
 
 // Names the argument `thamSo` that is not understood, and `lyDo` when there is one, with the
@@ -86,6 +104,22 @@ int ThamSoSai(const std::string& thamSo, std::string_view lyDo) {
             << (lyDo.empty() ? "" : ": ") << lyDo << '\n'
             << kCachDung;
   return 2;
+}
+
+// The settings of the file at `duongDan` (CaiDat); when they cannot be used, says why on standard
+// error and gives nothing. Throws std::bad_alloc.
+std::optional<CaiDat> CaiDatChoCheDo(const std::string& duongDan) {
+  CaiDat::KetQuaTai ketQua = CaiDat::Tai(HeThongTep::CuaMay(), duongDan);
+  if (CaiDat::GhiLoi(ketQua, std::cerr)) return std::nullopt;
+  return std::move(ketQua.caiDat);
+}
+
+// The tournament's name as a page or a text shows it: `tieuDe` (--title), else the settings',
+// else a plain one.
+std::string TenGiai(const std::optional<std::string>& tieuDe, const CaiDat& caiDat) {
+  if (tieuDe) return *tieuDe;
+  if (caiDat.tenGiai) return *caiDat.tenGiai;
+  return "Giải bóng đá";
 }
 
 // Loads the file at `duongDan` as choice 1 does, up to a long season's capacity, storing no
@@ -134,6 +168,7 @@ std::optional<LuatXepHang> KhopLuat(const TepGiaiDau& tep, const LuatGiai& luat)
 // once written; 1 when the file or the rules are refused or the table could not be written.
 int InXepHang(const std::string& duongDan, const LuatGiai& luat) {
   try {
+    if (!CaiDatChoCheDo(duongDan)) return 1;
     const std::optional<TepGiaiDau> tep = NapChoCheDo(duongDan);
     if (!tep) return 1;
     const std::optional<LuatXepHang> khop = KhopLuat(*tep, luat);
@@ -147,39 +182,105 @@ int InXepHang(const std::string& duongDan, const LuatGiai& luat) {
   return std::cout ? 0 : 1;
 }
 
+// Puts `chu`, a `loai` of the tournament file at `duongDan` whose text is `noiDung`, in place of
+// the file at `dich`, replaced as output.TXT is, and says so on standard output; only over what
+// holds nothing of the user's (loighi::TuChoiGhiTrang). False, with why on standard error, when
+// nothing was written, which leaves `dich` as it was.
+bool GhiThayTep(const std::string& duongDan, std::string_view noiDung, const std::string& dich,
+                loighi::LoaiBan loai, std::string_view chu) {
+  if (const auto tuChoi =
+          loighi::TuChoiGhiTrang(HeThongTep::CuaMay(), dich, duongDan, noiDung, loai)) {
+    std::cerr << *tuChoi;
+    return false;
+  }
+  LyDoGhiHong lyDo = LyDoGhiHong::kKhongRo;
+  if (!GhiBaoCao(HeThongTep::CuaMay(), dich, CheDoGhi::kThayMoi, chu, nullptr, &lyDo)) {
+    std::cerr << "Ghi file " << hienthi::DuongDan(dich)
+              << " khong thanh cong: " << loighi::MoTa(lyDo) << '\n';
+    return false;
+  }
+  // It is written: a line that cannot be shown does not undo it.
+  std::cout << "Ghi " << (loai == loighi::LoaiBan::kTrang ? "trang bao cao" : "ban tom tat")
+            << " vao file " << hienthi::DuongDan(dich) << " thanh cong\n"
+            << std::flush;
+  std::cout.clear();
+  return true;
+}
+
 // --html: the page of the file at `duongDan` under `luat` on standard output, or in place of the
-// file at `trang`, replaced as output.TXT is. 0 once written; 1 when the file or the rules are
-// refused or the page could not be written, which leaves `trang` as it was.
+// file at `trang` (GhiThayTep), under the name `tieuDe` or the settings', with every field of
+// each player when `dayDu` or the settings say so. 0 once written; 1 when the settings, the file
+// or the rules are refused or the page could not be written.
 int XuatTrangHtml(const std::string& duongDan, const std::optional<std::string>& trang,
-                  const LuatGiai& luat) {
+                  const std::optional<std::string>& tieuDe, bool dayDu, const LuatGiai& luat) {
   try {
+    const std::optional<CaiDat> caiDat = CaiDatChoCheDo(duongDan);
+    if (!caiDat) return 1;
     const std::optional<TepGiaiDau> tep = NapChoCheDo(duongDan);
     if (!tep) return 1;
     const std::optional<LuatXepHang> khop = KhopLuat(*tep, luat);
     if (!khop) return 1;
+    const XepHangTheoBang xepHang = XepHangTheoBang::TuTep(*tep, *khop);
+    const std::string tenGiai = TenGiai(tieuDe, *caiDat);
+    const trang::TuyChon tuyChon{tenGiai,
+                                 dayDu || caiDat->duLieuCaNhan == CaiDat::DuLieuCaNhan::kHien};
     if (!trang) {
-      trang::GhiTrangHtml(*tep, *khop, std::cout);
+      trang::GhiTrangHtml(*tep, xepHang, tuyChon, std::cout);
     } else {
-      if (const auto tuChoi =
-              loighi::TuChoiGhiTrang(HeThongTep::CuaMay(), *trang, duongDan, tep->NoiDung())) {
-        std::cerr << *tuChoi;
-        return 1;
-      }
       // The whole page before the file is touched, as the report is.
       std::ostringstream trangHtml;
-      trang::GhiTrangHtml(*tep, *khop, trangHtml);
-      LyDoGhiHong lyDo = LyDoGhiHong::kKhongRo;
-      if (!GhiBaoCao(HeThongTep::CuaMay(), *trang, CheDoGhi::kThayMoi, trangHtml.str(), nullptr,
-                     &lyDo)) {
-        std::cerr << "Ghi file " << hienthi::DuongDan(*trang)
-                  << " khong thanh cong: " << loighi::MoTa(lyDo) << '\n';
-        return 1;
-      }
-      // The page is written: a line that cannot be shown does not undo it.
-      std::cout << "Ghi trang bao cao vao file " << hienthi::DuongDan(*trang) << " thanh cong\n"
-                << std::flush;
-      std::cout.clear();
-      return 0;
+      trang::GhiTrangHtml(*tep, xepHang, tuyChon, trangHtml);
+      return GhiThayTep(duongDan, tep->NoiDung(), *trang, loighi::LoaiBan::kTrang, trangHtml.str())
+                 ? 0
+                 : 1;
+    }
+  } catch (const std::bad_alloc&) {
+    std::cerr << kKhongDuBoNho;
+    return 1;
+  }
+  std::cout << std::flush;
+  return std::cout ? 0 : 1;
+}
+
+// --summary: the chat text (tomtat) of the file at `duongDan` under the name `tieuDe` or the
+// settings', on standard output, or in place of the file at `tep` (GhiThayTep) after
+// tomtat::kDauTep. 0 once written; 1 when the settings or the file are refused or the text could
+// not be written.
+int InTomTat(const std::string& duongDan, const std::optional<std::string>& tep,
+             const std::optional<std::string>& tieuDe) {
+  try {
+    const std::optional<CaiDat> caiDat = CaiDatChoCheDo(duongDan);
+    if (!caiDat) return 1;
+    const std::optional<TepGiaiDau> giai = NapChoCheDo(duongDan);
+    if (!giai) return 1;
+    const std::string tenGiai = TenGiai(tieuDe, *caiDat);
+    if (!tep) {
+      tomtat::GhiTomTat(tenGiai, *giai, std::cout);
+    } else {
+      std::ostringstream chu;
+      chu << tomtat::kDauTep;
+      tomtat::GhiTomTat(tenGiai, *giai, chu);
+      return GhiThayTep(duongDan, giai->NoiDung(), *tep, loighi::LoaiBan::kTomTat, chu.str()) ? 0
+                                                                                              : 1;
+    }
+  } catch (const std::bad_alloc&) {
+    std::cerr << kKhongDuBoNho;
+    return 1;
+  }
+  std::cout << std::flush;
+  return std::cout ? 0 : 1;
+}
+
+// --latest-date: the latest day a match of the file at `duongDan` was played (NhomTheoNgay) as
+// YYYY-MM-DD on standard output, for a script to name what it writes by; nothing when no
+// match's date is a day. 0 once written; 1 when the settings or the file are refused.
+int InNgayMoiNhat(const std::string& duongDan) {
+  try {
+    if (!CaiDatChoCheDo(duongDan)) return 1;
+    const std::optional<TepGiaiDau> tep = NapChoCheDo(duongDan);
+    if (!tep) return 1;
+    if (const auto ngay = NhomTheoNgay::TuTep(*tep).NgayMoiNhat()) {
+      std::cout << ngay->DangIso() << '\n';
     }
   } catch (const std::bad_alloc&) {
     std::cerr << kKhongDuBoNho;
@@ -242,7 +343,11 @@ int ChayCheDo(const LenhChay& lenh) {
     case CheDo::kXepHang:
       return InXepHang(lenh.tep, LuatCua(lenh));
     case CheDo::kHtml:
-      return XuatTrangHtml(lenh.tep, lenh.trang, LuatCua(lenh));
+      return XuatTrangHtml(lenh.tep, lenh.ra, lenh.tieuDe, lenh.dayDu, LuatCua(lenh));
+    case CheDo::kTomTat:
+      return InTomTat(lenh.tep, lenh.ra, lenh.tieuDe);
+    case CheDo::kNgayMoiNhat:
+      return InNgayMoiNhat(lenh.tep);
     case CheDo::kNhapKetQua:
       return ChayNhapKetQua(lenh.tep);
     case CheDo::kDemLai:
@@ -262,9 +367,41 @@ int ChayCheDo(const LenhChay& lenh) {
   std::_Exit(EXIT_FAILURE);
 }
 
+// Whether the run is the menu's, whose end is always the farewell on standard output.
+bool laMenu = false;
+
+// Out of memory where it cannot be met where it happened: the menu's way, or a mode's (the
+// message on standard error, as the modes say it).
+[[noreturn]] void HetBoNho() {
+  if (laMenu) HetBoNhoKhiKhoiDong();
+  std::fwrite(kKhongDuBoNho.data(), 1, kKhongDuBoNho.size(), stderr);
+  std::_Exit(EXIT_FAILURE);
+}
+
+// Where the address space is so tight that the room the C++ library keeps for exceptions could
+// not be set aside, running out of memory cannot even be thrown: the library ends the program
+// through std::terminate with no exception. That, or a std::bad_alloc that could go nowhere,
+// is said as running out of memory, as everywhere else; anything else ends as it would have.
+[[noreturn]] void KhiPhaiDung() {
+  bool hetBoNho = true;
+  if (const std::exception_ptr loi = std::current_exception()) {
+    try {
+      std::rethrow_exception(loi);
+    } catch (const std::bad_alloc&) {
+    } catch (...) {
+      hetBoNho = false;
+    }
+  }
+  if (!hetBoNho) std::abort();
+  std::cout.flush();
+  HetBoNho();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  laMenu = argc <= 1;
+  std::set_terminate(KhiPhaiDung);
   std::unique_ptr<QuanLyGiai> giai;
   std::optional<ThietLapManHinh> manHinh;
   // Everything the run needs before the menu is made here, so this is the one place where
@@ -279,7 +416,7 @@ int main(int argc, char** argv) {
     // Several MB of records: on the heap, for the whole run.
     giai = std::make_unique<QuanLyGiai>(HeThongTep::CuaMay(), "GiaiDau.txt", "output.TXT");
   } catch (const std::bad_alloc&) {
-    HetBoNhoKhiKhoiDong();
+    HetBoNho();
   }
   menu(*giai);
   return 0;

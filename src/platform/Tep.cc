@@ -217,21 +217,23 @@ enum class KetQuaKhoaDich {
 };
 
 // Takes the lock of the folder of the file a write at `duongDan` replaces: a link's target, so
-// that the link stays, and folders whose files link to one file share it. That file is found again
-// under the lock, since a link may have been changed meanwhile; one that keeps changing is not
-// waited for. `*loai` and `*dich` get what is at `duongDan` and the path of the file replaced.
+// that the link stays, and folders whose files link to one file share it. Held until the new file
+// is in place and the temporary file gone, so that another copy of the program reads this one's
+// result. That file is found again under the lock, since a link may have been changed meanwhile;
+// one that keeps changing is not waited for. `*loai` and `*dich` get what is at `duongDan` and
+// the path of the file replaced; `*lyDo` why nothing can be written, when that is known.
 KetQuaKhoaDich KhoaDich(HeThongTep& heThong, const std::string& duongDan,
                         const std::function<void()>& khiCho, std::unique_ptr<KhoaThuMuc>* khoa,
-                        LoaiDuongDan* loai, std::string* dich) {
+                        LoaiDuongDan* loai, std::string* dich, LyDoGhiHong* lyDo) {
   bool daBao = false;
-  LyDoGhiHong lyDo = LyDoGhiHong::kKhongRo;  // a data file's refusal does not say it
   for (int lan = 0;; ++lan) {
     std::string truoc;
-    if (!TimDich(heThong, duongDan, loai, &truoc, &lyDo)) return KetQuaKhoaDich::kKhongGhiDuoc;
+    if (!TimDich(heThong, duongDan, loai, &truoc, lyDo)) return KetQuaKhoaDich::kKhongGhiDuoc;
     if (KhoaCho(heThong, truoc, khiCho, &daBao, khoa) == KetQuaKhoa::kBiGiu) {
+      *lyDo = LyDoGhiHong::kBiGiu;
       return KetQuaKhoaDich::kBiGiu;
     }
-    if (!TimDich(heThong, duongDan, loai, dich, &lyDo)) return KetQuaKhoaDich::kKhongGhiDuoc;
+    if (!TimDich(heThong, duongDan, loai, dich, lyDo)) return KetQuaKhoaDich::kKhongGhiDuoc;
     if (*dich == truoc) {
       if (*khoa) XoaTepTamSot(heThong, *dich);
       return KetQuaKhoaDich::kDaKhoa;
@@ -241,7 +243,10 @@ KetQuaKhoaDich KhoaDich(HeThongTep& heThong, const std::string& duongDan,
   }
 }
 
-enum class KetQuaThay { kDaThay, kLoiGhi, kLoiDoiTen };
+struct KetQuaThay {
+  enum class Buoc { kDaThay, kLoiGhi, kLoiDoiTen } buoc;
+  LyDoGhiHong lyDo;  // why it failed, as far as can be told
+};
 
 // Writes the rest of `*tepCu` (when given) and then `noiDung` into a new file beside `dich`, with
 // the permission bits of the existing file `quyenTu` (none: a new file's), puts it on disk, closes
@@ -249,22 +254,28 @@ enum class KetQuaThay { kDaThay, kLoiGhi, kLoiDoiTen };
 // The caller holds stops back for the whole call.
 KetQuaThay ThayQuaTepTam(HeThongTep& heThong, const std::string& dich, const std::string* quyenTu,
                          std::unique_ptr<TepDoc>* tepCu, std::string_view noiDung) {
+  // Each failure takes its reason at once: the system's is the last call's.
+  const auto hong = [&](LyDoGhiHong lyDo) { return KetQuaThay{KetQuaThay::Buoc::kLoiGhi, lyDo}; };
   TepTam tam(&heThong);
   tam.tep = heThong.TaoTepTam(dich, &tam.ten);
-  if (!tam.tep) return KetQuaThay::kLoiGhi;
-  if (quyenTu != nullptr && !tam.tep->ChepQuyenTu(*quyenTu)) return KetQuaThay::kLoiGhi;
+  if (!tam.tep) return hong(LyDoVuaGap(heThong));
+  if (quyenTu != nullptr && !tam.tep->ChepQuyenTu(*quyenTu)) return hong(LyDoVuaGap(heThong));
   if (tepCu != nullptr && *tepCu) {
-    if (ChepHet(tepCu->get(), tam.tep.get()) != KetQuaChep::kDaChep) return KetQuaThay::kLoiGhi;
+    const KetQuaChep chep = ChepHet(tepCu->get(), tam.tep.get());
+    if (chep == KetQuaChep::kQuaLon) return hong(LyDoGhiHong::kBaoCaoCuQuaLon);
+    if (chep != KetQuaChep::kDaChep) return hong(LyDoVuaGap(heThong));
     // Closed before the rename: Windows renames no file over one that is open.
     tepCu->reset();
   }
-  if (!tam.tep->GhiHet(noiDung.data(), noiDung.size())) return KetQuaThay::kLoiGhi;
+  if (!tam.tep->GhiHet(noiDung.data(), noiDung.size())) return hong(LyDoVuaGap(heThong));
   // Some file systems report a lack of room only here; and the bytes must be on disk before the
   // name moves, or a crash could leave an empty file in place of the old one.
-  if (!tam.tep->DayXuongDia() || !tam.tep->Khep()) return KetQuaThay::kLoiGhi;
-  if (!heThong.DoiTen(tam.ten, dich)) return KetQuaThay::kLoiDoiTen;
+  if (!tam.tep->DayXuongDia() || !tam.tep->Khep()) return hong(LyDoVuaGap(heThong));
+  if (!heThong.DoiTen(tam.ten, dich)) {
+    return KetQuaThay{KetQuaThay::Buoc::kLoiDoiTen, LyDoVuaGap(heThong)};
+  }
   tam.daThay = true;
-  return KetQuaThay::kDaThay;
+  return KetQuaThay{KetQuaThay::Buoc::kDaThay, LyDoGhiHong::kKhongRo};
 }
 
 // What the previous version's name adds to the data file's stem.
@@ -300,34 +311,17 @@ bool GhiBaoCao(HeThongTep& heThong, const std::string& duongDan, CheDoGhi cheDo,
   LyDoGhiHong boQua = LyDoGhiHong::kKhongRo;
   if (lyDo == nullptr) lyDo = &boQua;
   *lyDo = LyDoGhiHong::kKhongRo;
-  // Each failure below sets why before anything else runs: the system's reason is the last call's.
   const auto hong = [&](LyDoGhiHong vi) {
     *lyDo = vi;
     return false;
   };
-  // The lock is the folder's of the file replaced (a link's target, so that the link stays):
-  // folders whose reports link to one file then share it. Held until the new report is in place
-  // and the temporary file gone, so that another copy of the program reads this one's result, not
-  // the report before it. Where no lock can be had, the write needs none of what the lock does,
-  // so it goes on as it did before there was one.
+  // Where no lock can be had, the write needs none of what the lock does, so it goes on as it
+  // did before there was one.
   std::unique_ptr<KhoaThuMuc> khoa;
   LoaiDuongDan loai = LoaiDuongDan::kKhac;
   std::string dich;
-  bool daBao = false;
-  for (int lan = 0;; ++lan) {
-    std::string truoc;
-    if (!TimDich(heThong, duongDan, &loai, &truoc, lyDo)) return false;
-    if (KhoaCho(heThong, truoc, khiCho, &daBao, &khoa) == KetQuaKhoa::kBiGiu) {
-      return hong(LyDoGhiHong::kBiGiu);
-    }
-    // The link may have been changed meanwhile; a link that keeps changing is not waited for.
-    if (!TimDich(heThong, duongDan, &loai, &dich, lyDo)) return false;
-    if (dich == truoc) {
-      if (khoa) XoaTepTamSot(heThong, dich);
-      break;
-    }
-    if (lan == 2) return false;
-    khoa.reset();
+  if (KhoaDich(heThong, duongDan, khiCho, &khoa, &loai, &dich, lyDo) != KetQuaKhoaDich::kDaKhoa) {
+    return false;
   }
   const bool coCu = loai == LoaiDuongDan::kTepThuong;
   std::unique_ptr<TepDoc> tepCu;
@@ -344,22 +338,8 @@ bool GhiBaoCao(HeThongTep& heThong, const std::string& duongDan, CheDoGhi cheDo,
   // A stop finds the old report and no other file, or the new report. Nothing in between waits
   // on anyone: the bytes are ready.
   const std::unique_ptr<HoanDung> hoan = heThong.HoanLenhDung();
-  TepTam tam(&heThong);
-  tam.tep = heThong.TaoTepTam(dich, &tam.ten);
-  if (!tam.tep) return hong(LyDoVuaGap(heThong));
-  if (coCu && !tam.tep->ChepQuyenTu(dich)) return hong(LyDoVuaGap(heThong));
-  if (tepCu) {
-    const KetQuaChep chep = ChepHet(tepCu.get(), tam.tep.get());
-    if (chep == KetQuaChep::kQuaLon) return hong(LyDoGhiHong::kBaoCaoCuQuaLon);
-    if (chep != KetQuaChep::kDaChep) return hong(LyDoVuaGap(heThong));
-  }
-  tepCu.reset();
-  if (!tam.tep->GhiHet(noiDung.data(), noiDung.size())) return hong(LyDoVuaGap(heThong));
-  // Some file systems report a lack of room only here; and the bytes must be on disk before the
-  // name moves, or a crash could leave an empty report in place of the old one.
-  if (!tam.tep->DayXuongDia() || !tam.tep->Khep()) return hong(LyDoVuaGap(heThong));
-  if (!heThong.DoiTen(tam.ten, dich)) return hong(LyDoVuaGap(heThong));
-  tam.daThay = true;
+  const KetQuaThay thay = ThayQuaTepTam(heThong, dich, coCu ? &dich : nullptr, &tepCu, noiDung);
+  if (thay.buoc != KetQuaThay::Buoc::kDaThay) return hong(thay.lyDo);
   return true;
 }
 
@@ -380,11 +360,15 @@ bool LaBanTruoc(std::string_view duongDan) {
 
 KetQuaGhiLai GhiLaiTepDuLieu(HeThongTep& heThong, const std::string& duongDan,
                              std::string_view daDoc, std::string_view noiDungMoi,
-                             const std::function<void()>& khiCho, std::string* banTruoc) {
+                             const std::function<void()>& khiCho, std::string* banTruoc,
+                             LyDoGhiHong* lyDo) {
+  LyDoGhiHong boQua = LyDoGhiHong::kKhongRo;
+  if (lyDo == nullptr) lyDo = &boQua;
+  *lyDo = LyDoGhiHong::kKhongRo;
   std::unique_ptr<KhoaThuMuc> khoa;
   LoaiDuongDan loai = LoaiDuongDan::kKhac;
   std::string dich;
-  switch (KhoaDich(heThong, duongDan, khiCho, &khoa, &loai, &dich)) {
+  switch (KhoaDich(heThong, duongDan, khiCho, &khoa, &loai, &dich, lyDo)) {
     case KetQuaKhoaDich::kDaKhoa:
       break;
     case KetQuaKhoaDich::kBiGiu:
@@ -396,7 +380,10 @@ KetQuaGhiLai GhiLaiTepDuLieu(HeThongTep& heThong, const std::string& duongDan,
   if (banTruoc != nullptr) *banTruoc = tenBanTruoc;
   // Removed or moved away since it was read.
   if (loai == LoaiDuongDan::kKhongCo) return KetQuaGhiLai::kDaThayDoi;
-  if (!heThong.DuocGhi(dich)) return KetQuaGhiLai::kKhongDuocGhi;
+  if (!heThong.DuocGhi(dich)) {
+    *lyDo = LyDoGhiHong::kKhongCoQuyen;
+    return KetQuaGhiLai::kKhongDuocGhi;
+  }
   // Under the lock, so that no other copy of this program writes it between this look and the
   // rename; an editor that takes no lock can still save in that moment, which no check closes.
   NoiDungTep hienCo;
@@ -408,15 +395,19 @@ KetQuaGhiLai GhiLaiTepDuLieu(HeThongTep& heThong, const std::string& duongDan,
   // A stop finds the file as it was, with or without its previous version renewed, or the new
   // file with the old one beside it.
   const std::unique_ptr<HoanDung> hoan = heThong.HoanLenhDung();
-  if (ThayQuaTepTam(heThong, tenBanTruoc, &dich, nullptr, daDoc) != KetQuaThay::kDaThay) {
+  const KetQuaThay giu = ThayQuaTepTam(heThong, tenBanTruoc, &dich, nullptr, daDoc);
+  if (giu.buoc != KetQuaThay::Buoc::kDaThay) {
+    *lyDo = giu.lyDo;
     return KetQuaGhiLai::kLoiBanTruoc;
   }
-  switch (ThayQuaTepTam(heThong, dich, &dich, nullptr, noiDungMoi)) {
-    case KetQuaThay::kDaThay:
+  const KetQuaThay thay = ThayQuaTepTam(heThong, dich, &dich, nullptr, noiDungMoi);
+  *lyDo = thay.lyDo;
+  switch (thay.buoc) {
+    case KetQuaThay::Buoc::kDaThay:
       return KetQuaGhiLai::kDaGhi;
-    case KetQuaThay::kLoiGhi:
+    case KetQuaThay::Buoc::kLoiGhi:
       return KetQuaGhiLai::kLoiGhi;
-    case KetQuaThay::kLoiDoiTen:
+    case KetQuaThay::Buoc::kLoiDoiTen:
       return KetQuaGhiLai::kLoiDoiTen;
   }
   return KetQuaGhiLai::kLoiGhi;

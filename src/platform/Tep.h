@@ -135,11 +135,12 @@ enum class KetQuaGhiLai {
 // still holds exactly `daDoc`, which is read again under the lock; and `daDoc` is first kept as
 // the previous version, replacing an older one, beside the file replaced (a link's target):
 // `*banTruoc`, if given, gets its path once the lock is held. On any result but kDaGhi the data
-// file is as it was. `khiCho` as for GhiBaoCao. Throws std::bad_alloc when the file cannot be read
-// again for want of memory, having changed nothing.
+// file is as it was, and `*lyDo`, if given, gets why as far as can be told (kKhongRo when the
+// result says it all). `khiCho` as for GhiBaoCao. Throws std::bad_alloc when the file cannot be
+// read again for want of memory, having changed nothing.
 KetQuaGhiLai GhiLaiTepDuLieu(HeThongTep& heThong, const std::string& duongDan,
                              std::string_view daDoc, std::string_view noiDungMoi,
                              const std::function<void()>& khiCho = nullptr,
-                             std::string* banTruoc = nullptr);
+                             std::string* banTruoc = nullptr, LyDoGhiHong* lyDo = nullptr);
 
 #endif  // GIAIDAU_PLATFORM_TEP_H_

@@ -86,11 +86,12 @@ std::optional<Dong> BoDocDong::Tiep() {
     const char* p = viTri_;
     // Spaces and tabs alone make a blank line.
     while (p != het && (*p == ' ' || *p == '\t')) ++p;
+    // A CR at the very end of the text ends its last line, as a CR LF would.
+    if (p != het && *p == '\r' && (p + 1 == het || p[1] == '\n')) ++p;
     if (p == het) {
       viTri_ = het;
       return ket;
     }
-    if (*p == '\r' && p + 1 != het && p[1] == '\n') ++p;
     if (*p != '\n') break;
     viTri_ = p + 1;
   }
@@ -99,14 +100,14 @@ std::optional<Dong> BoDocDong::Tiep() {
   const KetQuaQuet quet = Quet(goc_, batDau, het, &dong.phanCach);
   const char* p = quet.dung;
   const char* cuoi = p;
-  if (p != het && *p != '\n') {
+  if (p != het && *p != '\n' && !(*p == '\r' && p + 1 == het)) {
     dong.dieuKhien = std::string_view(p, 1);
     const void* xuongDong = std::memchr(p, '\n', static_cast<std::size_t>(het - p));
     cuoi = xuongDong ? static_cast<const char*>(xuongDong) : het;
   }
   viTri_ = cuoi == het ? het : cuoi + 1;
   // A CR LF file reads exactly like an LF one.
-  if (cuoi != het && cuoi > batDau && cuoi[-1] == '\r') --cuoi;
+  if (cuoi != het && *cuoi == '\n' && cuoi > batDau && cuoi[-1] == '\r') --cuoi;
   dong.so = soDong_;
   dong.chu = std::string_view(batDau, static_cast<std::size_t>(cuoi - batDau));
   // The rare line that is not ASCII is looked at again for Unicode controls.

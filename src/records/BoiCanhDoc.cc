@@ -15,6 +15,27 @@ bool GiongSoLuong(std::string_view dong) {
   return i < dong.size() && dong[i] >= '0' && dong[i] <= '9';
 }
 
+// True for a field that holds two numbers joined by '-' or ':', as a score is written: "2-1".
+bool LaTiSoGop(std::string_view truong) {
+  std::size_t i = truong.find_first_not_of(" \t");
+  const auto docChuSo = [&truong, &i] {
+    const std::size_t dau = i;
+    while (i < truong.size() && truong[i] >= '0' && truong[i] <= '9') ++i;
+    return i > dau;
+  };
+  const auto boCach = [&truong, &i] {
+    while (i < truong.size() && (truong[i] == ' ' || truong[i] == '\t')) ++i;
+  };
+  if (i == std::string_view::npos || !docChuSo()) return false;
+  boCach();
+  if (i == truong.size() || (truong[i] != '-' && truong[i] != ':')) return false;
+  ++i;
+  boCach();
+  if (!docChuSo()) return false;
+  boCach();
+  return i == truong.size();
+}
+
 }  // namespace
 
 LoiDoc BoiCanhDoc::LoiDong(const std::optional<Dong>& dong, DangDoc dangDoc, int soYeuCau,
@@ -44,6 +65,10 @@ LoiDoc BoiCanhDoc::LoiThieuPhanCach(const Dong& dong, DangDoc dangDoc, int soYeu
   if (soTab > 0 && dong.phanCach.so + soTab >= soYeuCau) {
     return LoiDoc::TaiDong(dong.so, MoTa(dangDoc), vanDe, dong.chu, LoiDoc::HoiTab());
   }
+  // Both goal counts in the last field, as a score is written on paper.
+  if (dangDoc.loai == Loai::kTranDau && LaTiSoGop(dong.chu.substr(dong.chu.rfind('#') + 1))) {
+    return LoiDoc::TaiDong(dong.so, MoTa(dangDoc), vanDe, dong.chu, LoiDoc::HoiHaiTiSo());
+  }
   return Loi(dong, dangDoc, vanDe, dong.chu);
 }
 
@@ -51,7 +76,9 @@ LoiDoc BoiCanhDoc::LoiSoSai(const Dong& dong, DangDoc dangDoc, LoiDoc::SoCuaDong
                             LoiDoc::LoiSo loi, std::int32_t toiDa, std::string_view truong,
                             std::string_view conLai) const {
   const std::string vanDe = LoiDoc::SoSai(so, loi, toiDa);
-  if (loi != LoiDoc::LoiSo::kChuThaySo) return Loi(dong, dangDoc, vanDe, truong);
+  if (loi != LoiDoc::LoiSo::kChuThaySo && loi != LoiDoc::LoiSo::kChuCai) {
+    return Loi(dong, dangDoc, vanDe, truong);
+  }
   // The letter is the fault, not a count: its hint is the one to give.
   return LoiDoc::TaiDong(dong.so, MoTa(dangDoc), vanDe, truong,
                          LoiDoc::HoiChuThaySo(conLai.front()));

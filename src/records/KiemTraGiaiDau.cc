@@ -3,16 +3,15 @@
 #include <algorithm>
 #include <climits>
 
+#include "text/Utf8.h"
 #include "text/VoHinh.h"
 
 static_assert(KiemTraGiaiDau::kKichThuocToiDa <= UINT32_MAX, "the plan's offsets are 32-bit");
 
 namespace {
 
-// Blanks that may stand before a number.
-bool LaCachHoacTab(char c) { return c == ' ' || c == '\t'; }
-
-bool LaChuSo(char c) { return c >= '0' && c <= '9'; }
+using utf8::LaCachHoacTab;
+using utf8::LaChuSo;
 
 // The letters typed for a digit: O for 0, l and I for 1.
 bool LaChuThaySo(char c) { return c == 'O' || c == 'o' || c == 'l' || c == 'I'; }
@@ -41,6 +40,29 @@ bool LaUtf16(std::string_view noiDung, std::size_t xuongDong) {
   return chiNul(0) != chiNul(1);
 }
 
+// Saved as UTF-32: a byte order mark of UTF-32 (FF FE 00 00 or 00 00 FE FF), or a first
+// character of one byte and three NULs, as "1" is 31 00 00 00 or 00 00 00 31.
+bool LaUtf32(std::string_view noiDung) {
+  const std::string_view dau = noiDung.substr(0, 4);
+  if (dau.size() < 4) return false;
+  if (dau == std::string_view("\xFF\xFE\0\0", 4) || dau == std::string_view("\0\0\xFE\xFF", 4)) {
+    return true;
+  }
+  const auto laNul = [&dau](std::size_t i) { return dau[i] == '\0'; };
+  return (!laNul(0) && laNul(1) && laNul(2) && laNul(3)) ||
+         (laNul(0) && laNul(1) && laNul(2) && !laNul(3));
+}
+
+// A text in another encoding than UTF-8, perhaps after a UTF-8 byte order mark (saved twice, in
+// two encodings): named, at line 1.
+std::optional<LoiDoc> BangMaKhac(std::string_view noiDung) {
+  const bool sauBom = noiDung.substr(0, 3) == "\xEF\xBB\xBF";
+  if (sauBom) noiDung.remove_prefix(3);
+  if (LaUtf32(noiDung)) return LoiDoc::BangMaKhac("UTF-32", sauBom);
+  if (LaUtf16(noiDung, noiDung.find('\n'))) return LoiDoc::BangMaKhac("UTF-16", sauBom);
+  return std::nullopt;
+}
+
 // The places of the text of `dong` and of its first N '#' into `truong`, as offsets from `goc`,
 // the text's first byte.
 template <std::size_t N>
@@ -59,7 +81,7 @@ std::optional<LoiDoc> KiemTraGiaiDau::LapKeHoach(std::string_view noiDung, const
                                                  KeHoachNap* keHoach) {
   if (noiDung.size() > kKichThuocToiDa) return LoiDoc::QuaLon();
   const std::size_t xuongDong = noiDung.find('\n');
-  if (LaUtf16(noiDung, xuongDong)) return LoiDoc::Utf16();
+  if (auto loi = BangMaKhac(noiDung)) return loi;
   // Lines that end in CR alone, the last perhaps followed by the LF or CR LF an editor adds.
   if (xuongDong == std::string_view::npos || xuongDong + 1 == noiDung.size()) {
     std::string_view truocLf = noiDung.substr(0, xuongDong);
@@ -87,7 +109,16 @@ std::optional<LoiDoc::LoiSo> KiemTraGiaiDau::DocSo(std::string_view chu, std::in
     // Past 2^31 the number is out of range whatever follows; stop growing it there.
     if (giaTri <= kTran) giaTri = giaTri * 10 + static_cast<std::uint64_t>(*p - '0');
   }
-  if (p == batDau) return LoiDoc::LoiSo::kKhongPhaiSo;
+  if (p == batDau) {
+    // "O" would read as no number, the word it looks like it is not.
+    const char* q = p;
+    while (q != het && (LaChuSo(*q) || LaChuThaySo(*q))) ++q;
+    if (q != p && (q == het || !LaByteCuaChu(*q))) {
+      *conLai = std::string_view(p, static_cast<std::size_t>(het - p));
+      return LoiDoc::LoiSo::kChuCai;
+    }
+    return LoiDoc::LoiSo::kKhongPhaiSo;
+  }
   if (giaTri > (am ? kTran : kTran - 1)) return LoiDoc::LoiSo::kNgoaiKhoang;
   // "70.5" or "70,5": reading 70 would be wrong without a word.
   if (het - p >= 2 && (*p == '.' || *p == ',') && p[1] >= '0' && p[1] <= '9') {

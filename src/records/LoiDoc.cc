@@ -60,6 +60,9 @@ std::string LoiDoc::SoSai(SoCuaDong so, LoiSo loi, std::int32_t toiDa) {
     case LoiSo::kChuThaySo:
       vanDe += "co chu cai lien sau chu so";
       break;
+    case LoiSo::kChuCai:
+      vanDe += "la chu cai, khong phai chu so";
+      break;
   }
   return vanDe;
 }
@@ -96,8 +99,13 @@ LoiDoc LoiDoc::QuaLon() {
 }
 
 // A file-wide problem has no line to show, and its raw bytes would say nothing.
-LoiDoc LoiDoc::Utf16() {
-  return LoiDoc{1, "file luu o dang UTF-16, can luu lai o dang UTF-8 (Save As, Encoding: UTF-8)"};
+LoiDoc LoiDoc::Utf16() { return BangMaKhac("UTF-16", false); }
+
+LoiDoc LoiDoc::BangMaKhac(std::string_view bangMa, bool sauBomUtf8) {
+  // Saved twice in two encodings: the editor kept the first one's mark.
+  const std::string bom = sauBomUtf8 ? "co dau BOM cua UTF-8 nhung phan sau " : "";
+  return LoiDoc{1, "file " + bom + "luu o dang " + std::string(bangMa) +
+                       ", can luu lai o dang UTF-8 (Save As, Encoding: UTF-8)"};
 }
 
 LoiDoc LoiDoc::ChiCR() {

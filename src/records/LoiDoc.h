@@ -18,8 +18,9 @@ struct LoiDoc {
   // The numbers a line holds, and what can be wrong with one.
   enum class SoCuaDong { kSoLuong, kCanNang, kTiSoDoi1, kTiSoDoi2 };
   // kNgoaiKhoang: beyond what a signed 32-bit integer holds; kVuotQua: above a count's limit;
-  // kChuThaySo: digits run straight into a letter that stands for a digit ("1O", "2l").
-  enum class LoiSo { kKhongPhaiSo, kThapPhan, kAm, kVuotQua, kNgoaiKhoang, kChuThaySo };
+  // kChuThaySo: digits run straight into a letter that stands for a digit ("1O", "2l"); kChuCai:
+  // such a letter where the number starts ("O").
+  enum class LoiSo { kKhongPhaiSo, kThapPhan, kAm, kVuotQua, kNgoaiKhoang, kChuThaySo, kChuCai };
 
   // A problem in line `dong`: `dangDoc` says what was being read there, `vanDe` what is wrong
   // (one of the problems below), `chu` the text that shows it (the field at fault, or the line
@@ -47,7 +48,7 @@ struct LoiDoc {
   static std::string HoiSo(std::string_view tenSo, std::int64_t dongSo);
   // "co thieu dong <tenSo> khong?".
   static std::string HoiThieu(std::string_view tenSo);
-  // For kChuThaySo, the letter `chu` after the digits: "chu O thay cho so 0?".
+  // For kChuThaySo and kChuCai, the letter `chu` typed for a digit: "chu O thay cho so 0?".
   static std::string HoiChuThaySo(char chu);
   // For a record line whose tabs would make up its missing '#': tabs do not part fields.
   static std::string HoiTab();
@@ -58,6 +59,9 @@ struct LoiDoc {
   static LoiDoc QuaLon();
   // The file is UTF-16, at line 1.
   static LoiDoc Utf16();
+  // The file is `bangMa` (UTF-16, UTF-32), after a UTF-8 byte order mark when `sauBomUtf8`, at
+  // line 1.
+  static LoiDoc BangMaKhac(std::string_view bangMa, bool sauBomUtf8);
   // Only CRs end the file's lines, at line 1.
   static LoiDoc ChiCR();
 };

@@ -51,7 +51,11 @@ std::optional<TepGiaiDau::KhoangDong> TepGiaiDau::KhoangCuaDong(std::uint32_t so
   // The last line end is followed by no line.
   if (so == 0 || (tu == noiDung.size() && so > 1)) return std::nullopt;
   const std::size_t xuongDong = noiDung.find('\n', tu);
-  if (xuongDong == std::string_view::npos) return KhoangDong{tu, noiDung.size(), noiDung.size()};
+  if (xuongDong == std::string_view::npos) {
+    // A CR at the very end ends the last line, as the load reads it.
+    const bool cr = noiDung.size() > tu && noiDung.back() == '\r';
+    return KhoangDong{tu, noiDung.size() - (cr ? 1 : 0), noiDung.size()};
+  }
   const std::size_t het =
       xuongDong > tu && noiDung[xuongDong - 1] == '\r' ? xuongDong - 1 : xuongDong;
   return KhoangDong{tu, het, xuongDong + 1};

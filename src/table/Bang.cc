@@ -37,7 +37,17 @@ void ThemBangTheoO(const std::string_view* tieuDe, std::size_t soCot,
   boCuc.ThemDinhBang(khoi);
   for (std::size_t i = 0; i < o.size(); i += soCot) {
     HangBang hang(khoi, cot.data());
-    for (std::size_t c = 0; c < soCot; ++c) hang.ThemO(o[i + c]);
+    for (std::size_t c = 0; c < soCot; ++c) {
+      const std::string& giaTri = o[i + c];
+      if (giaTri.find('\t') == std::string::npos) {
+        hang.ThemO(giaTri);
+        continue;
+      }
+      // A tab, which a terminal widens to its next stop, as one space: the one column counted.
+      std::string trongO = giaTri;
+      std::replace(trongO.begin(), trongO.end(), '\t', ' ');
+      hang.ThemO(trongO);
+    }
     hang.KetThuc();
     khoi.ThemNguyenVan(boCuc.Vach());
   }

@@ -41,7 +41,7 @@ class BoCuc {
 };
 
 // Appends a ruled table of the `soCot` columns titled `tieuDe`, each as wide as its widest title
-// or value, and the rows of `o`, its cells row after row.
+// or value, and the rows of `o`, its cells row after row; a tab in a cell is shown as one space.
 void ThemBangTheoO(const std::string_view* tieuDe, std::size_t soCot,
                    const std::vector<std::string>& o, KhoiBang& khoi);
 

@@ -13,7 +13,7 @@
 
 namespace {
 
-bool LaCachHoacTab(char c) { return c == ' ' || c == '\t'; }
+using utf8::LaCachHoacTab;
 
 // A byte that is not UTF-8 is a letter of its own, unlike any character.
 constexpr char32_t kByteLe = 0x110000;
@@ -45,6 +45,8 @@ class DocKhoa {
   char32_t Khoa() const { return khoa_; }
   // Whether the current key begins a word.
   bool DauTu() const { return dauTu_; }
+  // Whether Tiep stopped at more than KhacBietTen::kDauToiDa marks in a row.
+  bool QuaDai() const { return quaDai_; }
   // Moves past the rest of the current word to the first key of the next word that may begin
   // with `muon`: a word that begins with another ASCII letter is passed over too. False at the
   // end. Reads only for spaces, so it costs less than Tiep.
@@ -58,6 +60,8 @@ class DocKhoa {
   bool sauKhoang_ = true;
   char32_t khoa_ = 0;
   bool dauTu_ = false;
+  std::size_t soDau_ = 0;  // marks in a row, as typed
+  bool quaDai_ = false;
 };
 
 bool DocKhoa::Tiep() {
@@ -70,6 +74,8 @@ bool DocKhoa::Tiep() {
     }
     if (i_ >= ten_.size()) return false;
     const auto b = static_cast<unsigned char>(ten_[i_]);
+    const std::size_t soDau = soDau_;
+    soDau_ = 0;
     if (b < 0x80) {
       ++i_;
       if (LaCachHoacTab(static_cast<char>(b))) {
@@ -94,7 +100,14 @@ bool DocKhoa::Tiep() {
     }
     if (sosanh::LaDauCachUnicode(c)) {
       sauKhoang_ = true;
-    } else if (!sosanh::LaKyTuAn(c) && !sosanh::LaDauKetHop(c)) {
+    } else if (sosanh::LaKyTuAn(c)) {
+    } else if (sosanh::LaDauKetHop(c)) {
+      soDau_ = soDau + 1;
+      if (soDau_ > KhacBietTen::kDauToiDa) {
+        quaDai_ = true;
+        return false;
+      }
+    } else {
       phanTach_.clear();
       j_ = 0;
       sosanh::ThemPhanTach(c, &phanTach_);
@@ -125,6 +138,7 @@ const std::array<bool, 256>& DauKhoangTrang() {
 
 bool DocKhoa::SangTu(char32_t muon) {
   j_ = phanTach_.size();
+  soDau_ = 0;
   const std::array<bool, 256>& dauKhoang = DauKhoangTrang();
   bool sauKhoang = false;
   while (i_ < ten_.size()) {
@@ -158,8 +172,24 @@ bool DocKhoa::SangTu(char32_t muon) {
 }  // namespace
 
 KhacBietTen::KhacBietTen(std::string_view ten) : ten_(ten) {
-  // A letter takes a byte at least, a word a space: one allocation each, whatever the name.
-  const std::size_t soChu = std::min(ten.size(), kChuToiDa + 1);
+  // Letters and marks in a row counted as DocKhoa reads them, before anything is taken apart: a
+  // name of too many is near no other, and costs only the look that finds so.
+  std::size_t soChu = 0;
+  std::size_t soDau = 0;
+  for (std::size_t i = 0; i < ten.size() && !quaDai_;) {
+    char32_t kyTu = static_cast<unsigned char>(ten[i]);
+    const std::size_t soByte = kyTu < 0x80 ? 1 : utf8::GiaiMa(ten, i, &kyTu);
+    i += soByte == 0 ? 1 : soByte;
+    const bool laDau = soByte > 1 && !sosanh::LaKyTuAn(kyTu) && sosanh::LaDauKetHop(kyTu);
+    soDau = laDau ? soDau + 1 : 0;
+    const bool laChu = soByte == 0 || (kyTu < 0x80 ? !LaCachHoacTab(static_cast<char>(kyTu))
+                                                   : !laDau && !sosanh::LaKyTuAn(kyTu) &&
+                                                         !sosanh::LaDauCachUnicode(kyTu));
+    if (laChu) ++soChu;
+    quaDai_ = soChu > kChuToiDa || soDau > kDauToiDa;
+  }
+  if (quaDai_) return;
+  // A word takes a space: one allocation each, whatever the name.
   donVi_.reserve(soChu);
   khoa_.reserve(soChu);
   const auto soKhoang = static_cast<std::size_t>(
@@ -169,10 +199,10 @@ KhacBietTen::KhacBietTen(std::string_view ten) : ten_(ten) {
   std::u32string phanTach;
   phanTach.reserve(ten.size());
   if (sosanh::PhanTach(ten, &phanTach)) {
-    for (std::size_t i = 0; i < phanTach.size() && !QuaDai(); ++i) Them(phanTach[i]);
+    for (const char32_t c : phanTach) Them(c);
   } else {
     // Each character where it is, each stray byte alone.
-    for (std::size_t i = 0; i < ten.size() && !QuaDai();) {
+    for (std::size_t i = 0; i < ten.size();) {
       char32_t kyTu;
       const std::size_t soByte = utf8::GiaiMa(ten, i, &kyTu);
       if (soByte == 0) {
@@ -300,6 +330,7 @@ bool KhacBietTen::CoTheGan(std::string_view khac) const {
     std::size_t k = 0;
     bool con;
     while ((con = doc.Tiep()) && k < khoa_.size() && doc.Khoa() == khoa_[k]) ++k;
+    if (doc.QuaDai()) return false;
     if (!con && k == khoa_.size()) return true;
   }
   // Each of this name's words a whole word of `khac`, in order.
@@ -324,7 +355,7 @@ bool KhacBietTen::CoTheGan(std::string_view khac) const {
     }
     con = doc.SangTu(khoa_[tu_[j].dau]);
   }
-  return j == tu_.size();
+  return j == tu_.size() && !doc.QuaDai();
 }
 
 std::optional<KhacBietTen::KhacBiet> KhacBietTen::SoVoi(std::string_view khac) const {

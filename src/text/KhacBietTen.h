@@ -39,6 +39,9 @@ class KhacBietTen {
   // A name of more letters is near no other: real names have a few dozen, and comparing a crafted
   // one would cost its length for every name it meets. Only its first letters are taken apart.
   static constexpr std::size_t kChuToiDa = 256;
+  // Nor is a name with more marks in a row, as typed, than Unicode's stream-safe text stacks on
+  // one letter: a letter with thousands would cost their number for every name it meets.
+  static constexpr std::size_t kDauToiDa = 30;
 
   // `ten` must outlive this object. Text that is not valid UTF-8 is taken a character at a time
   // where it is, a byte at a time elsewhere.
@@ -48,7 +51,8 @@ class KhacBietTen {
 
   // How this name differs from `khac`: 0 for the same bytes; kMotPhan (with the kinds its words
   // differ in) when this name's words are some of `khac`'s; nothing when they differ in more than
-  // these kinds, when this name has no letter at all, or when either has more than kChuToiDa.
+  // these kinds, when this name has no letter at all, or when either has more than kChuToiDa
+  // letters or kDauToiDa marks in a row.
   std::optional<KhacBiet> SoVoi(const KhacBietTen& khac) const;
   // The same for a name not taken apart: most names are turned away after a letter or two.
   std::optional<KhacBiet> SoVoi(std::string_view khac) const;
@@ -94,7 +98,7 @@ class KhacBietTen {
   using ViTri = std::pair<std::uint32_t, char32_t>;
 
   void Them(char32_t kyTu);
-  bool QuaDai() const { return donVi_.size() > kChuToiDa; }
+  bool QuaDai() const { return quaDai_; }
   std::u32string_view Dau(const DonVi& donVi) const {
     return std::u32string_view(dau_).substr(donVi.dau, donVi.soDau);
   }
@@ -118,7 +122,8 @@ class KhacBietTen {
   std::vector<Tu> tu_;
   std::vector<ViTri> khoangTrang_;
   std::vector<ViTri> kyTuAn_;
-  bool tuMoi_ = true;  // while taking apart: the next letter starts a word
+  bool tuMoi_ = true;    // while taking apart: the next letter starts a word
+  bool quaDai_ = false;  // more than kChuToiDa letters or kDauToiDa marks in a row: not taken apart
 };
 
 #endif  // GIAIDAU_TEXT_KHACBIETTEN_H_

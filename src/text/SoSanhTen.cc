@@ -1,6 +1,7 @@
 #include "text/SoSanhTen.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <limits>
 
@@ -39,19 +40,39 @@ void ThemPhanTach(char32_t kyTu, std::u32string* ra) {
 
 namespace {
 
+// Puts the marks [dau, het) of `s`, a run out of order, in order of combining class, keeping the
+// order of marks of the same class: a counting sort, whose cost is the run's length however long
+// a crafted run is.
+void XepLoat(std::u32string* s, std::size_t dau, std::size_t het) {
+  std::array<std::size_t, 257> viTri{};
+  for (std::size_t i = dau; i < het; ++i) ++viTri[static_cast<std::size_t>(LopKetHop((*s)[i])) + 1];
+  for (std::size_t lop = 1; lop < viTri.size(); ++lop) viTri[lop] += viTri[lop - 1];
+  std::u32string xep(het - dau, U'\0');
+  for (std::size_t i = dau; i < het; ++i) {
+    xep[viTri[static_cast<std::size_t>(LopKetHop((*s)[i]))]++] = (*s)[i];
+  }
+  std::copy(xep.begin(), xep.end(), s->begin() + static_cast<std::ptrdiff_t>(dau));
+}
+
 // Puts every run of marks in order of combining class, keeping the order of marks of the same
 // class: then text typed with its marks in another order compares equal when it means the same.
-// A stable sort, not insertion, since a run may be as long as the text.
+// Most runs are one mark, or already in order, and are left as they are.
 void XepDau(std::u32string* s) {
-  const auto theoLop = [](char32_t a, char32_t b) { return LopKetHop(a) < LopKetHop(b); };
   for (std::size_t i = 0; i < s->size();) {
-    if (LopKetHop((*s)[i]) == 0) {
+    int truoc = LopKetHop((*s)[i]);
+    if (truoc == 0) {
       ++i;
       continue;
     }
     std::size_t het = i + 1;
-    while (het < s->size() && LopKetHop((*s)[het]) != 0) ++het;
-    if (het - i > 1) std::stable_sort(s->begin() + i, s->begin() + het, theoLop);
+    bool theoThuTu = true;
+    for (; het < s->size(); ++het) {
+      const int lop = LopKetHop((*s)[het]);
+      if (lop == 0) break;
+      theoThuTu = theoThuTu && lop >= truoc;
+      truoc = lop;
+    }
+    if (!theoThuTu) XepLoat(s, i, het);
     i = het;
   }
 }
@@ -113,6 +134,18 @@ bool TenTimKiem::KhopPhanTach(std::string_view daLuu) const {
   if (!laAscii_) return nhap_ == phanTach_;
   return std::equal(nhap_.begin(), nhap_.end(), ten_.begin(), ten_.end(),
                     [](char32_t a, char b) { return a == static_cast<unsigned char>(b); });
+}
+
+bool CoDauLienQuaNhieu(std::string_view s, std::size_t toiDa) {
+  std::size_t soDau = 0;
+  for (std::size_t i = 0; i < s.size();) {
+    char32_t kyTu = static_cast<unsigned char>(s[i]);
+    const std::size_t soByte = kyTu < 0x80 ? 1 : utf8::GiaiMa(s, i, &kyTu);
+    i += soByte == 0 ? 1 : soByte;
+    soDau = soByte > 1 && !LaKyTuAn(kyTu) && LaDauKetHop(kyTu) ? soDau + 1 : 0;
+    if (soDau > toiDa) return true;
+  }
+  return false;
 }
 
 bool CungTen(std::string_view a, std::string_view b) { return TenTimKiem(a).Khop(b); }

@@ -32,6 +32,11 @@ bool PhanTach(std::string_view s, std::u32string* ra);
 // included; `kyTu` itself when it has none. Its marks may need putting in order with those after.
 void ThemPhanTach(char32_t kyTu, std::u32string* ra);
 
+// Whether `s` holds more than `toiDa` combining marks in a row (default-ignorable ones aside),
+// read from its well-formed UTF-8: a letter no real text stacks so many on, and a name that
+// costs its length for every look at it. Stops at the first such run.
+bool CoDauLienQuaNhieu(std::string_view s, std::size_t toiDa);
+
 // One typed name compared with many stored ones, decomposed once: Khop(x) is CungTen(ten, x).
 // A search owns one; it keeps its own room for decomposing the names it is given, so one object
 // serves one search at a time.

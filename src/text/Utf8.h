@@ -20,6 +20,13 @@ inline bool LaByteDieuKhien(char c) {
   return b < 0x20 || b == 0x7F;
 }
 
+// The blanks a field may have at its ends and a number before it: a space or a tab.
+inline bool LaCachHoacTab(char c) { return c == ' ' || c == '\t'; }
+
+// An ASCII digit, in one comparison (the line reader and the date reader call it a byte at a
+// time).
+inline bool LaChuSo(char c) { return static_cast<unsigned char>(c - '0') <= 9; }
+
 // Whether `kyTu` is a C1 control (U+0080-U+009F) or a bidirectional embedding, override or
 // isolate control (U+202A-U+202E, U+2066-U+2069): code points a terminal acts on or that
 // reorder what is shown.

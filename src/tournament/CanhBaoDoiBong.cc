@@ -11,6 +11,7 @@
 #include "text/SoSanhTen.h"
 #include "tournament/ChuDaGap.h"
 #include "tournament/NgayThang.h"
+#include "tournament/TinhDiem.h"
 
 namespace canhbao {
 namespace {
@@ -106,7 +107,8 @@ void XetDoiBong(const TepGiaiDau& tep, bool coByteCao, ThuTuTheoTen* thuTuTheoTe
                   moTa() + ": ten " + TrongNgoac(ten) + " trung voi doi bong " +
                       ChuSo(noi->second + 1) + " o dong " + ChuSo(tep.DoiThu(noi->second).dong) +
                       "; co go nham khong?");
-    } else if (coByteCao && CoByteCao(ten)) {
+    } else if (coByteCao && CoByteCao(ten) &&
+               !sosanh::CoDauLienQuaNhieu(ten, KhacBietTen::kDauToiDa)) {
       // One typed precomposed and one with its marks apart: a search finds only the first.
       const auto [khac, moiPhanTach] = thuTuTheoDangPhanTach.emplace(sosanh::DangPhanTach(ten), i);
       if (!moiPhanTach) {
@@ -116,6 +118,14 @@ void XetDoiBong(const TepGiaiDau& tep, bool coByteCao, ThuTuTheoTen* thuTuTheoTe
                         ChuSo(tep.DoiThu(khac->second).dong) +
                         " khi tim kiem (cung chu, khac dang Unicode); co go nham khong?");
       }
+    }
+    std::uint32_t khacCauLacBo = 0;
+    if (const std::optional<std::size_t> cauLacBo = GiongCauLacBo(ten, &khacCauLacBo)) {
+      ThemCanhBao(ds, doi.dong,
+                  moTa() + ": ten " + TrongNgoac(ten) + " gan giong ten \"" +
+                      std::string(diem::kCauLacBo[*cauLacBo]) + "\" (" +
+                      KhacBietTen(ten).MoTa(KhacBietTen(diem::kCauLacBo[*cauLacBo]), khacCauLacBo) +
+                      "): " + ChiTinhCauLacBo(*cauLacBo) + "; co nen go lai khong?");
     }
     if (KhacBietTen::CoKhoangTrangBien(ten)) {
       ThemKhoangTrangBien(ds, doi.dong, moTa() + ": ten", ten);

@@ -1,12 +1,15 @@
 #include "tournament/CanhBaoTen.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "text/ChuGiong.h"
 #include "text/HienThi.h"
 #include "text/KhacBietTen.h"
+#include "text/SoSanhTen.h"
 #include "text/VoHinh.h"
+#include "tournament/TinhDiem.h"
 
 namespace canhbao {
 namespace {
@@ -74,6 +77,13 @@ void XetTen(DanhSach* ds, std::uint32_t dong, const std::string& moTa, std::stri
         moTa + " " + TrongNgoac(ten) + " co dau tab o giua; co nen thay bang dau cach khong?");
   }
   if (!CoByteCao(ten)) return;
+  // Nothing else is looked for in such a name: a crafted one would cost each look its length.
+  if (sosanh::CoDauLienQuaNhieu(ten, KhacBietTen::kDauToiDa)) {
+    ThemCanhBao(ds, dong,
+                moTa + " " + TrongNgoac(ten) + " co chu mang hon " + ChuSo(KhacBietTen::kDauToiDa) +
+                    " dau lien nhau; co go nham khong?");
+    return;
+  }
   if (const char32_t la = vohinh::TimKhoangTrangLa(ten)) {
     ThemCanhBao(ds, dong,
                 moTa + " " + TrongNgoac(ten) + " co dau cach la <" + hienthi::MaSo(la) +
@@ -89,6 +99,27 @@ void XetTen(DanhSach* ds, std::uint32_t dong, const std::string& moTa, std::stri
         ds, dong,
         moTa + " " + TrongNgoac(ten) + " co chu " + MoTaChuGiong(giong) + "; co go nham khong?");
   }
+}
+
+std::optional<std::size_t> GiongCauLacBo(std::string_view ten, std::uint32_t* khacBiet) {
+  // Taken apart once for the run; each name is read in place against them, and most are turned
+  // away at their first letter.
+  static const std::array<KhacBietTen, 3> kTachRoi = {KhacBietTen(diem::kCauLacBo[0]),
+                                                      KhacBietTen(diem::kCauLacBo[1]),
+                                                      KhacBietTen(diem::kCauLacBo[2])};
+  for (std::size_t i = 0; i < kTachRoi.size(); ++i) {
+    const std::optional<KhacBietTen::KhacBiet> khac = kTachRoi[i].SoVoi(ten);
+    if (khac && *khac != 0 && (*khac & KhacBietTen::kMotPhan) == 0) {
+      *khacBiet = *khac;
+      return i;
+    }
+  }
+  return std::nullopt;
+}
+
+std::string ChiTinhCauLacBo(std::size_t thu) {
+  return "bang diem (chuc nang 5) chi tinh ten viet dung tung chu \"" +
+         std::string(diem::kCauLacBo[thu]) + "\"";
 }
 
 bool LaTrong(std::string_view chu) {

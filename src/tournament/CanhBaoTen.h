@@ -3,7 +3,9 @@
 #ifndef GIAIDAU_TOURNAMENT_CANHBAOTEN_H_
 #define GIAIDAU_TOURNAMENT_CANHBAOTEN_H_
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +31,14 @@ bool CoTheSaiTen(std::string_view ten, bool coByteCao);
 // A name that looks right and is not what it seems: empty, two spaces inside, a character no one
 // can see, a letter that only looks Latin. `moTa` names it, as "<record>: ten".
 void XetTen(DanhSach* ds, std::uint32_t dong, const std::string& moTa, std::string_view ten);
+// The one of the three clubs (its place in diem::kCauLacBo) whose name `ten` looks like
+// without being it byte for byte, as the points compare (another case, spaces, marks, Unicode
+// form, characters no one sees: KhacBietTen, one name being some words of the other aside), with
+// how `ten` differs from it in *khacBiet; nothing for a club's own name and any other.
+std::optional<std::size_t> GiongCauLacBo(std::string_view ten, std::uint32_t* khacBiet);
+// The warning's end for a name that GiongCauLacBo finds like the club `thu`: what choice 5
+// counts.
+std::string ChiTinhCauLacBo(std::size_t thu);
 // A blank field: empty, or spaces and tabs only.
 bool LaTrong(std::string_view chu);
 

@@ -36,7 +36,7 @@ class DoanTenDoi {
   // For a match's team name `ten` that no team has: `ten` as the warning shows it (so that it
   // does not look like the listed name it differs from), then which listed name it may mean and
   // how they differ, in parentheses.
-  std::string Doan(std::string_view ten) {
+  std::string Doan(std::string_view ten, std::string_view* goiY) {
     if (doi_.empty()) {
       doi_.reserve(tep_.SoDoiBong());
       for (std::size_t i = 0; i < tep_.SoDoiBong(); ++i) doi_.emplace_back(tep_.DoiThu(i).ten);
@@ -45,6 +45,7 @@ class DoanTenDoi {
     const std::optional<KhacBietTen::GanNhat> giong = cuaTen.TimTrong(doi_);
     if (!giong) return TrongNgoac(ten) + kKhongCo + " (go sai ten, hay thieu doi trong danh sach?)";
     const std::string_view tenDoi = doi_[giong->thu].Ten();
+    *goiY = tenDoi;
     std::string khac = cuaTen.MoTa(doi_[giong->thu], giong->khacBiet);
     if (!khac.empty()) khac += "; ";
     return '"' + hienthi::GiaTriKhacVoi(ten, tenDoi) + '"' + kKhongCo + " (" + khac + "co phai \"" +
@@ -118,19 +119,23 @@ std::vector<std::size_t> TranNhapLai(const TepGiaiDau& tep, const std::vector<Ng
 // The match date written as most of them are (of equally many ways, the first), those that show
 // whether a small day has its 0 before those that do not; nothing when none is a date.
 std::optional<NgayThang> KieuChung(const std::vector<NgayTran>& ngay) {
+  // A style is whether a small day or month goes without its 0, and the year's digits (2 or 4):
+  // counted once each, so that a long season is not compared date by date.
+  std::size_t soTheoKieu[2][5] = {};
+  const auto demKieu = [&](const NgayThang& n) -> std::size_t& {
+    return soTheoKieu[n.CoDem() == NgayThang::Dem::kKhong ? 1 : 0][n.soChuNam];
+  };
+  for (const NgayTran& n : ngay) {
+    if (n.ngay) ++demKieu(*n.ngay);
+  }
   std::optional<NgayThang> chung;
   std::size_t nhieuNhat = 0;
   for (int roDem = 1; roDem >= 0 && !chung; --roDem) {
     for (const NgayTran& n : ngay) {
       if (!n.ngay || (n.ngay->CoDem() != NgayThang::Dem::kKhongRo) != (roDem == 1)) continue;
-      const std::size_t soCung =
-          static_cast<std::size_t>(std::count_if(ngay.begin(), ngay.end(), [&](const NgayTran& m) {
-            return m.ngay && m.ngay->Kieu() == n.ngay->Kieu() &&
-                   m.ngay->soChuNam == n.ngay->soChuNam;
-          }));
-      if (soCung > nhieuNhat) {
+      if (demKieu(*n.ngay) > nhieuNhat) {
         chung = n.ngay;
-        nhieuNhat = soCung;
+        nhieuNhat = demKieu(*n.ngay);
       }
     }
   }
@@ -191,7 +196,15 @@ std::size_t XetTranDau(const TepGiaiDau& tep, bool coByteCao, const ThuTuTheoTen
                           "khong?");
           continue;
         }
-        ThemCanhBao(ds, tran.dong, moTa() + ": doi " + doanTen.Doan(doi[d]));
+        std::string_view goiY;
+        std::string canhBao = moTa() + ": doi " + doanTen.Doan(doi[d], &goiY);
+        // Unless the hint already names the club it looks like.
+        std::uint32_t khacCauLacBo = 0;
+        const std::optional<std::size_t> cauLacBo = GiongCauLacBo(doi[d], &khacCauLacBo);
+        if (cauLacBo && goiY != diem::kCauLacBo[*cauLacBo]) {
+          canhBao += "; " + ChiTinhCauLacBo(*cauLacBo);
+        }
+        ThemCanhBao(ds, tran.dong, std::move(canhBao));
       } else {
         if (KhacBietTen::CoKhoangTrangBien(doi[d])) {
           ThemKhoangTrangBien(ds, tran.dong, moTa() + ": doi " + ChuSo(d + 1), doi[d]);

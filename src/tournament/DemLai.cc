@@ -72,7 +72,8 @@ std::vector<DongDem> TachDong(std::string_view noiDung, std::uint32_t* soDong) {
     const std::size_t lf = noiDung.find('\n', p);
     const std::size_t het = lf == std::string_view::npos ? noiDung.size() : lf;
     std::string_view chu = noiDung.substr(p, het - p);
-    if (!chu.empty() && chu.back() == '\r' && lf != std::string_view::npos) chu.remove_suffix(1);
+    // A CR before the line feed, or at the very end, is the line end's, as the load reads it.
+    if (!chu.empty() && chu.back() == '\r') chu.remove_suffix(1);
     if (!std::all_of(chu.begin(), chu.end(), LaKhoangTrang)) {
       ra.push_back(DongDem{so, chu, p, KieuCua(chu)});
     }

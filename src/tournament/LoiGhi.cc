@@ -1,6 +1,8 @@
 #include "tournament/LoiGhi.h"
 
 #include "text/HienThi.h"
+#include "tournament/CaiDat.h"
+#include "tournament/TomTat.h"
 #include "tournament/TrangHtml.h"
 
 namespace loighi {
@@ -34,9 +36,14 @@ std::string MoTa(LyDoGhiHong lyDo) {
 
 std::optional<std::string> TuChoiGhiTrang(HeThongTep& heThong, const std::string& trang,
                                           const std::string& duongDanGiai,
-                                          std::string_view noiDungGiai) {
+                                          std::string_view noiDungGiai, LoaiBan loai) {
+  const std::string_view ten = loai == LoaiBan::kTrang ? "trang bao cao" : "ban tom tat";
+  const std::string dau =
+      "Khong ghi " + std::string(ten) + " vao file " + hienthi::DuongDan(trang) + ": ";
+  if (CaiDat::LaTepCaiDat(trang)) {
+    return dau + "ten do danh cho file cai dat cua giai. Vui long chon ten khac\n";
+  }
   if (heThong.XemLoai(trang) != LoaiDuongDan::kTepThuong) return std::nullopt;
-  const std::string dau = "Khong ghi trang bao cao vao file " + hienthi::DuongDan(trang) + ": ";
   // By its name, another path or a link: the page would replace the data.
   NoiDungTep hienCo;
   if (DocCaTep(heThong, trang, noiDungGiai.size(), &hienCo) == KetQuaDoc::kDaDoc &&
@@ -44,16 +51,19 @@ std::optional<std::string> TuChoiGhiTrang(HeThongTep& heThong, const std::string
     return dau + "file do giong het file giai dau " + hienthi::DuongDan(duongDanGiai) +
            ", ghi de se mat du lieu. Vui long chon ten khac\n";
   }
-  const std::optional<std::string> phanDau = DocPhanDau(heThong, trang, trang::kSoByteNhanDien);
+  const std::optional<std::string> phanDau = DocPhanDau(
+      heThong, trang, loai == LoaiBan::kTrang ? trang::kSoByteNhanDien : tomtat::kSoByteNhanDien);
   if (!phanDau) {
-    return dau +
-           "khong doc duoc file do de biet no co phai trang bao cao cua giaidau khong. "
-           "Vui long chon ten khac\n";
+    return dau + "khong doc duoc file do de biet no co phai " + std::string(ten) +
+           " cua giaidau khong. Vui long chon ten khac\n";
   }
-  if (phanDau->empty() || trang::LaTrangDaViet(*phanDau)) return std::nullopt;
-  return dau +
-         "file do da co va khong phai trang bao cao cua giaidau, ghi de se mat noi dung "
-         "cua no. Vui long chon ten khac, hoac xoa file do truoc\n";
+  if (phanDau->empty() || (loai == LoaiBan::kTrang ? trang::LaTrangDaViet(*phanDau)
+                                                   : tomtat::LaTomTatDaViet(*phanDau))) {
+    return std::nullopt;
+  }
+  return dau + "file do da co va khong phai " + std::string(ten) +
+         " cua giaidau, ghi de se mat noi dung cua no. Vui long chon ten khac, hoac xoa file do "
+         "truoc\n";
 }
 
 }  // namespace loighi

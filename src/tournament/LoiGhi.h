@@ -17,13 +17,19 @@ namespace loighi {
 // trong". For a reason the system did not give, the old advice to check the right to write.
 std::string MoTa(LyDoGhiHong lyDo);
 
-// Why the page may not be written at `trang`, as a whole line for standard error, or nothing
-// when it may: nothing there, not a regular file (the write says why), an empty file, or a page
-// this program wrote (trang::LaTrangDaViet). A file holding the bytes `noiDungGiai` of the
-// tournament file at `duongDanGiai` is named as such. Throws std::bad_alloc.
+// What `-o` writes: the page, or the chat text.
+enum class LoaiBan { kTrang, kTomTat };
+
+// Why `loai` may not be written at `trang`, as a whole line for standard error, or nothing
+// when it may: nothing there, not a regular file (the write says why), an empty file, or one of
+// its kind this program wrote (trang::LaTrangDaViet, tomtat::LaTomTatDaViet). A file holding the
+// bytes `noiDungGiai` of the tournament file at `duongDanGiai` is named as such, and the
+// settings file's name (CaiDat) is refused whether or not it is there: written, it would be read
+// as the settings. Throws std::bad_alloc.
 std::optional<std::string> TuChoiGhiTrang(HeThongTep& heThong, const std::string& trang,
                                           const std::string& duongDanGiai,
-                                          std::string_view noiDungGiai);
+                                          std::string_view noiDungGiai,
+                                          LoaiBan loai = LoaiBan::kTrang);
 
 }  // namespace loighi
 

@@ -1,47 +1,62 @@
 #include "tournament/NgayThang.h"
 
-namespace {
+#include <cstdio>
 
-// Reads from `*i` the digits of `chu`, between `it` and `nhieu` of them, into `*so`.
-bool DocSo(std::string_view chu, std::size_t* i, std::size_t it, std::size_t nhieu, int* so,
-           std::uint8_t* soChu) {
-  std::size_t n = 0;
-  *so = 0;
-  while (*i < chu.size() && chu[*i] >= '0' && chu[*i] <= '9' && n < nhieu) {
-    *so = *so * 10 + (chu[*i] - '0');
-    ++*i;
-    ++n;
-  }
-  *soChu = static_cast<std::uint8_t>(n);
-  return n >= it && (*i == chu.size() || chu[*i] < '0' || chu[*i] > '9');
-}
+#include "text/Utf8.h"
 
-}  // namespace
-
+// Plain loops over pointers, in one function: every player's birth date comes here.
 std::optional<NgayThang> NgayThang::Doc(std::string_view chu) {
-  const std::size_t dau = chu.find_first_not_of(" \t");
-  if (dau == std::string_view::npos) return std::nullopt;
-  chu = chu.substr(dau, chu.find_last_not_of(" \t") - dau + 1);
+  const char* p = chu.data();
+  const char* het = p + chu.size();
+  while (p < het && utf8::LaCachHoacTab(*p)) ++p;
+  while (het > p && utf8::LaCachHoacTab(het[-1])) --het;
   NgayThang ngay;
-  std::size_t i = 0;
-  if (!DocSo(chu, &i, 1, 2, &ngay.ngay, &ngay.soChuNgay) || i == chu.size() || chu[i++] != '/') {
-    return std::nullopt;
+  // The shapes of nearly every date, dd/mm/yy and dd/mm/yyyy, read at their places: a birth date
+  // for each player makes this the load's busiest reader (bench/README.md). The loop below reads
+  // them too, as it reads every other shape.
+  const std::size_t dai = static_cast<std::size_t>(het - p);
+  if ((dai == 8 || dai == 10) && p[2] == '/' && p[5] == '/' && utf8::LaChuSo(p[0]) &&
+      utf8::LaChuSo(p[1]) && utf8::LaChuSo(p[3]) && utf8::LaChuSo(p[4]) && utf8::LaChuSo(p[6]) &&
+      utf8::LaChuSo(p[7]) && (dai == 8 || (utf8::LaChuSo(p[8]) && utf8::LaChuSo(p[9])))) {
+    const auto so = [p](std::size_t i) { return p[i] - '0'; };
+    ngay.ngay = so(0) * 10 + so(1);
+    ngay.thang = so(3) * 10 + so(4);
+    ngay.nam = so(6) * 10 + so(7);
+    if (dai == 10) ngay.nam = ngay.nam * 100 + so(8) * 10 + so(9);
+    ngay.soChuNgay = 2;
+    ngay.soChuThang = 2;
+    ngay.soChuNam = static_cast<std::uint8_t>(dai - 6);
+    return ngay;
   }
-  if (!DocSo(chu, &i, 1, 2, &ngay.thang, &ngay.soChuThang) || i == chu.size() || chu[i++] != '/') {
-    return std::nullopt;
-  }
-  if (!DocSo(chu, &i, 2, 4, &ngay.nam, &ngay.soChuNam) || ngay.soChuNam == 3 || i != chu.size()) {
-    return std::nullopt;
-  }
+  // The digits from `p` on, all of them: their count, and their value while there are few.
+  const auto docSo = [&](int* so) {
+    std::size_t n = 0;
+    int giaTri = 0;
+    for (; p < het && utf8::LaChuSo(*p); ++p, ++n) {
+      if (n < 4) giaTri = giaTri * 10 + (*p - '0');
+    }
+    *so = giaTri;
+    return n;
+  };
+  const std::size_t soChuNgay = docSo(&ngay.ngay);
+  if (soChuNgay < 1 || soChuNgay > 2 || p == het || *p++ != '/') return std::nullopt;
+  const std::size_t soChuThang = docSo(&ngay.thang);
+  if (soChuThang < 1 || soChuThang > 2 || p == het || *p++ != '/') return std::nullopt;
+  const std::size_t soChuNam = docSo(&ngay.nam);
+  if ((soChuNam != 2 && soChuNam != 4) || p != het) return std::nullopt;
+  ngay.soChuNgay = static_cast<std::uint8_t>(soChuNgay);
+  ngay.soChuThang = static_cast<std::uint8_t>(soChuThang);
+  ngay.soChuNam = static_cast<std::uint8_t>(soChuNam);
   return ngay;
 }
 
 bool NgayThang::CoThat() const {
   if (thang < 1 || thang > 12 || ngay < 1) return false;
+  static constexpr int kSoNgay[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (ngay <= kSoNgay[thang - 1]) return true;
   const int nam4 = NamDayDu();
   const bool nhuan = (nam4 % 4 == 0 && nam4 % 100 != 0) || nam4 % 400 == 0;
-  constexpr int kSoNgay[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return ngay <= kSoNgay[thang - 1] + (thang == 2 && nhuan ? 1 : 0);
+  return thang == 2 && ngay == 29 && nhuan;
 }
 
 NgayThang::Dem NgayThang::CoDem() const {
@@ -57,4 +72,16 @@ std::string NgayThang::Kieu() const {
 bool NgayThang::CungKieu(const NgayThang& khac) const {
   if (soChuNam != khac.soChuNam) return false;
   return CoDem() == Dem::kKhongRo || khac.CoDem() == Dem::kKhongRo || CoDem() == khac.CoDem();
+}
+
+std::string NgayThang::DangIso() const {
+  char chu[24];
+  std::snprintf(chu, sizeof chu, "%04d-%02d-%02d", NamDayDu(), thang, ngay);
+  return chu;
+}
+
+std::string NgayThang::DangViet() const {
+  char chu[24];
+  std::snprintf(chu, sizeof chu, "%02d/%02d/%04d", ngay, thang, NamDayDu());
+  return chu;
 }

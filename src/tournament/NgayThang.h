@@ -25,8 +25,13 @@ struct NgayThang {
   // Whether the calendar has this day: a month from 1 to 12, a day of that month (29 February in
   // a leap year only).
   bool CoThat() const;
-  // A number for the day itself, equal for two ways of writing one day.
+  // A number for the day itself, equal for two ways of writing one day, and larger for a later
+  // day.
   std::int32_t GiaTri() const { return (NamDayDu() * 100 + thang) * 100 + ngay; }
+  // The day as "2026-10-05", which sorts as the days do: for a file's name.
+  std::string DangIso() const;
+  // The day as "05/10/2026", the year in full: as a page or a chat text shows it.
+  std::string DangViet() const;
   // Whether a day or month below 10 is written with its 0 ("05/9"), without it ("5/9"), or
   // neither shows it (every part from 10 up).
   enum class Dem { kKhongRo, kKhong, kCo };

@@ -1,7 +1,10 @@
 #include "tournament/NgayThiDau.h"
 
+#include <algorithm>
 #include <cstdio>
-#include <vector>
+#include <optional>
+
+#include "tournament/NgayThang.h"
 
 namespace ngaythidau {
 namespace {
@@ -44,33 +47,20 @@ std::string Viet(const Ngay& ngay, KieuNam kieu) {
 
 std::string Doc(std::string_view chu, Ngay* ngay) {
   static constexpr char kDang[] = "can viet ngay/thang/nam, vi du 05/03/24 hoac 05/03/2024";
-  chu = BoKhoangTrang(chu);
-  // The three runs of digits and what parts them.
-  std::vector<std::string_view> phan;
-  char phanCach = '\0';
-  std::size_t i = 0;
-  while (i < chu.size()) {
-    std::size_t j = i;
-    while (j < chu.size() && LaChuSo(chu[j])) ++j;
-    if (j == i) return kDang;
-    phan.push_back(chu.substr(i, j - i));
-    if (j == chu.size()) break;
-    if (phanCach == '\0') phanCach = chu[j];
-    if (chu[j] != phanCach || (phanCach != '/' && phanCach != '-' && phanCach != '.')) {
-      return kDang;
-    }
-    i = j + 1;
-    if (i == chu.size()) return kDang;
+  // Typed, the parts may be parted by '-' or '.' too, the same one each time: read as the
+  // file's '/', by the file's own rule.
+  std::string viet(BoKhoangTrang(chu));
+  const std::size_t khac = viet.find_first_of("-.");
+  if (khac != std::string::npos) {
+    const char phanCach = viet[khac];
+    if (viet.find_first_of(phanCach == '-' ? "/." : "/-") != std::string::npos) return kDang;
+    std::replace(viet.begin(), viet.end(), phanCach, '/');
   }
-  if (phan.size() != 3 || phan[0].size() > 2 || phan[1].size() > 2 ||
-      (phan[2].size() != 2 && phan[2].size() != 4)) {
-    return kDang;
-  }
-  Ngay doc{std::stoi(std::string(phan[0])), std::stoi(std::string(phan[1])),
-           std::stoi(std::string(phan[2]))};
-  if (phan[2].size() == 2) doc.nam += 2000;
-  if (!doc.CoThat()) return "khong co ngay nay tren lich";
-  *ngay = doc;
+  const std::optional<NgayThang> doc = NgayThang::Doc(viet);
+  if (!doc) return kDang;
+  const Ngay lich{doc->ngay, doc->thang, doc->NamDayDu()};
+  if (!lich.CoThat()) return "khong co ngay nay tren lich";
+  *ngay = lich;
   return "";
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/Tep.h"
 #include "text/SoSanhTen.h"
+#include "tournament/CaiDat.h"
 
 namespace tentepgan {
 namespace {
@@ -55,9 +56,9 @@ bool LaTepCuaChuongTrinh(std::string_view ten) {
 
 DoGan SoSanh(std::string_view tenCan, std::string_view ten) {
   // A previous version is no slip: restoring it is a choice to make knowingly, not a rename the
-  // help offers.
+  // help offers. The settings file beside a tournament file is never one in its place.
   if (tenCan.empty() || ten == tenCan || LaTepTam(ten) || LaTepCuaChuongTrinh(ten) ||
-      LaBanTruoc(ten)) {
+      LaBanTruoc(ten) || CaiDat::LaTepCaiDat(ten)) {
     return DoGan::kKhongGan;
   }
   if (BangKhongKeHoa(ten, tenCan)) return DoGan::kKhacChuHoa;

@@ -21,7 +21,7 @@ enum class DoGan {
   kChuaGoc,     // the stem with something added: "GiaiDau (1).txt", "Copy of GiaiDau.txt"
   kKhongGan,    // the name itself, a temporary report (LaTepTam), the program's own files (the
                 // program, its launchers, a shortcut, a page), a previous version (LaBanTruoc),
-                // anything else
+                // the settings file (CaiDat, in any ASCII case), anything else
 };
 
 // A stem that folds to fewer letters than this is near only an equal one: a short stem is found

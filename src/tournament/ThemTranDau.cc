@@ -23,7 +23,12 @@ std::string ThemTranDau(const TepGiaiDau& tep, const TranMoi& tran) {
   moi.append(noiDung.substr(0, dauSo));
   moi += std::to_string(tep.SoTranDau() + 1);
   moi.append(noiDung.substr(dauSo + dai, viTri - (dauSo + dai)));
-  if (viTri > 0 && noiDung[viTri - 1] != '\n') moi += xuongDong;
+  // A last line that ends in a CR alone gets the line feed after it.
+  if (viTri > 0 && noiDung[viTri - 1] == '\r') {
+    moi += '\n';
+  } else if (viTri > 0 && noiDung[viTri - 1] != '\n') {
+    moi += xuongDong;
+  }
   moi += tran.Dong();
   moi += xuongDong;
   moi.append(noiDung.substr(viTri));

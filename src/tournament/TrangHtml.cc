@@ -13,6 +13,7 @@
 #include "table/GhiChu.h"
 #include "text/ThoatHtml.h"
 #include "tournament/BangXepHang.h"
+#include "tournament/NhomTheoNgay.h"
 #include "tournament/TiLe.h"
 #include "tournament/TinhDiem.h"
 #include "tournament/XepHang.h"
@@ -27,13 +28,21 @@ namespace {
 // On a phone, body text wraps anywhere rather than widen the page, and a table keeps its cells
 // on one line and scrolls inside its box. On paper, tables wrap to the page's width instead, and
 // each repeats its header row on every page it spans.
+//
+// On a narrow screen the standings keep rank, team, played, goal difference and points, with
+// short headings and a legend, and a long team name wraps, so that nothing of them scrolls; a
+// result is a line of text that wraps like any other. Print is not a screen: A4 keeps every
+// column.
 constexpr std::string_view kDau =
     "<!DOCTYPE html>\n"
     "<html lang=\"vi\">\n"
     "<head>\n"
     "<meta charset=\"utf-8\">\n"
     "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-    "<title>Báo cáo giải đấu</title>\n"
+    "<meta name=\"generator\" content=\"giaidau\">\n"
+    "<title>";
+constexpr std::string_view kKieu =
+    "</title>\n"
     "<style>\n"
     "*{box-sizing:border-box}\n"
     "body{margin:0 auto;max-width:64rem;padding:0.75rem;color:#111;background:#fff;"
@@ -51,6 +60,20 @@ constexpr std::string_view kDau =
     "th{background:#e8eef3}\n"
     "tbody tr:nth-child(even){background:#f6f6f6}\n"
     ".so{text-align:right}\n"
+    ".ngan,.chu-giai{display:none}\n"
+    ".ket-qua{list-style:none;padding:0;margin:0.25rem 0 1rem}\n"
+    ".ket-qua li{padding:0.25rem 0;border-bottom:1px solid #ddd}\n"
+    ".ti-so{font-weight:bold;white-space:nowrap;margin:0 0.35em}\n"
+    ".san,.khong-tinh{font-size:0.9rem;color:#444}\n"
+    ".san{display:inline-block}\n"
+    ".khong-tinh{color:#a00}\n"
+    "@media screen and (max-width:40rem){\n"
+    ".xep-hang{width:100%}\n"
+    ".xep-hang .phu,.xep-hang .dai{display:none}\n"
+    ".xep-hang .ngan{display:inline}\n"
+    ".xep-hang .ten,.xep-hang .tru{white-space:normal;overflow-wrap:anywhere}\n"
+    ".chu-giai{display:block}\n"
+    "}\n"
     "@media print{\n"
     "@page{size:A4;margin:12mm}\n"
     "body{max-width:none;padding:0;font-size:10pt}\n"
@@ -65,13 +88,16 @@ constexpr std::string_view kDau =
     "</style>\n"
     "</head>\n"
     "<body>\n"
-    "<h1>Báo cáo giải đấu</h1>\n";
+    "<h1>";
 constexpr std::string_view kCuoi = "</body>\n</html>\n";
 
-// A header cell: its title, and whether the column holds numbers.
+// A header cell: its title, whether the column holds numbers, and for the standings on a narrow
+// screen its short title, or that the column is left out there.
 struct TieuDe {
   std::string_view chu;
   bool so;
+  std::string_view ngan = {};
+  bool phu = false;
 };
 
 // The page as it is written: pieces gather in a string that goes to the stream a block at a
@@ -106,13 +132,33 @@ class Trang {
     Chu("</td>");
   }
 
-  // The opening of a table in its scrolling box, with its header row.
-  void MoBang(std::initializer_list<TieuDe> cot) { MoBang(cot.begin(), cot.size()); }
-  void MoBang(const TieuDe* cot, std::size_t soCot) {
-    Chu("<div class=\"khung\"><table>\n<thead><tr>");
+  // The opening of a table in its scrolling box, with its header row; `lop` is the table's
+  // class, if any.
+  void MoBang(std::initializer_list<TieuDe> cot, std::string_view lop = {}) {
+    MoBang(cot.begin(), cot.size(), lop);
+  }
+  void MoBang(const TieuDe* cot, std::size_t soCot, std::string_view lop = {}) {
+    Chu("<div class=\"khung\"><table");
+    if (!lop.empty()) {
+      Chu(" class=\"");
+      Chu(lop);
+      Chu("\"");
+    }
+    Chu(">\n<thead><tr>");
     for (std::size_t i = 0; i < soCot; ++i) {
-      Chu(cot[i].so ? "<th class=\"so\">" : "<th>");
-      Chu(cot[i].chu);
+      const TieuDe& tieuDe = cot[i];
+      Chu(tieuDe.so && tieuDe.phu ? "<th class=\"so phu\">"
+          : tieuDe.so             ? "<th class=\"so\">"
+                                  : "<th>");
+      if (tieuDe.ngan.empty()) {
+        Chu(tieuDe.chu);
+      } else {
+        Chu("<span class=\"dai\">");
+        Chu(tieuDe.chu);
+        Chu("</span><span class=\"ngan\">");
+        Chu(tieuDe.ngan);
+        Chu("</span>");
+      }
       Chu("</th>");
     }
     Chu("</tr></thead>\n<tbody>\n");
@@ -135,6 +181,13 @@ class Trang {
   std::ostream& ra_;
   std::string cho_;  // what is not yet on the stream
 };
+
+// A number cell of the standings left out on a narrow screen.
+void OPhu(std::int64_t so, Trang& t) {
+  t.Chu("<td class=\"so phu\">");
+  t.So(so);
+  t.Chu("</td>");
+}
 
 // How the standings rank, as the page says it above them.
 std::string_view CachXep(xephang::ThuTu thuTu) {
@@ -163,28 +216,43 @@ void GhiMotBang(const BangXepHang& xepHang, Trang& t) {
   }
   bool coTruDiem = false;
   for (const BangXepHang::Hang& h : xepHang.CacHang()) coTruDiem = coTruDiem || h.truDiem != 0;
-  // The last column only when some team has a deduction.
-  constexpr TieuDe kCot[] = {{"Hạng", true},      {"Đội bóng", false}, {"Trận", true},
-                             {"Thắng", true},     {"Hòa", true},       {"Thua", true},
-                             {"Bàn thắng", true}, {"Bàn thua", true},  {"Hiệu số", true},
-                             {"Điểm", true},      {"Trừ điểm", false}};
-  t.MoBang(kCot, std::size(kCot) - (coTruDiem ? 0 : 1));
+  // The last column only when some team has a deduction; a phone keeps it, as the points it
+  // explains.
+  constexpr TieuDe kCot[] = {{"Hạng", true},
+                             {"Đội bóng", false},
+                             {"Trận", true, "Tr"},
+                             {"Thắng", true, {}, true},
+                             {"Hòa", true, {}, true},
+                             {"Thua", true, {}, true},
+                             {"Bàn thắng", true, {}, true},
+                             {"Bàn thua", true, {}, true},
+                             {"Hiệu số", true, "HS"},
+                             {"Điểm", true, "Đ"},
+                             {"Trừ điểm", false}};
+  t.MoBang(kCot, std::size(kCot) - (coTruDiem ? 0 : 1), "xep-hang");
   for (const BangXepHang::Hang& h : xepHang.CacHang()) {
     t.Chu("<tr>");
     t.O(h.hang);
-    t.O(xepHang.TenDoi(h.doi));
+    t.Chu("<td class=\"ten\">");
+    t.GiaTri(xepHang.TenDoi(h.doi));
+    t.Chu("</td>");
     t.O(h.soTran);
-    t.O(h.thang);
-    t.O(h.hoa);
-    t.O(h.thua);
-    t.O(h.banThang);
-    t.O(h.banThua);
+    OPhu(h.thang, t);
+    OPhu(h.hoa, t);
+    OPhu(h.thua, t);
+    OPhu(h.banThang, t);
+    OPhu(h.banThua, t);
     t.Chu("<td class=\"so\">");
     if (h.HieuSo() > 0) t.Chu("+");
     t.So(h.HieuSo());
+    t.Chu("</td><td class=\"so diem\">");
+    t.So(h.diem);
     t.Chu("</td>");
-    t.O(h.diem);
-    if (coTruDiem) t.O(xepHang.GhiChuTruDiem(h.doi, BangXepHang::KieuChu::kCoDau));
+    if (coTruDiem) {
+      t.Chu("<td class=\"tru\">");
+      t.GiaTri(xepHang.GhiChuTruDiem(h.doi, BangXepHang::KieuChu::kCoDau));
+      t.Chu("</td>");
+    }
     t.Chu("</tr>\n");
   }
   t.KhepBang();
@@ -204,6 +272,13 @@ void GhiXepHang(const XepHangTheoBang& xepHang, Trang& t) {
   t.Chu("<h2>Bảng xếp hạng</h2>\n<p class=\"ghi-chu\">");
   t.Chu(CachXep(xepHang.CacBang()[0].ThuTu()));
   t.Chu("</p>\n");
+  bool coDoi = false;
+  for (const BangXepHang& bang : xepHang.CacBang()) coDoi = coDoi || !bang.CacHang().empty();
+  if (coDoi) {
+    t.Chu(
+        "<p class=\"ghi-chu chu-giai\">Tr: số trận, HS: hiệu số, Đ: điểm. Số trận thắng, hòa, "
+        "thua và số bàn có trên màn hình rộng và bản in.</p>\n");
+  }
   const std::vector<std::string_view>& tenBang = xepHang.TenBang();
   for (std::size_t b = 0; b < xepHang.CacBang().size(); ++b) {
     if (!tenBang.empty()) {
@@ -291,34 +366,39 @@ void GhiDiemCauLacBo(const TepGiaiDau& tep, Trang& t) {
   t.KhepBang();
 }
 
-void GhiTranDau(const TepGiaiDau& tep, Trang& t) {
-  t.Chu("<h2>Các trận đấu</h2>\n");
+// The results, a group a day, the latest first (NhomTheoNgay), each match a line of text:
+// "10A1 2 – 1 10A2 (San A)", and why a match the standings leave out is not counted.
+void GhiKetQua(const TepGiaiDau& tep, const NhomTheoNgay& nhom, const XepHangTheoBang& xepHang,
+               Trang& t) {
+  t.Chu("<h2>Kết quả các trận đấu</h2>\n");
   if (tep.SoTranDau() == 0) {
     t.Chu("<p>Chưa có trận đấu nào.</p>\n");
     return;
   }
-  t.MoBang({{"STT", true},
-            {"Ngày", false},
-            {"Sân", false},
-            {"Đội 1", false},
-            {"Tỉ số", false},
-            {"Đội 2", false}});
-  for (std::size_t k = 0; k < tep.SoTranDau(); ++k) {
-    const TepGiaiDau::Tran tran = tep.TranThu(k);
-    t.Chu("<tr>");
-    t.O(static_cast<std::int64_t>(k + 1));
-    t.O(tran.ngay);
-    t.O(tran.san);
-    t.O(tran.doi1);
-    t.Chu("<td>");
-    t.So(tran.ban1);
-    t.Chu(":");
-    t.So(tran.ban2);
-    t.Chu("</td>");
-    t.O(tran.doi2);
-    t.Chu("</tr>\n");
+  std::vector<bool> khongTinh(tep.SoTranDau(), false);
+  for (const BangXepHang::TranKhongTinh& k : xepHang.CacTranKhongTinh()) khongTinh[k.tran] = true;
+  for (const NhomTheoNgay::Nhom& ngay : nhom.CacNhom()) {
+    t.Chu("<h3>Ngày ");
+    t.GiaTri(ngay.Ten());
+    t.Chu("</h3>\n<ul class=\"ket-qua\">\n");
+    for (const std::size_t k : ngay.tran) {
+      const TepGiaiDau::Tran tran = tep.TranThu(k);
+      t.Chu("<li><span class=\"doi\">");
+      t.GiaTri(tran.doi1);
+      t.Chu("</span> <span class=\"ti-so\">");
+      t.So(tran.ban1);
+      t.Chu(" – ");
+      t.So(tran.ban2);
+      t.Chu("</span> <span class=\"doi\">");
+      t.GiaTri(tran.doi2);
+      t.Chu("</span> <span class=\"san\">(");
+      t.GiaTri(tran.san);
+      t.Chu(")</span>");
+      if (khongTinh[k]) t.Chu(" <span class=\"khong-tinh\">không tính vào bảng xếp hạng</span>");
+      t.Chu("</li>\n");
+    }
+    t.Chu("</ul>\n");
   }
-  t.KhepBang();
 }
 
 // As choice 3 counts.
@@ -338,7 +418,8 @@ void GhiTiLe(const TepGiaiDau& tep, Trang& t) {
   t.Chu(" %.</p>\n");
 }
 
-void GhiDoiBong(const TepGiaiDau& tep, Trang& t) {
+// Each team with its squad: every player's name and position, or, with `dayDu`, every field.
+void GhiDoiBong(const TepGiaiDau& tep, bool dayDu, Trang& t) {
   t.Chu("<h2>Các đội bóng</h2>\n");
   if (tep.SoDoiBong() == 0) t.Chu("<p>Chưa có đội bóng nào.</p>\n");
   for (std::size_t i = 0; i < tep.SoDoiBong(); ++i) {
@@ -356,23 +437,32 @@ void GhiDoiBong(const TepGiaiDau& tep, Trang& t) {
       t.Chu("<p>Chưa có cầu thủ nào.</p>\n");
       continue;
     }
-    t.MoBang({{"STT", true},
-              {"Họ và tên", false},
-              {"Số chứng minh", false},
-              {"Quốc tịch", false},
-              {"Ngày sinh", false},
-              {"Chiều cao", false},
-              {"Vị trí", false},
-              {"Cân nặng (kg)", true}});
+    if (dayDu) {
+      t.MoBang({{"STT", true},
+                {"Họ và tên", false},
+                {"Số chứng minh", false},
+                {"Quốc tịch", false},
+                {"Ngày sinh", false},
+                {"Chiều cao", false},
+                {"Vị trí", false},
+                {"Cân nặng (kg)", true}});
+    } else {
+      t.MoBang({{"STT", true}, {"Họ và tên", false}, {"Vị trí", false}});
+    }
     for (std::int32_t j = 0; j < doi.soCauThu; ++j) {
       const TepGiaiDau::CauThu ct = tep.CauThuCua(i, j);
       t.Chu("<tr>");
       t.O(j + 1);
-      for (const std::string_view truong :
-           {ct.hoVaTen, ct.soChungMinh, ct.quocTich, ct.ngaySinh, ct.chieuCao, ct.viTri}) {
-        t.O(truong);
+      if (dayDu) {
+        for (const std::string_view truong :
+             {ct.hoVaTen, ct.soChungMinh, ct.quocTich, ct.ngaySinh, ct.chieuCao, ct.viTri}) {
+          t.O(truong);
+        }
+        t.O(ct.canNang);
+      } else {
+        t.O(ct.hoVaTen);
+        t.O(ct.viTri);
       }
-      t.O(ct.canNang);
       t.Chu("</tr>\n");
     }
     t.KhepBang();
@@ -381,34 +471,49 @@ void GhiDoiBong(const TepGiaiDau& tep, Trang& t) {
 
 }  // namespace
 
-void GhiTrangHtml(const TepGiaiDau& tep, std::ostream& ra) {
-  GhiTrangHtml(tep, LuatXepHang(tep.SoDoiBong()), ra);
-}
+void GhiTrangHtml(const TepGiaiDau& tep, const XepHangTheoBang& xepHang, const TuyChon& tuyChon,
+                  std::ostream& ra) {
+  const NhomTheoNgay nhom = NhomTheoNgay::TuTep(tep);
 
-void GhiTrangHtml(const TepGiaiDau& tep, const LuatXepHang& luat, std::ostream& ra) {
   Trang t(ra);
   t.Chu(kDau);
-  t.Chu("<p>");
+  t.GiaTri(tuyChon.tenGiai);
+  t.Chu(kKieu);
+  t.GiaTri(tuyChon.tenGiai);
+  t.Chu("</h1>\n<p>");
+  if (nhom.CacNhom().empty()) {
+    t.Chu("Chưa có trận đấu nào.");
+  } else {
+    // The latest day by value: the page says the same whatever the order of the lines.
+    t.Chu("Cập nhật sau các trận đến ngày ");
+    t.GiaTri(nhom.CacNhom()[0].Ten());
+    t.Chu(".");
+  }
+  t.Chu("</p>\n<p>");
   t.So(static_cast<std::int64_t>(tep.SoDoiBong()));
   t.Chu(" đội bóng, ");
   t.So(static_cast<std::int64_t>(tep.SoCauThu()));
   t.Chu(" cầu thủ, ");
   t.So(static_cast<std::int64_t>(tep.SoTranDau()));
   t.Chu(" trận đấu.</p>\n");
-  GhiXepHang(XepHangTheoBang::TuTep(tep, luat), t);
+  GhiXepHang(xepHang, t);
   GhiDiemCauLacBo(tep, t);
-  GhiTranDau(tep, t);
+  GhiKetQua(tep, nhom, xepHang, t);
   GhiTiLe(tep, t);
-  GhiDoiBong(tep, t);
+  GhiDoiBong(tep, tuyChon.dayDu, t);
   t.Chu(kCuoi);
   t.Gui();
 }
 
 bool LaTrangDaViet(std::string_view dau) {
-  // What no other page has: the opening and this program's title, which every version wrote.
-  const std::string_view nhanDien = kDau.substr(0, kDau.find("</title>\n") + 9);
-  static_assert(kSoByteNhanDien > 200, "the opening up to the title must fit");
-  return dau.substr(0, nhanDien.size()) == nhanDien;
+  // What no other page has: the opening that names this program; before the page had the
+  // tournament's name for its title, the opening and the title every version wrote.
+  static_assert(kSoByteNhanDien > 200, "the opening must fit");
+  const std::string_view truoc = kDau.substr(0, kDau.find("<meta name=\"generator\""));
+  constexpr std::string_view kTieuDeCu = "<title>Báo cáo giải đấu</title>\n";
+  return dau.substr(0, kDau.size()) == kDau ||
+         (dau.substr(0, truoc.size()) == truoc &&
+          dau.substr(truoc.size(), kTieuDeCu.size()) == kTieuDeCu);
 }
 
 }  // namespace trang

@@ -48,8 +48,9 @@ for word in GiaiDau.txt output.TXT "0 thoat" "6 tim cau thu" \
 done
 # Every mode on a line of its own.
 for mode in "(khong doi so)" "--add-match [FILE]" "--recount [FILE] [-n]" "--check [FILE]" \
-  "--standings [FILE]" "--html [FILE] [-o PAGE]" --help --version; do
-  grep -qE -- "^  $(sed 's/[][()]/\\&/g' <<<"$mode")  +[a-z]" "$out/help" ||
+  "--standings [FILE]" "--html [FILE] [-o PAGE]" "--summary [FILE] [-o TXT]" \
+  "--latest-date [FILE]" --help --version "--title TEXT" --full; do
+  grep -qE -- "^  $(sed 's/[][()]/\\&/g' <<<"$mode")(  +[a-z(]|\$)" "$out/help" ||
     fail "--help has no line for $mode"
 done
 # The whole documentation where this system has it: the guide beside a Windows program.
@@ -114,6 +115,17 @@ GiaiDau.txt|GiaiDau.txt
 --recount -o p|-o
 --check -n|-n
 --html --dry-run|--dry-run
+--summary a b|b
+--summary -o x -o y|-o
+--html --title|--title
+--summary --title a --title b|--title
+--standings --title a|--title
+--check --title a|--title
+--summary --full|--full
+--html --full --full|--full
+--standings --full|--full
+--latest-date a b|b
+--latest-date -o p|-o
 END
 # An empty file or page name, as a script's unset variable gives, names nothing.
 run_with --check ""
@@ -126,6 +138,11 @@ status=$?
 IFS= read -r first <"$out/stderr"
 [ "$status" -eq 2 ] && [ "$first" = 'giaidau: khong hieu doi so "-o": ten trang sau "-o" de trong' ] ||
   fail "--html -o with an empty name: exit status $status, said: $first"
+run_with --summary --title ""
+status=$?
+IFS= read -r first <"$out/stderr"
+[ "$status" -eq 2 ] && [ "$first" = 'giaidau: khong hieu doi so "--title": ten giai sau "--title" de trong' ] ||
+  fail "--summary --title with an empty name: exit status $status, said: $first"
 
 # --check: the load's result on standard output, then every warning; nothing on standard error.
 # Runs `--check ARGS...`, expecting the exit status and standard output given.
@@ -147,6 +164,7 @@ check_gives 0 'Doc file giai/GiaiDau.txt thanh cong: 2 doi bong, 0 cau thu, 1 tr
 ' giai/GiaiDau.txt
 sed 's/^Ha Noi FC#/Ha Noi FC #/' "$out/giai/GiaiDau.txt" >"$out/giai/canh-bao.txt"
 check_gives 1 'Doc file giai/canh-bao.txt thanh cong: 2 doi bong, 0 cau thu, 1 tran dau, trong do 1 tran giua Hoang Anh Gia Lai, Ha Noi FC va Hai Phong FC
+Canh bao: dong 2: doi bong 1: ten "Ha Noi FC " gan giong ten "Ha Noi FC" (co dau cach o cuoi): bang diem (chuc nang 5) chi tinh ten viet dung tung chu "Ha Noi FC"; co nen go lai khong?
 Canh bao: dong 2: doi bong 1: ten "Ha Noi FC " co dau cach o cuoi; co nen xoa khong?
 Canh bao: dong 7: tran dau 1: doi "Ha Noi FC" khong co trong danh sach doi bong (khac dau cach; co phai "Ha Noi FC "?)
 ' giai/canh-bao.txt

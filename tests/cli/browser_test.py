@@ -4,17 +4,23 @@
 print:   the shipped sample printed to PDF: A4, every team name with its diacritics in the
          standings' order, and the share over 70 kg; a team too long for one page repeats its
          table's header row on every page it spans.
-hostile: names made of markup (tags, quotes, a closing </table>, <script>, comments): the
-         rendered document has exactly the elements and attributes of the same page made with
-         plain names, and the values are its text.
-phone:   at 390 px wide, the document is no wider than its viewport, while a wide table scrolls
-         inside its box. The page holds no script: a test page shows it in a frame 390 px wide
-         and reads the widths the browser laid out.
+hostile: names made of markup (tags, quotes, a closing </table>, <script>, comments), and a
+         title of markup from the settings file and from --title: the rendered document has
+         exactly the elements and attributes of the same page made with plain names, and the
+         values are its text.
+phone:   at 390 px wide, the document is no wider than its viewport; the standings show rank,
+         team, played, goal difference and points, the points of every team inside the
+         viewport and nothing of them scrolling, even beside a team name longer than the screen;
+         every match line's score is inside the viewport and no match line scrolls; with
+         --full, a wide squad table scrolls inside its box. The page holds no script: a test
+         page shows it in a frame 390 px wide and reads what the browser laid out.
+private: the page shows no identity number and no birth date of the file's players (read from
+         the file itself) by default, and every one of them with --full.
 
 Without Chromium (or, for print, pdftotext) the test is skipped (status 77) with the reason;
 under CI (the environment variable CI set, and not "false") it fails instead.
 
-Usage: browser_test.py print|hostile|phone PROGRAM EXAMPLES_DIR
+Usage: browser_test.py print|hostile|phone|private PROGRAM EXAMPLES_DIR
 """
 
 import html.parser
@@ -75,14 +81,20 @@ def chromium(browser, args, page):
         return done.stdout.decode("utf-8")
 
 
-def make_page(program, folder, tournament, name):
-    """The page of the tournament file `tournament` (bytes), through giaidau --html -o."""
+def make_page(program, folder, tournament, name, options=(), settings=None):
+    """The page of the tournament file `tournament` (bytes), through giaidau --html -o with
+    `options`, in a folder of its own with the settings file `settings` (bytes), if any."""
+    folder = os.path.join(folder, name)
+    os.mkdir(folder)
+    if settings is not None:
+        with open(os.path.join(folder, "CaiDat.txt"), "wb") as f:
+            f.write(settings)
     source = os.path.join(folder, name + ".txt")
     with open(source, "wb") as f:
         f.write(tournament)
     page = os.path.join(folder, name + ".html")
-    done = subprocess.run([program, "--html", source, "-o", page], stdin=subprocess.DEVNULL,
-                          stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    done = subprocess.run([program, "--html", source, "-o", page, *options],
+                          stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
     if done.returncode != 0:
         sys.exit(f"giaidau --html {name}: status {done.returncode}: {done.stderr.decode()}")
     return page
@@ -209,55 +221,136 @@ def check_hostile(program, examples, folder, failures):
         if value not in text:
             failures.append(f"{{{key}}} {value!r} is not text of the rendered page")
 
+    # The tournament's name, from the settings file or from --title, as the title and heading.
+    tournament = HOSTILE_FILE.format(**{k: f"Gia tri {k}" for k in HOSTILE}).encode()
+    for how, hostile_title in (("settings", HOSTILE["b"]), ("--title", HOSTILE["e"])):
+        pages = []
+        for which, title in (("hostile", hostile_title), ("plain", "Giải thường")):
+            name = f"title-{how.strip('-')}-{which}"
+            if how == "settings":
+                pages.append(make_page(program, folder, tournament, name,
+                                       settings=f"ten giai: {title}\n".encode()))
+            else:
+                pages.append(make_page(program, folder, tournament, name, ["--title", title]))
+        seen, expected = (parse(chromium(browser, ["--dump-dom"], p)) for p in pages)
+        if seen.elements != expected.elements:
+            failures.append(f"a title of markup from {how} changed the page's elements")
+        if "".join(seen.text).count(hostile_title) != 2:
+            failures.append(f"the title from {how} is not the text of <title> and <h1>")
 
-def check_phone(program, examples, folder, failures):
-    browser = find_chromium()
-    with open(os.path.join(examples, "GiaiDau-utf8.txt"), "rb") as f:
-        sample = f.read()
-    # A team name and a coach with no space to wrap at, longer than a phone is wide.
-    long_name = "Đội" + "Rấtdài" * 25
-    lines = sample.decode().split("\n")
-    lines[0] = str(int(lines[0]) + 1)
-    teams_end = next(i for i, line in enumerate(lines) if line == "5")
-    lines[teams_end:teams_end] = team(long_name, ["Cầu thủ " + "Tênrấtdài" * 15])
-    page = make_page(program, folder, "\n".join(lines).encode(), "phone")
+
+# Laid out in a frame 390 px wide, whose own viewport it is (headless Chromium keeps its window
+# at least 500 px wide), the page is measured by the frame's parent: the page holds no script.
+MEASURE = """
+var d = this.contentDocument, w = d.documentElement.clientWidth;
+function box(e) { var r = e.getBoundingClientRect(); return [r.left, r.right]; }
+function shown(e) { return d.defaultView.getComputedStyle(e).display != 'none'; }
+document.body.setAttribute('data-do', JSON.stringify({
+  rong: d.documentElement.scrollWidth, cuaSo: w,
+  khung: Array.from(d.querySelectorAll('.khung'), function (k) {
+    return [k.scrollWidth, k.clientWidth]; }),
+  cot: Array.from(d.querySelectorAll('.xep-hang th'), function (th) {
+    return shown(th) ? th.innerText.trim() : null; }).filter(function (t) { return t; }),
+  bangXepHang: Array.from(d.querySelectorAll('.xep-hang'), function (t) {
+    return [t.parentNode.scrollWidth, t.parentNode.clientWidth]; }),
+  diem: Array.from(d.querySelectorAll('.xep-hang td.diem'), box),
+  tran: Array.from(d.querySelectorAll('.ket-qua li'), function (li) {
+    return {rong: [li.scrollWidth, li.clientWidth],
+            tiSo: box(li.querySelector('.ti-so'))}; })}));
+"""
+
+
+def measure(browser, folder, page):
+    """What the browser laid out of `page` in a frame 390 px wide."""
     with open(page, encoding="utf-8") as f:
         document = f.read()
-    if "<script" in document:
-        failures.append("the page itself holds a script")
-    # Headless Chromium keeps its window at least 500 px wide: the page is laid out in a frame
-    # 390 px wide instead, whose own viewport it is, and the frame's parent reads the widths.
     probe = ("<!DOCTYPE html>\n<html><body style=\"margin:0\">"
              "<iframe id=\"trang\" style=\"width:390px;height:800px;border:0\" srcdoc=\""
              + html.escape(document, quote=True) + "\"></iframe>\n"
              "<script>document.getElementById('trang').onload = function () {"
-             " var d = this.contentDocument;"
-             " document.body.setAttribute('data-do', JSON.stringify({"
-             " rong: d.documentElement.scrollWidth, cuaSo: d.documentElement.clientWidth,"
-             " khung: Array.from(d.querySelectorAll('.khung'),"
-             " function (k) { return [k.scrollWidth, k.clientWidth]; })})); };</script>\n"
-             "</body></html>\n")
-    measured = os.path.join(folder, "phone-probe.html")
+             + MEASURE + "};</script>\n</body></html>\n")
+    measured = page + ".probe.html"
     with open(measured, "w", encoding="utf-8") as f:
         f.write(probe)
     dom = chromium(browser, ["--dump-dom", "--virtual-time-budget=10000"], measured)
     match = re.search(r"data-do=\"([^\"]*)\"", dom)
     if not match:
-        failures.append("the probe's widths are not in the dumped document")
-        return
-    widths = json.loads(html.unescape(match.group(1)))
-    print("widths in a frame 390 px wide:", widths)
-    if not 300 <= widths["cuaSo"] <= 390:
-        failures.append(f"the window is {widths['cuaSo']} px wide, not a phone's 390")
-    if widths["rong"] > widths["cuaSo"]:
-        failures.append(f"the page scrolls sideways: {widths['rong']} px in a {widths['cuaSo']} px window")
-    if not any(scroll > client for scroll, client in widths["khung"]):
-        failures.append(f"no table is wider than its box, so nothing was shown: {widths['khung']}")
-    if any(client > widths["cuaSo"] for _, client in widths["khung"]):
-        failures.append(f"a table's box is wider than the window: {widths['khung']}")
+        sys.exit("the probe's measures are not in the dumped document")
+    return json.loads(html.unescape(match.group(1)))
 
 
-CHECKS = {"print": check_print, "hostile": check_hostile, "phone": check_phone}
+def check_phone(program, examples, folder, failures):
+    browser = find_chromium()
+    with open(os.path.join(examples, "GiaiDau-utf8.txt"), "rb") as f:
+        sample = f.read()
+    # A team name and a coach with no space to wrap at, longer than a phone is wide, in the
+    # standings and in a match of the latest day.
+    long_name = "Đội" + "Rấtdài" * 25
+    lines = sample.decode().rstrip("\n").split("\n")
+    lines[0] = str(int(lines[0]) + 1)
+    teams_end = next(i for i, line in enumerate(lines) if line == "5")
+    lines[teams_end:teams_end] = team(long_name, ["Cầu thủ " + "Tênrấtdài" * 15])
+    lines[teams_end + 3] = "6"
+    lines.append(f"24/01/25#Sân {long_name}#{long_name}#Ha Noi FC#10#9")
+    tournament = "\n".join(lines).encode() + b"\n"
+    page = make_page(program, folder, tournament, "phone")
+    with open(page, encoding="utf-8") as f:
+        if "<script" in f.read():
+            failures.append("the page itself holds a script")
+
+    m = measure(browser, folder, page)
+    print("in a frame 390 px wide:", m)
+    w = m["cuaSo"]
+    if not 300 <= w <= 390:
+        failures.append(f"the window is {w} px wide, not a phone's 390")
+    if m["rong"] > w:
+        failures.append(f"the page scrolls sideways: {m['rong']} px in a {w} px window")
+    if m["cot"] != ["Hạng", "Đội bóng", "Tr", "HS", "Đ"]:
+        failures.append(f"the standings show the columns {m['cot']}")
+    if not m["bangXepHang"] or any(sw > cw for sw, cw in m["bangXepHang"]):
+        failures.append(f"the standings scroll inside their box: {m['bangXepHang']}")
+    if len(m["diem"]) != 7 or any(left < 0 or right > w for left, right in m["diem"]):
+        failures.append(f"points outside the viewport: {m['diem']}")
+    if len(m["tran"]) != 6:
+        failures.append(f"{len(m['tran'])} match lines, expected 6")
+    for line in m["tran"]:
+        (sw, cw), (left, right) = line["rong"], line["tiSo"]
+        if sw > cw or left < 0 or right > w:
+            failures.append(f"a match line scrolls or its score is outside the viewport: {line}")
+
+    # With every field, a squad is wider than a phone: it scrolls inside its box, not the page.
+    full = make_page(program, folder, tournament, "phone-full", ["--full"])
+    m = measure(browser, folder, full)
+    print("with --full:", m["rong"], m["cuaSo"], m["khung"])
+    if m["rong"] > m["cuaSo"]:
+        failures.append(f"--full: the page scrolls sideways: {m['rong']} px in {m['cuaSo']} px")
+    if not any(sw > cw for sw, cw in m["khung"]):
+        failures.append(f"--full: no table is wider than its box: {m['khung']}")
+    if any(cw > m["cuaSo"] for _, cw in m["khung"]):
+        failures.append(f"--full: a table's box is wider than the window: {m['khung']}")
+
+
+def check_private(program, examples, folder, failures):
+    browser = find_chromium()
+    with open(os.path.join(examples, "GiaiDau-utf8.txt"), "rb") as f:
+        sample = f.read()
+    # Every player line's identity number and birth date: its second and fourth fields.
+    players = [line.split("#") for line in sample.decode().split("\n") if line.count("#") == 6]
+    private = {p[1] for p in players} | {p[3] for p in players}
+    if len(players) < 100 or len(private) < 100:
+        failures.append(f"only {len(players)} players read from the sample")
+    for name, options, shown in (("private", [], False), ("private-full", ["--full"], True)):
+        text = "".join(parse(chromium(browser, ["--dump-dom"],
+                                      make_page(program, folder, sample, name, options))).text)
+        wrong = sorted(v for v in private if (v in text) != shown)
+        if wrong:
+            failures.append(f"{' '.join(options) or 'default'}: {len(wrong)} of the file's "
+                            f"identity numbers and birth dates {'missing' if shown else 'shown'}: "
+                            f"{wrong[:5]}")
+
+
+CHECKS = {"print": check_print, "hostile": check_hostile, "phone": check_phone,
+          "private": check_private}
 
 
 def main():

@@ -38,8 +38,15 @@ def edited(changes=None, delete=None):
 
 
 EXAMPLE = edited()
+# The guide's example of CaiDat.txt: the block of lines indented five spaces that names the
+# tournament.
+blocks = re.findall(r"(?:^     \S.*\n)+", text, re.M)
+settings = [b for b in blocks if "ten giai:" in b]
+if len(settings) != 1 or "du lieu ca nhan: an" not in settings[0]:
+    sys.exit("guide: no example of CaiDat.txt with \"du lieu ca nhan: an\": %s" % settings)
+SETTINGS = "".join(line[5:] + "\n" for line in settings[0].splitlines())
 # name: (arguments, GiaiDau.txt (or a pair: another name, its bytes) or None for no file,
-# standard input, output.TXT a folder)
+# standard input, output.TXT a folder[, CaiDat.txt])
 RUNS = {
     "example checked": (["--check"], EXAMPLE, b"", False),
     "menu": ([], EXAMPLE, b"2\n1\n9\n2\n0\n", False),
@@ -63,11 +70,17 @@ RUNS = {
     "match added": (["--add-match"], EXAMPLE, b"2\n1\n14/10/23\n\n2\n2\nc\n", False),
     "recounted": (["--recount"], edited({3: "3"}), b"c\n", False),
     "recount of right counts": (["--recount"], EXAMPLE, b"", False),
+    "summary": (["--summary"], EXAMPLE, b"", False),
+    "settings with a wrong value": (
+        ["--check"], EXAMPLE, b"", False, SETTINGS.replace(": an", ": co").encode()),
 }
 
 printed = {}
-for name, (arguments, tournament, typed, report_is_folder) in RUNS.items():
+for name, (arguments, tournament, typed, report_is_folder, *settings) in RUNS.items():
     with tempfile.TemporaryDirectory() as folder:
+        for content in settings:
+            with open(os.path.join(folder, "CaiDat.txt"), "wb") as f:
+                f.write(content)
         if tournament is not None:
             name_on_disk, content = (
                 tournament if isinstance(tournament, tuple) else ("GiaiDau.txt", tournament))

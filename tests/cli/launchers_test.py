@@ -7,14 +7,18 @@ fed:
   offers the recount, and checks again once it is written;
 - "Nhap ket qua.cmd" adds one match by the questions of giaidau --add-match, then checks the file
   and waits for a key;
-- "Bang xep hang.cmd" writes bang-xep-hang.html beside it and hands that page to the browser
-  (here a stand-in that Wine's browser launcher finds first on the PATH, which notes the page it
-  was given); a file that is refused leaves no page and waits for a key.
+- "Bang xep hang.cmd" writes bang-xep-hang-YYYY-MM-DD.html beside it, named by the latest match
+  day (bang-xep-hang.html when no date reads), a rerun the same day replacing that day's page and
+  another day's page kept, and the chat text beside it as a .txt with a UTF-8 byte order mark;
+  hands the page to the browser (here a stand-in that Wine's browser launcher finds first on the
+  PATH, which notes each page it was given); it waits for a key when the file drew warnings, and
+  a file that is refused leaves no page and waits for a key.
 
 Usage: launchers_test.py WINE GIAIDAU_EXE LAUNCHERS_DIR SAMPLE_GiaiDau.txt
 """
 
 import os
+import re
 import shutil
 import stat
 import subprocess
@@ -101,8 +105,58 @@ def main():
             with open(os.path.join(folder, "GiaiDau.txt"), "wb") as f:
                 f.write(content)
 
-        def page_exists():
-            return os.path.exists(os.path.join(folder, "bang-xep-hang.html"))
+        def beside(name):
+            path = os.path.join(folder, name)
+            if not os.path.exists(path):
+                return None
+            with open(path, "rb") as f:
+                return f.read()
+
+        def pages():
+            return sorted(n for n in os.listdir(folder) if n.startswith("bang-xep-hang"))
+
+        def browser_given():
+            # The browser is started and left running: give it a moment to note the page.
+            for _ in range(50):
+                if os.path.exists(opened):
+                    break
+                time.sleep(0.2)
+            given = open(opened, encoding="utf-8").read() if os.path.exists(opened) else ""
+            if os.path.exists(opened):
+                os.remove(opened)
+            return given
+
+        def standings(what, content, page, summary_lines, warned):
+            """Runs the standings launcher on `content`; expects the page `page` (and its .txt)
+            handed to the browser, and a wait for a key exactly when `warned`."""
+            tournament(content)
+            run = start(STANDINGS)
+            if warned:
+                time.sleep(5)
+                if run.poll() is not None:
+                    fail("%s: ended with status %d before a key was typed" % (what, run.returncode))
+                finish(run, what, b"\r\n", 0, [
+                    "Co canh bao o tren: trang van duoc tao, nhung nen sua file GiaiDau.txt roi "
+                    "chay lai. Cach sua: HUONG-DAN.txt, muc 6.",
+                    "Nhan phim bat ky de dong cua so nay.",
+                ])
+            else:
+                finish(run, what, b"", 0, ["Ghi trang bao cao vao file %s thanh cong" % page])
+            html = beside(page)
+            if html is None or b"<html" not in html:
+                fail("%s: no page %s beside it, but %s" % (what, page, pages()))
+            text = beside(page[:-len(".html")] + ".txt")
+            if text is None or not text.startswith(b"\xef\xbb\xbf"):
+                fail("%s: no summary beside %s starting with a byte order mark" % (what, page))
+            else:
+                got = text[3:].decode("utf-8").split("\n")
+                for line in summary_lines:
+                    if line not in got:
+                        fail("%s: no line %r in the summary:\n%s" % (what, line, "\n".join(got)))
+            given = browser_given()
+            if given != "file://" + urllib.parse.quote(os.path.join(folder, page)) + "\n":
+                fail("%s: the browser was not handed %s, but %r" % (what, page, given))
+            return html
 
         with open(sample, "rb") as f:
             loads = f.read()
@@ -178,35 +232,44 @@ def main():
         if read(folder, "GiaiDau.txt") != loads or os.path.exists(os.path.join(folder, BACKUP)):
             fail(ADD + ": an add without answers changed the folder")
 
-        # The standings page: written beside the launcher, then opened.
-        tournament(loads)
-        finish(start(STANDINGS), STANDINGS + " on the sample", b"", 0, [])
-        if not page_exists():
-            fail(STANDINGS + ": no bang-xep-hang.html beside it")
-        else:
-            with open(os.path.join(folder, "bang-xep-hang.html"), encoding="utf-8") as f:
-                page = f.read()
-            if "<html" not in page or "Hoang Anh Gia Lai" not in page:
-                fail(STANDINGS + ": bang-xep-hang.html is not the sample's page")
-        # The browser is started and left running: give it a moment to note the page.
-        for _ in range(50):
-            if os.path.exists(opened):
-                break
-            time.sleep(0.2)
-        given = open(opened, encoding="utf-8").read() if os.path.exists(opened) else ""
-        if given != "file://" + urllib.parse.quote(os.path.join(folder, "bang-xep-hang.html")) + "\n":
-            fail(STANDINGS + ": the browser was not handed the page, but %r" % given)
+        # The standings page, named by the latest day, and the chat text beside it.
+        first = standings(STANDINGS + " on the sample", loads, "bang-xep-hang-2025-01-24.html", [
+            "Cập nhật sau các trận đến ngày 24/01/2025.",
+            "1. Ha Noi FC: 6 điểm, 5 trận (1 thắng, 3 hòa, 1 thua), hiệu số 0",
+            "Ha Noi FC  0 – 1  Hoang Anh Gia Lai (San Hang Day)",
+        ], False)
+        # A rerun the same day replaces that day's page; a later day gets its own.
+        same_day = loads.replace(b"24/01/25#San Hang Day#Ha Noi FC#Hoang Anh Gia Lai#0#1",
+                                 b"24/01/25#San Hang Day#Ha Noi FC#Hoang Anh Gia Lai#3#1")
+        again = standings(STANDINGS + " rerun the same day", same_day,
+                          "bang-xep-hang-2025-01-24.html",
+                          ["Ha Noi FC  3 – 1  Hoang Anh Gia Lai (San Hang Day)"], False)
+        if again == first:
+            fail(STANDINGS + ": a rerun the same day did not replace that day's page")
+        later = same_day.replace(b"\n5\n19/10/24", b"\n6\n19/10/24") + \
+            b"07/02/2025#San Lach Tray#Hai Phong FC#Hoang Anh Gia Lai#1#1\n"
+        standings(STANDINGS + " a later day", later, "bang-xep-hang-2025-02-07.html",
+                  ["Kết quả ngày 07/02/2025:"], False)
+        expected_pages = ["bang-xep-hang-2025-01-24.html", "bang-xep-hang-2025-01-24.txt",
+                          "bang-xep-hang-2025-02-07.html", "bang-xep-hang-2025-02-07.txt"]
+        if pages() != expected_pages:
+            fail(STANDINGS + ": pages beside it %s, expected %s" % (pages(), expected_pages))
+        # Warnings are shown and waited on; a date that does not read names no day.
+        warned = loads.replace(b"Hoang Anh Gia Lai#Gia Lai#", b"Hoang Anh Gia Lai #Gia Lai#")
+        warned = re.sub(rb"\n\d\d/\d\d/\d\d#", b"\nChu nhat#", warned)
+        standings(STANDINGS + " with warnings", warned, "bang-xep-hang.html",
+                  ["Cập nhật sau các trận đến ngày Chu nhat."], True)
 
-        if page_exists():
-            os.remove(os.path.join(folder, "bang-xep-hang.html"))
+        for name in pages():
+            os.remove(os.path.join(folder, name))
         tournament(REFUSED)
         finish(start(STANDINGS), STANDINGS + " on a refused file", b"\r\n", 1, [
             "Chua tao duoc trang bang-xep-hang.html: xem cac dong o tren, sua file GiaiDau.txt "
             "roi chay lai.",
             "Nhan phim bat ky de dong cua so nay.",
         ])
-        if page_exists():
-            fail(STANDINGS + ": a page for a refused file")
+        if pages():
+            fail(STANDINGS + ": a page for a refused file: %s" % pages())
 
     for failure in failures:
         print("----", failure)

@@ -140,7 +140,7 @@ Cac tran dau khong duoc tinh:
 # file that is not there: where it was looked for and the files near it, on standard error too.
 printf 'x\n' >"$out/w/sai.txt"
 printf 'x\n' >"$out/w/khong-co.txt.txt"
-for mode in --standings --html; do
+for mode in --standings --html --summary; do
   run_with "$mode" sai.txt
   last=$?
   expect "$mode refused file" 1 '' 'Doc file sai.txt khong thanh cong: dong 1: so doi bong: khong phai so nguyen: "x"
@@ -238,11 +238,108 @@ printf 'trang cu\n' | cmp -s - "$out/w/cu.html" || fail "--html -o changed the o
 leftover=$(find "$out/w" -name 'cu.html?*')
 [ -z "$leftover" ] || fail "temporary files left: $leftover"
 
+# The chat text: the name (the plain one without settings), the latest day by value, a line a
+# team, that day's results.
+summary_of_sample='Cập nhật sau các trận đến ngày 24/01/2025.
+
+Bảng xếp hạng:
+1. Ha Noi FC: 6 điểm, 5 trận (1 thắng, 3 hòa, 1 thua), hiệu số 0
+2. Hoang Anh Gia Lai: 3 điểm, 1 trận (1 thắng, 0 hòa, 0 thua), hiệu số +1
+3. Hai Phong FC: 1 điểm, 1 trận (0 thắng, 1 hòa, 0 thua), hiệu số 0
+4. Công An Hà Nội: 1 điểm, 1 trận (0 thắng, 1 hòa, 0 thua), hiệu số 0
+4. Đông Á Thanh Hóa: 1 điểm, 1 trận (0 thắng, 1 hòa, 0 thua), hiệu số 0
+6. Becamex Bình Dương: 0 điểm, 1 trận (0 thắng, 0 hòa, 1 thua), hiệu số -1
+
+Kết quả ngày 24/01/2025:
+Ha Noi FC  0 – 1  Hoang Anh Gia Lai (Sân Hàng Đẫy)
+'
+run_with --summary mau.txt
+last=$?
+expect "--summary sample" 0 "Giải bóng đá
+$summary_of_sample" ''
+# The name from the settings file beside FILE, and --title over it; the text in TXT after a
+# UTF-8 byte order mark, for Notepad.
+mkdir "$out/w/giai" || exit 2
+cp "$out/w/mau.txt" "$out/w/giai/GiaiDau.txt" || exit 2
+printf '# Cai dat\r\nten giai: Giải V.League 2024/25\r\n' >"$out/w/giai/CaiDat.txt"
+run_with --summary giai/GiaiDau.txt
+last=$?
+expect "--summary, the name from CaiDat.txt" 0 "Giải V.League 2024/25
+$summary_of_sample" ''
+run_with --summary --title 'Lớp 10A <b>' giai/GiaiDau.txt -o tom-tat.txt
+last=$?
+expect "--summary --title -o" 0 'Ghi ban tom tat vao file tom-tat.txt thanh cong
+' ''
+printf '\357\273\277Lớp 10A <b>\n%s' "$summary_of_sample" | cmp -s - "$out/w/tom-tat.txt" ||
+  fail "--summary -o wrote: $(head -c 300 "$out/w/tom-tat.txt")"
+# Its own text it replaces, under another name too; a page it does not.
+run_with --summary giai/GiaiDau.txt -o tom-tat.txt
+last=$?
+expect "--summary -o over its own text" 0 'Ghi ban tom tat vao file tom-tat.txt thanh cong
+' ''
+printf '\357\273\277Giải V.League 2024/25\n%s' "$summary_of_sample" | cmp -s - "$out/w/tom-tat.txt" ||
+  fail "--summary -o did not replace its text: $(head -c 300 "$out/w/tom-tat.txt")"
+run_with --summary giai/GiaiDau.txt -o trang.html
+last=$?
+expect "--summary -o over a page" 1 '' 'Khong ghi ban tom tat vao file trang.html: file do da co va khong phai ban tom tat cua giaidau, ghi de se mat noi dung cua no. Vui long chon ten khac, hoac xoa file do truoc
+'
+# TXT may not be a settings file, in any case, nor the tournament file.
+for name in giai/CaiDat.txt giai/caidat.TXT; do
+  run_with --summary giai/GiaiDau.txt -o "$name"
+  last=$?
+  expect "--summary -o $name" 1 '' "Khong ghi ban tom tat vao file $name: ten do danh cho file cai dat cua giai. Vui long chon ten khac
+"
+done
+run_with --summary giai/GiaiDau.txt -o mau.txt
+last=$?
+expect "--summary -o the tournament file" 1 '' "Khong ghi ban tom tat vao file mau.txt: file do giong het file giai dau giai/GiaiDau.txt, ghi de se mat du lieu. Vui long chon ten khac
+"
+cmp -s "$out/w/goc.txt" "$out/w/mau.txt" || fail "--summary -o changed the tournament file"
+
+# The latest match day by value, for a launcher to name a page by; nothing when no date reads.
+run_with --latest-date mau.txt
+last=$?
+expect "--latest-date sample" 0 '2025-01-24
+' ''
+printf '%s\n' 2 'Ha Noi FC#x#y' 0 'Hai Phong FC#x#y' 0 3 '02/01/26#S#Ha Noi FC#Hai Phong FC#1#0' \
+  '31/12/25#S#Hai Phong FC#Ha Noi FC#1#0' 'Chu nhat#S#Ha Noi FC#Hai Phong FC#0#0' >"$out/w/ngay.txt"
+run_with --latest-date ngay.txt
+last=$?
+expect "--latest-date by value" 0 '2026-01-02
+' ''
+printf '%s\n' 2 'Ha Noi FC#x#y' 0 'Hai Phong FC#x#y' 0 1 'Chu nhat#S#Ha Noi FC#Hai Phong FC#0#0' \
+  >"$out/w/ngay.txt"
+run_with --latest-date ngay.txt
+last=$?
+expect "--latest-date, no date reads" 0 '' ''
+
+# A settings file with a line not understood refuses every mode with its line, before the
+# tournament file is read; --check says so on standard output.
+printf 'ten giai: A\nmau ao: do\n' >"$out/w/giai/CaiDat.txt"
+for mode in --standings --html --summary --latest-date; do
+  run_with "$mode" giai/GiaiDau.txt
+  last=$?
+  expect "$mode, refused settings" 1 '' 'Doc file giai/CaiDat.txt khong thanh cong: dong 2: dong cai dat: khong co khoa nay: "mau ao"; cac khoa (viet khong dau): ten giai, du lieu ca nhan, xep hang, bang <ten bang>, tru diem
+'
+done
+run_with --check giai/GiaiDau.txt
+last=$?
+expect "--check, refused settings" 1 'Doc file giai/GiaiDau.txt thanh cong: 6 doi bong, 142 cau thu, 5 tran dau, trong do 2 tran giua Hoang Anh Gia Lai, Ha Noi FC va Hai Phong FC
+Doc file giai/CaiDat.txt khong thanh cong: dong 2: dong cai dat: khong co khoa nay: "mau ao"; cac khoa (viet khong dau): ten giai, du lieu ca nhan, xep hang, bang <ten bang>, tru diem
+' ''
+printf 'ten giai: A\n' >"$out/w/giai/CaiDat.txt"
+run_with --check giai/GiaiDau.txt
+last=$?
+expect "--check, settings read" 0 'Doc file giai/GiaiDau.txt thanh cong: 6 doi bong, 142 cau thu, 5 tran dau, trong do 2 tran giua Hoang Anh Gia Lai, Ha Noi FC va Hai Phong FC
+Doc file giai/CaiDat.txt thanh cong
+' ''
+
 # Standard output that cannot be written is a failure, and standard error says so. Not for
 # --html -o, whose result is the page: written, it is a success whatever becomes of the line
 # that says so.
 if [ -w /dev/full ] && [ -z "${run[1]:-}" ]; then
-  for args in "--standings mau.txt" "--html mau.txt" "--check mau.txt" --version; do
+  for args in "--standings mau.txt" "--html mau.txt" "--summary mau.txt" "--check mau.txt" \
+    --version; do
     # shellcheck disable=SC2086 # the words of $args are the arguments
     (cd "$out/w" && exec "${run[@]}" $args) </dev/null >/dev/full 2>"$out/stderr"
     last=$?

@@ -88,6 +88,46 @@ for kind in norecords full; do
     failed=1
   fi
 done
+# Tighter still, where the program may not even start: from there on, the menu and every mode
+# either do not start (the system's loader or C library says so, status 127) or say they are out
+# of memory; none is ended by a signal, as the C++ library's own end would be ("terminate
+# called without an active exception").
+tight() {
+  local kib=$1
+  shift
+  (ulimit -v "$kib" && exec "$prog" "$@") <session >out 2>err
+  local status=$?
+  if [ "$status" -eq 127 ]; then
+    echo nostart
+  elif grep -q "$message" out err; then
+    echo oom
+  elif [ "$status" -lt 128 ]; then
+    echo ran
+  else
+    echo "bad (exit status $status: $(head -c 100 err))"
+  fi
+}
+lo=1024
+hi=$records
+while [ "$lo" -lt "$hi" ]; do
+  mid=$(((lo + hi) / 2))
+  if [ "$(tight "$mid" --check GiaiDau.txt)" = nostart ]; then lo=$((mid + 1)); else hi=$mid; fi
+done
+starts=$lo
+for mode in "" --check --standings --html; do
+  for kib in $(seq $((starts - 64)) 8 $((starts + 1024))); do
+    # shellcheck disable=SC2086 # no mode is the menu: no argument at all
+    got=$(tight "$kib" $mode ${mode:+GiaiDau.txt})
+    case $got in
+      bad*)
+        echo "ulimit -v $kib, mode '${mode:-menu}': $got"
+        failed=1
+        ;;
+    esac
+  done
+done
+echo "the program starts from $starts KiB"
+
 echo "records fit from $records KiB; outcomes: norecords ${seen[norecords]:-0}," \
   "partial ${seen[partial]:-0}, full ${seen[full]:-0}"
 [ "$failed" -eq 0 ] && echo "address-space sweep: ok"

@@ -192,6 +192,29 @@ TEST(BangXepHang, RuledTableAsWideAsItsValuesThenTheMatchesNotCounted) {
       ra.str());
 }
 
+// A tab, which a terminal widens to its next stop, is shown as the one column it is counted as,
+// in a team's name and in a match's.
+TEST(BangXepHang, ATabInANameKeepsTheColumnsInLine) {
+  const BangXepHang bang({"Lop\t10A1"}, {{"Lop\t10A1", "Lop\t10A2", 1, 0, 4}});
+  std::ostringstream ra;
+  bang.Ghi(ra);
+  EXPECT_EQ(
+      "======= BANG XEP HANG CAC DOI BONG =======\n"
+      "+----+------------+----+-----+---+----+---------+--------+-------+----+\n"
+      "|HANG|TEN DOI BONG|TRAN|THANG|HOA|THUA|BAN THANG|BAN THUA|HIEU SO|DIEM|\n"
+      "+----+------------+----+-----+---+----+---------+--------+-------+----+\n"
+      "|1   |Lop 10A1    |0   |0    |0  |0   |0        |0       |0      |0   |\n"
+      "+----+------------+----+-----+---+----+---------+--------+-------+----+\n"
+      "\n"
+      "Cac tran dau khong duoc tinh:\n"
+      "+----+----+--------+--------+---------------------------------------+\n"
+      "|DONG|TRAN|DOI 1   |DOI 2   |LY DO                                  |\n"
+      "+----+----+--------+--------+---------------------------------------+\n"
+      "|4   |1   |Lop 10A1|Lop 10A2|doi 2 khong co trong danh sach doi bong|\n"
+      "+----+----+--------+--------+---------------------------------------+\n",
+      ra.str());
+}
+
 TEST(BangXepHang, EveryMatchCountedNoTeamAndTheOtherReasons) {
   std::ostringstream ra;
   BangXepHang({"A"}, {}).Ghi(ra);

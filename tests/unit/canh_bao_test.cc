@@ -41,6 +41,13 @@ std::string Sua(const std::string& tu, const std::string& thanh, const std::stri
   return noiDung;
 }
 
+// `so` acute accents, U+0301.
+std::string DauSac(int so) {
+  std::string ra;
+  for (int i = 0; i < so; ++i) ra += "\u0301";
+  return ra;
+}
+
 canhbao::KetQua KiemTra(const std::string& noiDung) {
   const auto kiemTra = TepGiaiDau::KiemTra(noiDung, kSucChua);
   const TepGiaiDau* tep = std::get_if<TepGiaiDau>(&kiemTra);
@@ -93,7 +100,7 @@ TEST(CanhBao, EachKindOfMistake) {
   struct {
     const char* moTa;
     std::string noiDung;
-    const char* canhBao;
+    std::string canhBao;
   } cases[] = {
       {"match team name with a space at its end", Sua("#Ha Noi FC#Hai", "#Ha Noi FC #Hai"),
        "Canh bao: dong 13: tran dau 2: doi \"Ha Noi FC \" khong co trong danh sach doi bong (co "
@@ -104,6 +111,26 @@ TEST(CanhBao, EachKindOfMistake) {
       {"match team name with diacritics", Sua("Lai#Ha Noi FC#3", "Lai#Hà Nội FC#3"),
        "Canh bao: dong 12: tran dau 1: doi \"Hà Nội FC\" khong co trong danh sach doi bong (khac "
        "dau; co phai \"Ha Noi FC\"?)\n"},
+      {"a club listed, and played, with diacritics",
+       Sua("Lai#Ha Noi FC#3", "Lai#H\u00E0 N\u1ED9i FC#3",
+           Sua("#Ha Noi FC#Hai", "#H\u00E0 N\u1ED9i FC#Hai",
+               Sua("Ha Noi FC#Ha Noi", "H\u00E0 N\u1ED9i FC#Ha Noi"))),
+       "Canh bao: dong 6: doi bong 2: ten \"H\u00E0 N\u1ED9i FC\" gan giong ten \"Ha Noi FC\" "
+       "(khac dau): bang diem (chuc nang 5) chi tinh ten viet dung tung chu \"Ha Noi FC\"; co "
+       "nen go lai khong?\n"
+       "Canh bao: khong co tran dau nao giua hai trong ba doi Hoang Anh Gia Lai, Ha Noi FC va Hai "
+       "Phong FC: bang diem (chuc nang 5) se toan so 0\n"},
+      {"a match team like a club, nearer a listed name that is not one",
+       Sua("Lai#Ha Noi FC#3", "Lai#HA NOI FC#3",
+           Sua("#Ha Noi FC#Hai", "#Ha noi FC#Hai", Sua("Ha Noi FC#Ha Noi", "Ha noi FC#Ha Noi"))),
+       "Canh bao: dong 6: doi bong 2: ten \"Ha noi FC\" gan giong ten \"Ha Noi FC\" (khac chu "
+       "hoa): bang diem (chuc nang 5) chi tinh ten viet dung tung chu \"Ha Noi FC\"; co nen go "
+       "lai khong?\n"
+       "Canh bao: dong 12: tran dau 1: doi \"HA NOI FC\" khong co trong danh sach doi bong (khac "
+       "chu hoa; co phai \"Ha noi FC\"?); bang diem (chuc nang 5) chi tinh ten viet dung tung chu "
+       "\"Ha Noi FC\"\n"
+       "Canh bao: khong co tran dau nao giua hai trong ba doi Hoang Anh Gia Lai, Ha Noi FC va Hai "
+       "Phong FC: bang diem (chuc nang 5) se toan so 0\n"},
       {"match team name in another case", Sua("Lai#Ha Noi FC#3", "Lai#HA NOI FC#3"),
        "Canh bao: dong 12: tran dau 1: doi \"HA NOI FC\" khong co trong danh sach doi bong (khac "
        "chu hoa; co phai \"Ha Noi FC\"?)\n"},
@@ -124,6 +151,9 @@ TEST(CanhBao, EachKindOfMistake) {
        "sai ten, hay thieu doi trong danh sach?)\n"},
       {"team name with a space at its end, which its matches do not have",
        Sua("Ha Noi FC#Ha Noi", "Ha Noi FC #Ha Noi"),
+       "Canh bao: dong 6: doi bong 2: ten \"Ha Noi FC \" gan giong ten \"Ha Noi FC\" (co dau cach "
+       "o cuoi): bang diem "
+       "(chuc nang 5) chi tinh ten viet dung tung chu \"Ha Noi FC\"; co nen go lai khong?\n"
        "Canh bao: dong 6: doi bong 2: ten \"Ha Noi FC \" co dau cach o cuoi; co nen xoa khong?\n"
        "Canh bao: dong 12: tran dau 1: doi \"Ha Noi FC\" khong co trong danh sach doi bong (khac "
        "dau cach; co phai \"Ha Noi FC \"?)\n"
@@ -131,6 +161,9 @@ TEST(CanhBao, EachKindOfMistake) {
        "dau cach; co phai \"Ha Noi FC \"?)\n"},
       {"team name with a space at its start, which its match does not have",
        Sua("Hai Phong FC#Hai Phong", " Hai Phong FC#Hai Phong"),
+       "Canh bao: dong 9: doi bong 3: ten \" Hai Phong FC\" gan giong ten \"Hai Phong FC\" (co dau "
+       "cach o dau): bang diem "
+       "(chuc nang 5) chi tinh ten viet dung tung chu \"Hai Phong FC\"; co nen go lai khong?\n"
        "Canh bao: dong 9: doi bong 3: ten \" Hai Phong FC\" co dau cach o dau; co nen xoa "
        "khong?\n"
        "Canh bao: dong 13: tran dau 2: doi \"Hai Phong FC\" khong co trong danh sach doi bong "
@@ -140,6 +173,9 @@ TEST(CanhBao, EachKindOfMistake) {
       {"team name and match team name both with a space at the start",
        Sua("#Hai Phong FC#0", "# Hai Phong FC#0",
            Sua("Hai Phong FC#Hai Phong", " Hai Phong FC#Hai Phong")),
+       "Canh bao: dong 9: doi bong 3: ten \" Hai Phong FC\" gan giong ten \"Hai Phong FC\" (co dau "
+       "cach o dau): bang diem "
+       "(chuc nang 5) chi tinh ten viet dung tung chu \"Hai Phong FC\"; co nen go lai khong?\n"
        "Canh bao: dong 9: doi bong 3: ten \" Hai Phong FC\" co dau cach o dau; co nen xoa "
        "khong?\n"
        "Canh bao: dong 13: tran dau 2: doi 2 \" Hai Phong FC\" co dau cach o dau; co nen xoa "
@@ -216,6 +252,9 @@ TEST(CanhBao, EachKindOfMistake) {
       {"a team and its match team with a no-break space",
        Sua("#Hai Phong FC#0", "#Hai\xC2\xA0Phong FC#0",
            Sua("Hai Phong FC#Hai Phong", "Hai\xC2\xA0Phong FC#Hai Phong")),
+       "Canh bao: dong 9: doi bong 3: ten \"Hai<U+00A0>Phong FC\" gan giong ten \"Hai Phong FC\" "
+       "(co ky tu khong nhin thay <U+00A0>, khac dau cach): bang diem "
+       "(chuc nang 5) chi tinh ten viet dung tung chu \"Hai Phong FC\"; co nen go lai khong?\n"
        "Canh bao: dong 9: doi bong 3: ten \"Hai<U+00A0>Phong FC\" co ky tu khong nhin thay "
        "<U+00A0>; co nen xoa khong?\n"
        "Canh bao: dong 13: tran dau 2: doi 2 \"Hai<U+00A0>Phong FC\" co ky tu khong nhin thay "
@@ -259,6 +298,10 @@ TEST(CanhBao, EachKindOfMistake) {
       {"a tab inside a name", Sua("Binh#", "Binh\tAn#"),
        "Canh bao: dong 5: cau thu 2 cua doi Hoang Anh Gia Lai (dong 2): ten \"Binh\\tAn\" co dau "
        "tab o giua; co nen thay bang dau cach khong?\n"},
+      // Shown with its first 30 marks; nothing else is looked for in it (the unseen U+200B).
+      {"a letter with more marks than any real one", Sua("Binh#", "B" + DauSac(31) + "\u200B#"),
+       "Canh bao: dong 5: cau thu 2 cua doi Hoang Anh Gia Lai (dong 2): ten \"B" + DauSac(30) +
+           "...\" co chu mang hon 30 dau lien nhau; co go nham khong?\n"},
       {"a space that is not U+0020", Sua("Binh#", "Binh\xE2\x80\x82Le#"),
        "Canh bao: dong 5: cau thu 2 cua doi Hoang Anh Gia Lai (dong 2): ten \"Binh<U+2002>Le\" co "
        "dau cach la <U+2002>, khong phai dau cach thuong; co nen thay khong?\n"},

@@ -114,4 +114,33 @@ TEST_F(DemLaiTepTest, AFileChangedWhileTheAnswerWasAwaitedIsNotWritten) {
   EXPECT_FALSE(CoBanTruoc());
 }
 
+// The system's reason, where it gives one, in place of a guess.
+TEST_F(DemLaiTepTest, AFailedWriteSaysWhy) {
+  const struct {
+    const char* ten;
+    void (*hong)(HeThongTepBoNho* h);
+    const char* loi;
+  } cases[] = {
+      {"disk full", [](HeThongTepBoNho* h) { h->conTrong = 0; },
+       "Khong ghi duoc file GiaiDau.txt: khong giu duoc ban truoc vao file "
+       "\"GiaiDau (ban truoc).txt\": o dia khong con cho trong (hoac da het dung luong duoc "
+       "dung); file GiaiDau.txt van giu nguyen nhu truoc\n"},
+      {"read-only file", [](HeThongTepBoNho* h) { h->muc["GiaiDau.txt"].chiDoc = true; },
+       "Khong ghi duoc file GiaiDau.txt: khong co quyen ghi file hoac thu muc do (hoac o dia chi "
+       "cho doc); file GiaiDau.txt van giu nguyen nhu truoc\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ten);
+    heThong_ = HeThongTepBoNho();
+    heThong_.muc["GiaiDau.txt"].noiDung = kSai;
+    c.hong(&heThong_);
+    ra_.str("");
+    loi_.str("");
+    std::istringstream vao("c\n");
+    EXPECT_EQ(1, DemLaiTep(heThong_, "GiaiDau.txt", vao, ra_, loi_));
+    EXPECT_EQ(c.loi, loi_.str());
+    EXPECT_EQ(kSai, Tep());
+  }
+}
+
 }  // namespace

@@ -72,12 +72,14 @@ TEST_F(GhiLaiTepDuLieuTest, AFailedOrRefusedWriteLeavesTheFileWhole) {
     const char* ten;
     void (*hong)(HeThongTepBoNho* h);
     KetQuaGhiLai ketQua;
-    bool coBanTruoc;  // the previous version was renewed before the fault
+    bool coBanTruoc;                           // the previous version was renewed before the fault
+    LyDoGhiHong lyDo = LyDoGhiHong::kKhongRo;  // why, where the system can tell
   } cases[] = {
       {"disk full at once", [](HeThongTepBoNho* h) { h->conTrong = 0; }, KetQuaGhiLai::kLoiBanTruoc,
-       false},
+       false, LyDoGhiHong::kHetCho},
       {"disk full after the previous version",
-       [](HeThongTepBoNho* h) { h->conTrong = sizeof(kCu) - 1; }, KetQuaGhiLai::kLoiGhi, true},
+       [](HeThongTepBoNho* h) { h->conTrong = sizeof(kCu) - 1; }, KetQuaGhiLai::kLoiGhi, true,
+       LyDoGhiHong::kHetCho},
       {"bytes not on disk", [](HeThongTepBoNho* h) { h->hongDayXuongDia = true; },
        KetQuaGhiLai::kLoiBanTruoc, false},
       {"no rename at all", [](HeThongTepBoNho* h) { h->hongDoiTen = true; },
@@ -86,9 +88,9 @@ TEST_F(GhiLaiTepDuLieuTest, AFailedOrRefusedWriteLeavesTheFileWhole) {
        [](HeThongTepBoNho* h) { h->khongThayDuoc.insert("lop/GiaiDau.txt"); },
        KetQuaGhiLai::kLoiDoiTen, true},
       {"read-only file", [](HeThongTepBoNho* h) { h->muc["lop/GiaiDau.txt"].chiDoc = true; },
-       KetQuaGhiLai::kKhongDuocGhi, false},
+       KetQuaGhiLai::kKhongDuocGhi, false, LyDoGhiHong::kKhongCoQuyen},
       {"lock held by another program", [](HeThongTepBoNho* h) { h->khoaBiGiu = true; },
-       KetQuaGhiLai::kBiGiu, false},
+       KetQuaGhiLai::kBiGiu, false, LyDoGhiHong::kBiGiu},
       {"saved by an editor meanwhile",
        [](HeThongTepBoNho* h) {
          h->khiKhoa = [h] { h->muc["lop/GiaiDau.txt"].noiDung = "2\nDoi B#Hue#Thay B\n0\n"; };
@@ -108,7 +110,10 @@ TEST_F(GhiLaiTepDuLieuTest, AFailedOrRefusedWriteLeavesTheFileWhole) {
     heThong.muc["lop/GiaiDau (ban truoc).txt"].noiDung = "ban cu hon\n";
     heThong.muc["lop/ghi-chu.txt"].noiDung = "x\n";
     c.hong(&heThong);
-    EXPECT_EQ(c.ketQua, GhiLaiTepDuLieu(heThong, "lop/GiaiDau.txt", cu, kMoi));
+    LyDoGhiHong lyDo = LyDoGhiHong::kQuaGioiHan;
+    EXPECT_EQ(c.ketQua,
+              GhiLaiTepDuLieu(heThong, "lop/GiaiDau.txt", cu, kMoi, nullptr, nullptr, &lyDo));
+    EXPECT_EQ(c.lyDo, lyDo);
     heThong.khiKhoa = nullptr;
     if (c.ketQua != KetQuaGhiLai::kDaThayDoi) {
       EXPECT_EQ(cu, heThong.muc["lop/GiaiDau.txt"].noiDung);

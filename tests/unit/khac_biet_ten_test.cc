@@ -165,6 +165,23 @@ TEST(KhacBietTen, ANameOfTooManyLettersIsNearNone) {
   EXPECT_EQ(std::optional<K::KhacBiet>(0), K(dai).SoVoi(dai));
 }
 
+// Nor is a name with a letter of more than kDauToiDa marks in a row near any (the marks of a
+// precomposed letter aside), taken apart or read in place; up to it, it is compared as any other.
+TEST(KhacBietTen, ALetterOfTooManyMarksIsNearNone) {
+  std::string dau;
+  for (std::size_t i = 0; i < K::kDauToiDa; ++i) dau += "\u0301";
+  const std::string vua = "Ha " + ("a" + dau), qua = vua + "\u0323";
+  EXPECT_EQ(std::optional<K::KhacBiet>(K::kDau), K(vua).SoVoi(K("Ha a")));
+  EXPECT_EQ(std::optional<K::KhacBiet>(K::kDau), K("Ha a").SoVoi(vua));
+  EXPECT_EQ(std::nullopt, K(qua).SoVoi(K("Ha a")));
+  EXPECT_EQ(std::nullopt, K("Ha a").SoVoi(K(qua)));
+  EXPECT_EQ(std::nullopt, K("Ha a").SoVoi(qua));
+  EXPECT_EQ(std::nullopt, K("Ha").SoVoi(qua + " b"));
+  EXPECT_EQ(std::optional<K::KhacBiet>(0), K(qua).SoVoi(qua));
+  // Marks as one precomposed letter and marks apart: 30 marks after U+1EC7, as typed.
+  EXPECT_EQ(std::optional<K::KhacBiet>(K::kDau), K("Ha \u1EC7" + dau).SoVoi("Ha e"));
+}
+
 // The look-up that reads Vietnamese letters fast gives what the plain way does: the first code
 // point of the canonical decomposition, in lowercase.
 TEST(KhacBietTen, TheLatinLookUpAgreesWithTheDecomposition) {

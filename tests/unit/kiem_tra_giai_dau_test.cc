@@ -79,6 +79,13 @@ TEST(DocSo, RefusesNoDigitsValuesBeyond32BitsAndDecimals) {
       {"1o#", LoiSo::kChuThaySo},
       {"1O5", LoiSo::kChuThaySo},
       {"-1lO", LoiSo::kChuThaySo},
+      // The letter alone, where the number starts; a word that starts with one is a word.
+      {"O", LoiSo::kChuCai},
+      {" o#1", LoiSo::kChuCai},
+      {"l kg", LoiSo::kChuCai},
+      {"O5", LoiSo::kChuCai},
+      {"Ola", LoiSo::kKhongPhaiSo},
+      {"Io", LoiSo::kChuCai},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.chu);
@@ -342,8 +349,6 @@ TEST(LapKeHoach, EachRefusalNamesItsLineAndSaysWhatToFix) {
        "khoang -2147483648..2147483647: \"-21474836480\""},
       // Control characters, shown as their bytes with the field that holds them: a CR that ends
       // no line, Unicode C1 and bidirectional controls in a UTF-8 line, the first of several.
-      {"0\r\n1\r\nd#s#A#B#1#0\r",
-       "dong 3: tran dau thu 1/1 (so tran dau o dong 2): co ky tu dieu khien \\x0D: \"0\\x0D\""},
       {tep(2,
            "Doi \xC2\x9B"
            "A#Tinh A#HLV A"),
@@ -395,6 +400,19 @@ TEST(LapKeHoach, EachRefusalNamesItsLineAndSaysWhatToFix) {
       {tep(10, "d1#s#Doi A#Doi B#1I#0"),
        "dong 10: tran dau thu 1/2 (so tran dau o dong 9): ti so doi 1 co chu cai lien sau chu "
        "so: \"1I\"; chu I thay cho so 1?"},
+      // A goal count typed as the letter alone; a score in one field, as on paper.
+      {tep(10, "d1#s#Doi A#Doi B#O#0"),
+       "dong 10: tran dau thu 1/2 (so tran dau o dong 9): ti so doi 1 la chu cai, khong phai chu "
+       "so: \"O\"; chu O thay cho so 0?"},
+      {tep(11, "d2#s#Doi B#Doi A#2#l"),
+       "dong 11: tran dau thu 2/2 (so tran dau o dong 9): ti so doi 2 la chu cai, khong phai chu "
+       "so: \"l\"; chu l thay cho so 1?"},
+      {tep(10, "d1#s#Doi A#Doi B# 2 - 1 "),
+       "dong 10: tran dau thu 1/2 (so tran dau o dong 9): co 4 dau #, can 5: \"d1#s#Doi A#Doi "
+       "B# 2 - 1 \"; hai ti so cach nhau bang dau #, vi du 2#1"},
+      {tep(10, "d1#s#Doi A#Doi B#2:1"),
+       "dong 10: tran dau thu 1/2 (so tran dau o dong 9): co 4 dau #, can 5: \"d1#s#Doi A#Doi "
+       "B#2:1\"; hai ti so cach nhau bang dau #, vi du 2#1"},
       // Text between the first goal count and its '#'.
       {tep(10, "d1#s#Doi A#Doi B#2-1#0"),
        "dong 10: tran dau thu 1/2 (so tran dau o dong 9): ti so doi 1 co chu thua truoc dau #: "
@@ -410,6 +428,26 @@ TEST(LapKeHoach, EachRefusalNamesItsLineAndSaysWhatToFix) {
       {tep(3, "2\xC2\xA0"),
        "dong 3: so cau thu cua doi Doi A (dong 2): co ky tu khong nhin thay <U+00A0>: "
        "\"2<U+00A0>\""},
+      // Files saved in another form: UTF-32 with its mark or without, UTF-16 after the mark of
+      // UTF-8 (saved twice).
+      {std::string("\xFF\xFE\0\0"
+                   "2\0\0\0\n\0\0\0",
+                   12),
+       "dong 1: file luu o dang UTF-32, can luu lai o dang UTF-8 (Save As, Encoding: UTF-8)"},
+      {std::string("\0\0\0"
+                   "2\0\0\0\n",
+                   8),
+       "dong 1: file luu o dang UTF-32, can luu lai o dang UTF-8 (Save As, Encoding: UTF-8)"},
+      {std::string("\xEF\xBB\xBF\xFF\xFE"
+                   "2\0\n\0",
+                   9),
+       "dong 1: file co dau BOM cua UTF-8 nhung phan sau luu o dang UTF-16, can luu lai o dang "
+       "UTF-8 (Save As, Encoding: UTF-8)"},
+      {std::string("\xEF\xBB\xBF"
+                   "2\0\n\0",
+                   7),
+       "dong 1: file co dau BOM cua UTF-8 nhung phan sau luu o dang UTF-16, can luu lai o dang "
+       "UTF-8 (Save As, Encoding: UTF-8)"},
       // Files saved in another form.
       {std::string("\xFF\xFE"
                    "2\0\r\0\n\0",
@@ -543,7 +581,6 @@ TEST(LapKeHoach, EachRefusalNamesItsLineAndSaysWhatToFix) {
       {"1\nA\rB#C#D\n0\n0\n",
        "dong 2: doi bong thu 1/1 (so doi bong o dong 1): co ky tu dieu khien \\x0D: "
        "\"A\\x0DB\""},
-      {"0\n0\r", "dong 2: so tran dau: co ky tu dieu khien \\x0D: \"0\\x0D\""},
       {"1 doi\x1b\n", "dong 1: so doi bong: co ky tu dieu khien \\x1B: \"1 doi\\x1B\""},
       {"\v1\n", "dong 1: so doi bong: co ky tu dieu khien \\x0B: \"\\x0B1\""},
       {"1\n\f\nA#B#C\n0\n0\n",
@@ -556,6 +593,24 @@ TEST(LapKeHoach, EachRefusalNamesItsLineAndSaysWhatToFix) {
     ASSERT_TRUE(loi.has_value());
     EXPECT_EQ(c.loi, "dong " + std::to_string(loi->dong) + ": " + loi->lyDo);
   }
+}
+
+// A CR at the very end of the text ends the last line, as a CR LF would: the last number is
+// read without it, in a file of CR LF lines or of LF lines, after a record or a count.
+TEST(LapKeHoach, ACrAtTheVeryEndEndsTheLastLine) {
+  for (const std::string noiDung : {"0\r\n1\r\nd#s#A#B#1#0\r", "0\n1\nd#s#A#B#1#0\r"}) {
+    SCOPED_TRACE(testing::PrintToString(noiDung));
+    KeHoachNap keHoach;
+    ASSERT_FALSE(KiemTraGiaiDau::LapKeHoach(noiDung, {100, 200, 100}, &keHoach).has_value());
+    ASSERT_EQ(1u, keHoach.tranDau.size());
+    EXPECT_EQ("0", keHoach.tranDau[0].tiSoDoi2.Chu(noiDung));
+  }
+  KeHoachNap keHoach;
+  ASSERT_FALSE(KiemTraGiaiDau::LapKeHoach("0\n0\r", {100, 200, 100}, &keHoach).has_value());
+  // A blank last line that ends so is blank: the text ends before the match count.
+  const auto loi = KiemTraGiaiDau::LapKeHoach("1\nA#B#C\n0\n \r", {100, 200, 100}, &keHoach);
+  ASSERT_TRUE(loi.has_value());
+  EXPECT_EQ("so tran dau: file da het", loi->lyDo);
 }
 
 // What is no mistake: a count with a word after it, one match too few declared (the extra line

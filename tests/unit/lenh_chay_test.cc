@@ -51,7 +51,7 @@ TEST(LenhChay, ReadsEachModeWithItsFileAndPage) {
     EXPECT_EQ(std::optional<std::string>(), lenh.thamSoSai);
     EXPECT_EQ(c.cheDo, lenh.cheDo);
     EXPECT_EQ(c.tep, lenh.tep);
-    EXPECT_EQ(c.trang, lenh.trang);
+    EXPECT_EQ(c.trang, lenh.ra);
   }
 }
 
@@ -88,6 +88,19 @@ TEST(LenhChay, NamesTheFirstArgumentThatDoesNotFit) {
       {{"--html", "-o", "x", "-o", "y"}, "-o"},
       {{"--html", "-o", "-", "-o", "y"}, "-o"},
       {{"--html", "-o", "x", "a", "b"}, "b"},
+      // The page's and the chat text's options: for those modes, once each.
+      {{"--summary", "a", "b"}, "b"},
+      {{"--summary", "-o", "x", "-o", "y"}, "-o"},
+      {{"--html", "--title"}, "--title"},
+      {{"--summary", "--title", "a", "--title", "b"}, "--title"},
+      {{"--standings", "--title", "a"}, "--title"},
+      {{"--check", "--title", "a"}, "--title"},
+      {{"--summary", "--full"}, "--full"},
+      {{"--html", "--full", "--full"}, "--full"},
+      {{"--standings", "--full"}, "--full"},
+      {{"--latest-date", "a", "b"}, "b"},
+      {{"--latest-date", "-o", "p"}, "-o"},
+      {{"--latest-date", "--title", "a"}, "--title"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(ThanhChuoi(c.thamSo));
@@ -100,6 +113,28 @@ TEST(LenhChay, SaysWhyAnEmptyPageNameIsRefused) {
   EXPECT_EQ(std::optional<std::string>("-o"), lenh.thamSoSai);
   EXPECT_EQ("ten trang sau \"-o\" de trong", lenh.lyDoSai);
   EXPECT_EQ("", LenhChay::Doc({"--check", "a", "b"}).lyDoSai);
+  EXPECT_EQ("ten file sau \"-o\" de trong", LenhChay::Doc({"--summary", "-o", ""}).lyDoSai);
+  EXPECT_EQ("ten giai sau \"--title\" de trong", LenhChay::Doc({"--html", "--title", ""}).lyDoSai);
+}
+
+TEST(LenhChay, ReadsThePageAndChatTextOptions) {
+  const LenhChay tomTat = LenhChay::Doc({"--summary", "-o", "t.txt", "a.txt", "--title", "G"});
+  EXPECT_EQ(std::optional<std::string>(), tomTat.thamSoSai);
+  EXPECT_EQ(CheDo::kTomTat, tomTat.cheDo);
+  EXPECT_EQ("a.txt", tomTat.tep);
+  EXPECT_EQ(std::optional<std::string>("t.txt"), tomTat.ra);
+  EXPECT_EQ(std::optional<std::string>("G"), tomTat.tieuDe);
+  EXPECT_FALSE(tomTat.dayDu);
+  EXPECT_EQ(std::optional<std::string>(), LenhChay::Doc({"--summary", "-o", "-"}).ra);
+  // A title of "-" is a title, not standard output.
+  const LenhChay trang = LenhChay::Doc({"--html", "--full", "--title", "-"});
+  EXPECT_EQ(std::optional<std::string>(), trang.thamSoSai);
+  EXPECT_TRUE(trang.dayDu);
+  EXPECT_EQ(std::optional<std::string>("-"), trang.tieuDe);
+  EXPECT_FALSE(LenhChay::Doc({"--html"}).dayDu);
+  const LenhChay ngay = LenhChay::Doc({"--latest-date", "b.txt"});
+  EXPECT_EQ(CheDo::kNgayMoiNhat, ngay.cheDo);
+  EXPECT_EQ("b.txt", ngay.tep);
 }
 
 TEST(LenhChay, ReadsTheEditingModesAndTheRecountsDryRun) {

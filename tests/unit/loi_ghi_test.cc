@@ -64,6 +64,57 @@ TEST(TuChoiGhiTrang, OnlyNothingAnEmptyFileOrAPageOfThisProgramIsReplaced) {
   }
 }
 
+TEST(TuChoiGhiTrang, APageWithAnyTitleOrAChatTextOfThisProgramIsReplacedByItsKindOnly) {
+  HeThongTepBoNho heThong;
+  heThong.muc["GiaiDau.txt"].noiDung = kGiai;
+  heThong.muc["moi.html"].noiDung =
+      "<!DOCTYPE html>\n<html lang=\"vi\">\n<head>\n<meta charset=\"utf-8\">\n"
+      "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+      "<meta name=\"generator\" content=\"giaidau\">\n"
+      "<title>Giải lớp 10 &lt;A&gt;</title>\n";
+  heThong.muc["trang.html"].noiDung = kTrangCu;
+  heThong.muc["tom-tat.txt"].noiDung =
+      "\xEF\xBB\xBFGiải\nCập nhật sau các trận đến ngày 05/10/2026.\n";
+  heThong.muc["chua-co.txt"].noiDung = "\xEF\xBB\xBFG\nChưa có trận đấu nào.\n";
+  heThong.muc["khong-bom.txt"].noiDung = "G\nChưa có trận đấu nào.\n";
+  const std::string khongPhai = ": file do da co va khong phai ";
+  const std::string sau =
+      " cua giaidau, ghi de se mat noi dung cua no. Vui long chon ten khac, hoac xoa file do "
+      "truoc\n";
+  struct {
+    const char* dich;
+    loighi::LoaiBan loai;
+    std::string tuChoi;  // empty: allowed
+  } cases[] = {
+      {"moi.html", loighi::LoaiBan::kTrang, ""},
+      {"trang.html", loighi::LoaiBan::kTrang, ""},
+      {"tom-tat.txt", loighi::LoaiBan::kTomTat, ""},
+      {"chua-co.txt", loighi::LoaiBan::kTomTat, ""},
+      {"khong-co.txt", loighi::LoaiBan::kTomTat, ""},
+      {"tom-tat.txt", loighi::LoaiBan::kTrang,
+       "Khong ghi trang bao cao vao file tom-tat.txt" + khongPhai + "trang bao cao" + sau},
+      {"moi.html", loighi::LoaiBan::kTomTat,
+       "Khong ghi ban tom tat vao file moi.html" + khongPhai + "ban tom tat" + sau},
+      {"khong-bom.txt", loighi::LoaiBan::kTomTat,
+       "Khong ghi ban tom tat vao file khong-bom.txt" + khongPhai + "ban tom tat" + sau},
+      {"GiaiDau.txt", loighi::LoaiBan::kTomTat,
+       "Khong ghi ban tom tat vao file GiaiDau.txt: file do giong het file giai dau GiaiDau.txt, "
+       "ghi de se mat du lieu. Vui long chon ten khac\n"},
+      // The settings file's name, there or not, in any case: written, it would be read.
+      {"giai/CaiDat.txt", loighi::LoaiBan::kTomTat,
+       "Khong ghi ban tom tat vao file giai/CaiDat.txt: ten do danh cho file cai dat cua giai. "
+       "Vui long chon ten khac\n"},
+      {"caidat.TXT", loighi::LoaiBan::kTrang,
+       "Khong ghi trang bao cao vao file caidat.TXT: ten do danh cho file cai dat cua giai. "
+       "Vui long chon ten khac\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.dich);
+    EXPECT_EQ(c.tuChoi,
+              loighi::TuChoiGhiTrang(heThong, c.dich, "GiaiDau.txt", kGiai, c.loai).value_or(""));
+  }
+}
+
 TEST(TuChoiGhiTrang, APathIsShownWhole) {
   HeThongTepBoNho heThong;
   const std::string dai = "thu-muc-rat-dai/" + std::string(70, 'a') + "/ghi-chu.txt";

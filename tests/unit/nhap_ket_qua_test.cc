@@ -77,7 +77,7 @@ TEST_F(NhapKetQuaTest, AnAnswerThatIsNotValidIsAskedAgainWithTheReason) {
   EXPECT_EQ(1, Chay("0\n9\n\nxyz\nhoa binh fc\nk\n3\n"  // team 1
                     "10a3\nc\n10A1\n"                   // team 2: the same, then another
                     "31/02/24\nhom qua\n5/3/24\n"       // date
-                    "San#B\n  San B  \n"                // stadium
+                    "San#B\nS\xE2n B\n  San B  \n"      // stadium
                     "-1\n2.5\n99999999999\n2\n007\n"    // goals
                     "x\nk\n"));
   const std::string ra = ra_.str();
@@ -95,6 +95,8 @@ TEST_F(NhapKetQuaTest, AnAnswerThatIsNotValidIsAskedAgainWithTheReason) {
       "Ngay \"31/02/24\" khong dung: khong co ngay nay tren lich\n",
       "Ngay \"hom qua\" khong dung: can viet ngay/thang/nam, vi du 05/03/24 hoac 05/03/2024\n",
       "San thi dau (Enter: San Lop): Ten san khong duoc co dau #\n",
+      "San thi dau (Enter: San Lop): Ten san co byte \\xE2 khong phai UTF-8 (bang ma cu?); hay "
+      "go lai\n",
       "So ban thang cua doi \"10A3\": So ban thang phai la so nguyen tu 0 tro len, vi du 2\n"
       "So ban thang cua doi \"10A3\": So ban thang phai la so nguyen tu 0 tro len, vi du 2\n"
       "So ban thang cua doi \"10A3\": So ban thang \"99999999999\" qua lon\n"

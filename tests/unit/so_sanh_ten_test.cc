@@ -2,10 +2,14 @@
 // is forgiven, and text that is not UTF-8 is compared by its bytes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "text/SoSanhTen.h"
+#include "text/Utf8.h"
 
 namespace {
 
@@ -230,6 +234,37 @@ TEST(SoSanhTen, LongRunOfMarksIsOrderedQuickly) {
   for (int i = 0; i < 50000; ++i) daXep += "\u0301";
   EXPECT_EQ(daXep, sosanh::DangPhanTach(xenKe));
   EXPECT_TRUE(sosanh::CungTen(xenKe, daXep));
+}
+
+// The order of a run of marks, against the plain way: a stable sort by combining class, on
+// random runs of marks of several classes (none, below, above, and two of Tibetan), some of
+// which decompose into two.
+TEST(SoSanhTen, MarksOrderedAsAStableSortByClassOrdersThem) {
+  const struct {
+    char32_t ma;
+    int lop;
+  } kDau[] = {{0x0301, 230}, {0x0302, 230}, {0x0323, 220}, {0x031B, 216},
+              {0x0F71, 129}, {0x0F72, 130}, {0x0334, 1},   {0x1D167, 1}};
+  std::mt19937 ngauNhien(33);
+  for (int lan = 0; lan < 2000; ++lan) {
+    std::u32string dau;
+    const std::size_t dai = 1 + ngauNhien() % 40;
+    for (std::size_t i = 0; i < dai; ++i) dau += kDau[ngauNhien() % std::size(kDau)].ma;
+    std::u32string xep = dau;
+    const auto lopCua = [&kDau](char32_t c) {
+      for (const auto& d : kDau) {
+        if (d.ma == c) return d.lop;
+      }
+      return 0;
+    };
+    std::stable_sort(xep.begin(), xep.end(),
+                     [&](char32_t a, char32_t b) { return lopCua(a) < lopCua(b); });
+    std::string chu = "a";
+    for (const char32_t c : dau) utf8::MaHoa(c, &chu);
+    std::u32string phanTach;
+    ASSERT_TRUE(sosanh::PhanTach(chu, &phanTach));
+    EXPECT_EQ(U"a" + xep, phanTach);
+  }
 }
 
 TEST(SoSanhTen, WithoutDiacritics) {

@@ -47,6 +47,12 @@ TEST(TenTepGan, HowNearEachNameIs) {
       {"GiaiDau.txt", "GiaiDau.html", DoGan::kKhongGan},
       {"GiaiDau.txt", "GiaiDau.txt.htm", DoGan::kKhongGan},
       {"GiaiDau.txt", "GiaiDau.txt.", DoGan::kChuaGoc},
+      // The settings file, however near its name is.
+      {"CaiDat", "CaiDat.txt", DoGan::kKhongGan},
+      {"caidat.txt", "CaiDat.txt", DoGan::kKhongGan},
+      {"CaiDat.txt.txt", "caidat.TXT", DoGan::kKhongGan},
+      {"Cai Dat.txt", "CaiDat.txt", DoGan::kKhongGan},
+      {"CaiDat.txt", "CaiDat (1).txt", DoGan::kChuaGoc},
       {"data", "data2.csv", DoGan::kChuaGoc},
       // Not near: the name itself, a temporary report, an extension alone, other names.
       {"GiaiDau.txt", "GiaiDau.txt", DoGan::kKhongGan},

@@ -35,6 +35,12 @@ TEST(ThemTranDau, TheLineGoesAfterTheLastMatchAndEveryOtherByteStays) {
       {"no final line end", "2\n10A1#a#b\n0\n10A2#c#d\n0\n1\n01/03/24#San A#10A1#10A2#2#1", tran,
        "2\n10A1#a#b\n0\n10A2#c#d\n0\n2\n01/03/24#San A#10A1#10A2#2#1\n"
        "05/03/24#San B#10A2#10A1#0#3\n"},
+      {"CR LF, the last line ending in its CR alone",
+       "2\r\n10A1#a#b\r\n0\r\n10A2#c#d\r\n0\r\n1\r\n01/03/24#San A#10A1#10A2#2#1\r", tran,
+       "2\r\n10A1#a#b\r\n0\r\n10A2#c#d\r\n0\r\n2\r\n01/03/24#San A#10A1#10A2#2#1\r\n"
+       "05/03/24#San B#10A2#10A1#0#3\r\n"},
+      {"no match yet, the count the last line ending in a CR", "1\n10A1#a#b\n0\n0\r", tran,
+       "1\n10A1#a#b\n0\n1\r\n05/03/24#San B#10A2#10A1#0#3\n"},
       {"text after the last match, and words after the count",
        "2\n10A1#a#b\n0\n10A2#c#d\n0\n  1 tran\n01/03/24#San A#10A1#10A2#2#1\n\nGhi chu: vong 2\n",
        tran,

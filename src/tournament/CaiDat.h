@@ -1,0 +1,97 @@
+// The tournament's own settings: the optional file CaiDat.txt beside the tournament file, one
+// "khoa: gia tri" a line (keys in lower-case Vietnamese without diacritics, compared after
+// trimming and collapsing inner blanks, in any case), '#' at a line's start for a comment, blank
+// lines skipped, UTF-8 with or without a BOM, LF or CR LF. The modes read it; the menu never does.
+//
+//   ten giai: <text>                       the tournament's name; once
+//   du lieu ca nhan: an | hien             players' personal data on a page; once
+//   xep hang: hieu so | hieu so roi doi dau | doi dau
+//                                          the tie-break order; once
+//   bang <Ten>: <doi>#<doi>#...            a group and its teams; once per group name
+//   tru diem: <doi>#<so diem>#<ly do>      a point deduction; any number of lines
+//
+// Reading the text checks only its form; whether the teams of a group or a deduction are listed
+// teams is for the code that has both files.
+#ifndef GIAIDAU_TOURNAMENT_CAIDAT_H_
+#define GIAIDAU_TOURNAMENT_CAIDAT_H_
+
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/HeThongTep.h"
+#include "records/LoiDoc.h"
+
+struct CaiDat {
+  // The settings file's name, in the tournament file's folder.
+  static constexpr std::string_view kTenTep = "CaiDat.txt";
+  // A settings file larger than this is refused: it holds a few lines.
+  static constexpr std::size_t kKichThuocToiDa = std::size_t{1} << 20;
+
+  enum class DuLieuCaNhan { kAn, kHien };
+  enum class XepHang { kHieuSo, kHieuSoRoiDoiDau, kDoiDau };
+
+  // A group: its name as written (blanks trimmed and collapsed), its teams in order, each
+  // trimmed, and the line it was given on.
+  struct Bang {
+    std::string ten;
+    std::vector<std::string> doi;
+    std::int64_t dong;
+  };
+  // A deduction of `diem` (> 0) points from the team `doi`, for `lyDo`, given on line `dong`.
+  struct TruDiem {
+    std::string doi;
+    std::int32_t diem;
+    std::string lyDo;
+    std::int64_t dong;
+  };
+
+  std::optional<std::string> tenGiai;
+  DuLieuCaNhan duLieuCaNhan = DuLieuCaNhan::kAn;
+  XepHang xepHang = XepHang::kHieuSo;
+  std::vector<Bang> bang;  // in file order
+  std::vector<TruDiem> truDiem;
+
+  // Reads the text `noiDung` of a settings file into `*caiDat` (reset first): nothing, or the
+  // first problem with its line, in which case `*caiDat` is partly filled and not to be used.
+  // Pure. Throws std::bad_alloc.
+  static std::optional<LoiDoc> Doc(std::string_view noiDung, CaiDat* caiDat);
+
+  // The path of the settings file of the tournament file at `duongDanGiai`: the same folder.
+  static std::string DuongDan(std::string_view duongDanGiai);
+  // Whether the last part of `duongDan` is kTenTep in any ASCII case, as Windows finds it.
+  static bool LaTepCaiDat(std::string_view duongDan);
+
+  // What came of looking for the settings file (below).
+  struct KetQuaTai;
+  // Loads the settings of the tournament file at `duongDanGiai` through `heThong`: no file is
+  // the defaults. Throws std::bad_alloc.
+  static KetQuaTai Tai(HeThongTep& heThong, std::string_view duongDanGiai);
+  // For settings that cannot be used, writes on `ra` the line that says why and returns true;
+  // else writes nothing and returns false.
+  static bool GhiLoi(const KetQuaTai& ketQua, std::ostream& ra);
+};
+
+// What came of looking for the settings file.
+struct CaiDat::KetQuaTai {
+  enum class TrangThai {
+    kKhongCo,      // nothing at its path: the defaults
+    kDaDoc,        // read and understood
+    kKhongMoDuoc,  // something there that cannot be read
+    kQuaLon,       // larger than kKichThuocToiDa
+    kLoi,          // a line refused: see `loi`
+  };
+  std::string duongDan;
+  TrangThai trangThai = TrangThai::kKhongCo;
+  CaiDat caiDat;  // the defaults unless kDaDoc
+  std::optional<LoiDoc> loi;
+
+  bool DungDuoc() const {
+    return trangThai == TrangThai::kKhongCo || trangThai == TrangThai::kDaDoc;
+  }
+};
+
+#endif  // GIAIDAU_TOURNAMENT_CAIDAT_H_
