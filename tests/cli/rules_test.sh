@@ -2,8 +2,8 @@
 # A competition's own rules from CaiDat.txt beside the tournament file: head-to-head first, one
 # table per group with the matches between groups apart, a deduction beside its team, a listed
 # team in no group warned, --tiebreak over the file, a settings line naming a team that is not
-# listed refused. Expected texts are worked out by hand from the file below. Not yet registered
-# with CTest: the modes do not read these settings yet.
+# listed refused, the chat text's groups, deduction and tie, and --check of the settings' teams.
+# Expected texts are worked out by hand from the file below.
 # Usage: rules_test.sh PROGRAM [EMULATOR...]
 set -uo pipefail
 prog=$(realpath -- "$1") || exit 2
@@ -30,6 +30,14 @@ expect() {
 # The last run's standard error holds the line $2.
 expect_err() {
   grep -qxF -- "$2" "$out/stderr" || fail "$1: standard error lacks \"$2\": $(cat "$out/stderr")"
+}
+# The last run's exit status is $2 and its standard output holds the line $3, and not $4 if given.
+expect_line() {
+  [ "$last" -eq "$2" ] || fail "$1: exit status $last, expected $2"
+  grep -qxF -- "$3" "$out/stdout" || fail "$1: standard output lacks \"$3\": $(cat "$out/stdout")"
+  if [ -n "${4:-}" ] && grep -qxF -- "$4" "$out/stdout"; then
+    fail "$1: standard output has \"$4\""
+  fi
 }
 
 # Group A: each beat another 1-0, equal on everything. Group B: 10B1 beat both but loses 3
@@ -117,6 +125,34 @@ $giua_bang"
 expect_err "a team in no group" \
   'Canh bao: doi "11C" khong o bang nao trong CaiDat.txt: cac tran cua doi nay khong duoc tinh vao bang nao'
 
+# The chat text: a block a group, the deduction and its reason beside the team, the tie no rule
+# broke, and the latest day's match between groups said to count in none.
+run_with --summary
+expect "the summary under the rules" 0 "Giải bóng đá
+Cập nhật sau các trận đến ngày 11/09/2023.
+
+Bảng A:
+1. 10A1: 3 điểm, 2 trận (1 thắng, 0 hòa, 1 thua), hiệu số 0
+1. 10A2: 3 điểm, 2 trận (1 thắng, 0 hòa, 1 thua), hiệu số 0
+1. 10A3: 3 điểm, 2 trận (1 thắng, 0 hòa, 1 thua), hiệu số 0
+10A1, 10A2, 10A3 bằng nhau sau mọi chỉ số: bốc thăm hoặc theo điều lệ.
+Bảng B:
+1. 10B1: 3 điểm, 2 trận (2 thắng, 0 hòa, 0 thua), hiệu số +2 (trừ 3 điểm: ra san cau thu khong du tuoi)
+2. 10B2: 3 điểm, 2 trận (1 thắng, 0 hòa, 1 thua), hiệu số +3
+3. 10B3: 0 điểm, 2 trận (0 thắng, 0 hòa, 2 thua), hiệu số -5
+
+Kết quả ngày 11/09/2023:
+11C  0 – 3  10B1 (San B), không tính vào bảng nào
+"
+expect_err "the summary: a team in no group" \
+  'Canh bao: doi "11C" khong o bang nao trong CaiDat.txt: cac tran cua doi nay khong duoc tinh vao bang nao'
+
+# --check reads the settings against the file: a team in no group is a warning.
+run_with --check
+expect_line "--check, a team in no group" 1 "Doc file CaiDat.txt thanh cong"
+grep -qxF 'Canh bao: doi "11C" khong o bang nao trong CaiDat.txt: cac tran cua doi nay khong duoc tinh vao bang nao' "$out/stdout" ||
+  fail "--check: the team in no group is not warned: $(cat "$out/stdout")"
+
 # The command line's order wins; the default order says nothing under the tables.
 run_with --standings --tiebreak gd
 expect "--tiebreak gd over the file" 0 "$bang_a$dau_b|1   |10B2        |2   |1    |0  |1   |4        |1       |+3     |3   |                                        |
@@ -146,6 +182,19 @@ run_with --standings
 expect "a team in two groups" 1 ""
 expect_err "a team in two groups" \
   'Doc file CaiDat.txt khong thanh cong: dong 3: doi "10A1" da co trong bang "A" (dong 2); moi doi chi o mot bang'
+run_with --check
+expect_line "--check, a team in two groups" 1 \
+  'Doc file CaiDat.txt khong thanh cong: dong 3: doi "10A1" da co trong bang "A" (dong 2); moi doi chi o mot bang' \
+  "Doc file CaiDat.txt thanh cong"
+printf 'tru diem: 10A9#1#den muon\n' >"$out/w/CaiDat.txt"
+run_with --summary
+expect_err "a deduction of a team not listed" \
+  'Doc file CaiDat.txt khong thanh cong: dong 1: doi "10A9" khong co trong danh sach doi bong cua file giai dau'
+expect "a deduction of a team not listed" 1 ""
+# Every team in a group: the settings check clean.
+printf 'bang A: 10A1#10A2#10A3\nbang B: 10B1#10B2#10B3\nbang C: 11C\n' >"$out/w/CaiDat.txt"
+run_with --check
+expect_line "--check, every team in a group" 0 "Doc file CaiDat.txt thanh cong"
 rm -f "$out/w/CaiDat.txt"
 
 exit "$failed"

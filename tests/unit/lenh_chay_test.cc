@@ -165,6 +165,7 @@ TEST(LenhChay, ReadsTheTieBreakOrderOfTheStandingsModes) {
       {{"--standings", "--tiebreak", "gd"}, xephang::ThuTu::kHieuSo},
       {{"--standings", "a.txt", "--tiebreak", "gd-h2h"}, xephang::ThuTu::kHieuSoRoiDoiDau},
       {{"--html", "--tiebreak", "h2h", "-o", "p.html"}, xephang::ThuTu::kDoiDau},
+      {{"--summary", "--tiebreak", "gd-h2h"}, xephang::ThuTu::kHieuSoRoiDoiDau},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(ThanhChuoi(c.thamSo));
