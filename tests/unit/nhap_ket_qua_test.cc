@@ -73,6 +73,35 @@ TEST_F(NhapKetQuaTest, TheQuestionsInTheirOrderThenTheLineTheStandingsAndTheWrit
   EXPECT_EQ(kGiai, heThong_.muc["GiaiDau (ban truoc).txt"].noiDung);
 }
 
+// The standings before and after are those of the report modes: under the settings' groups and
+// deductions, or the default rules, said, when the settings do not fit the file. Worked by hand:
+// 10A1 and Hòa Bình FC are group A, their draw its first match (line 9 is between the groups),
+// and 10A1 has 3 points taken.
+TEST_F(NhapKetQuaTest, TheStandingsShownAreUnderTheSettingsRules) {
+  heThong_.muc["CaiDat.txt"].noiDung =
+      "bang A: 10A1#Hòa Bình FC\nbang B: 10A3\ntru diem: 10A1#3#den muon\n";
+  EXPECT_EQ(1, Chay("2\n1\n\n\n3\n3\nk\n"));
+  EXPECT_NE(
+      std::string::npos,
+      ra_.str().find("Xep hang truoc -> sau khi them:\n"
+                     "  \"Hòa Bình FC\": hang 1 -> 1, tran 0 -> 1, thang 0 -> 0, hoa 0 -> 1, "
+                     "thua 0 -> 0, ban thang 0 -> 3, ban thua 0 -> 3, diem 0 -> 1\n"
+                     "  \"10A1\": hang 2 -> 2, tran 0 -> 1, thang 0 -> 0, hoa 0 -> 1, thua 0 -> 0, "
+                     "ban thang 0 -> 3, ban thua 0 -> 3, diem -3 -> -2\n"))
+      << ra_.str();
+  EXPECT_EQ("", loi_.str());
+
+  heThong_.muc["CaiDat.txt"].noiDung = "tru diem: 10A1#3#x\ntru diem: 10A9#1#x\n";
+  ra_.str("");
+  EXPECT_EQ(1, Chay("2\n1\n\n\n3\n3\nk\n"));
+  EXPECT_EQ(
+      "Doc file CaiDat.txt khong thanh cong: dong 2: doi \"10A9\" khong co trong danh sach doi "
+      "bong cua file giai dau\n"
+      "Xep hang truoc -> sau khi them theo luat mac dinh\n",
+      loi_.str());
+  EXPECT_NE(std::string::npos, ra_.str().find("diem 3 -> 4\n")) << ra_.str();
+}
+
 TEST_F(NhapKetQuaTest, AnAnswerThatIsNotValidIsAskedAgainWithTheReason) {
   EXPECT_EQ(1, Chay("0\n9\n\nxyz\nhoa binh fc\nk\n3\n"  // team 1
                     "10a3\nc\n10A1\n"                   // team 2: the same, then another
