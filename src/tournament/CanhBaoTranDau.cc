@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -98,20 +97,41 @@ struct BamKhoaTran {
 
 // For each match, the place of the first match of the same day (by its value: "05/09/26" is
 // "5/9/2026") between the same two teams in either order, as the standings take two names for
-// one team: its own place when it is the first. One look-up a match, so that a long season costs
-// no more per match than a short one.
+// one team: its own place when it is the first. Each match's key is hashed once and the matches
+// put in order of their hashes, so that those of one key stand together: a long season costs
+// little more per match than a short one, and nothing is allocated a match (a hash map's nodes,
+// made and freed, were 40% of it).
 std::vector<std::size_t> TranNhapLai(const TepGiaiDau& tep, const std::vector<NgayTran>& ngay) {
+  const std::size_t soTran = tep.SoTranDau();
   // Sized once: the keys view these.
-  std::vector<std::string> phanTach(2 * tep.SoTranDau());
-  std::unordered_map<KhoaTran, std::size_t, BamKhoaTran> lanDauCua;
-  lanDauCua.reserve(tep.SoTranDau());
-  std::vector<std::size_t> lanDau(tep.SoTranDau());
-  for (std::size_t k = 0; k < tep.SoTranDau(); ++k) {
+  std::vector<std::string> phanTach(2 * soTran);
+  std::vector<KhoaTran> khoa(soTran);
+  std::vector<std::pair<std::size_t, std::size_t>> theoBam(soTran);  // (hash, match)
+  for (std::size_t k = 0; k < soTran; ++k) {
     const TepGiaiDau::Tran tran = tep.TranThu(k);
     std::string_view a = DanhBaDoi::Khoa(tran.doi1, &phanTach[2 * k]);
     std::string_view b = DanhBaDoi::Khoa(tran.doi2, &phanTach[2 * k + 1]);
     if (b < a) std::swap(a, b);
-    lanDau[k] = lanDauCua.emplace(KhoaTran{&ngay[k], {a, b}}, k).first->second;
+    khoa[k] = KhoaTran{&ngay[k], {a, b}};
+    theoBam[k] = {BamKhoaTran()(khoa[k]), k};
+  }
+  // Within one hash, the matches in file order.
+  std::sort(theoBam.begin(), theoBam.end());
+  std::vector<std::size_t> lanDau(soTran);
+  for (std::size_t i = 0; i < soTran;) {
+    std::size_t het = i + 1;
+    while (het < soTran && theoBam[het].first == theoBam[i].first) ++het;
+    for (std::size_t j = i; j < het; ++j) {
+      const std::size_t k = theoBam[j].second;
+      lanDau[k] = k;
+      for (std::size_t truoc = i; truoc < j; ++truoc) {
+        if (khoa[theoBam[truoc].second] == khoa[k]) {
+          lanDau[k] = lanDau[theoBam[truoc].second];
+          break;
+        }
+      }
+    }
+    i = het;
   }
   return lanDau;
 }
