@@ -1,26 +1,21 @@
 #include "tournament/TrangHtml.h"
 
-#include <algorithm>
-#include <charconv>
 #include <cstddef>
 #include <cstdint>
-#include <initializer_list>
-#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "table/GhiChu.h"
-#include "text/ThoatHtml.h"
 #include "tournament/BangXepHang.h"
 #include "tournament/NhomTheoNgay.h"
 #include "tournament/TiLe.h"
 #include "tournament/TinhDiem.h"
-#include "tournament/XepHang.h"
+#include "tournament/TrangViet.h"
+#include "tournament/TrangXepHang.h"
 #include "tournament/XepHangTheoBang.h"
 
-// Markup is written only from the literals below; every value from the file goes through
-// Trang::GiaTri, which escapes it.
+// Markup is written only from the literals below and TrangXepHang's; every value from the file
+// goes through Trang::GiaTri (TrangViet), which escapes it.
 
 namespace trang {
 namespace {
@@ -90,254 +85,6 @@ constexpr std::string_view kKieu =
     "<body>\n"
     "<h1>";
 constexpr std::string_view kCuoi = "</body>\n</html>\n";
-
-// A header cell: its title, whether the column holds numbers, and for the standings on a narrow
-// screen its short title, or that the column is left out there.
-struct TieuDe {
-  std::string_view chu;
-  bool so;
-  std::string_view ngan = {};
-  bool phu = false;
-};
-
-// The page as it is written: pieces gather in a string that goes to the stream a block at a
-// time, as a call to the stream for each piece costs more than the page's whole rendering.
-class Trang {
- public:
-  explicit Trang(std::ostream& ra) : ra_(ra) {}
-
-  // Markup, from the literals of this file only.
-  void Chu(std::string_view maDanh) {
-    cho_.append(maDanh);
-    GuiNeuDay();
-  }
-  // A value from the file, escaped.
-  void GiaTri(std::string_view giaTri) {
-    html::ThemVanBan(giaTri, &cho_);
-    GuiNeuDay();
-  }
-  void So(std::int64_t so) {
-    char chu[20];  // "-9223372036854775808"
-    cho_.append(chu, static_cast<std::size_t>(std::to_chars(chu, chu + sizeof chu, so).ptr - chu));
-  }
-
-  void O(std::string_view giaTri) {
-    Chu("<td>");
-    GiaTri(giaTri);
-    Chu("</td>");
-  }
-  void O(std::int64_t so) {
-    Chu("<td class=\"so\">");
-    So(so);
-    Chu("</td>");
-  }
-
-  // The opening of a table in its scrolling box, with its header row; `lop` is the table's
-  // class, if any.
-  void MoBang(std::initializer_list<TieuDe> cot, std::string_view lop = {}) {
-    MoBang(cot.begin(), cot.size(), lop);
-  }
-  void MoBang(const TieuDe* cot, std::size_t soCot, std::string_view lop = {}) {
-    Chu("<div class=\"khung\"><table");
-    if (!lop.empty()) {
-      Chu(" class=\"");
-      Chu(lop);
-      Chu("\"");
-    }
-    Chu(">\n<thead><tr>");
-    for (std::size_t i = 0; i < soCot; ++i) {
-      const TieuDe& tieuDe = cot[i];
-      Chu(tieuDe.so && tieuDe.phu ? "<th class=\"so phu\">"
-          : tieuDe.so             ? "<th class=\"so\">"
-                                  : "<th>");
-      if (tieuDe.ngan.empty()) {
-        Chu(tieuDe.chu);
-      } else {
-        Chu("<span class=\"dai\">");
-        Chu(tieuDe.chu);
-        Chu("</span><span class=\"ngan\">");
-        Chu(tieuDe.ngan);
-        Chu("</span>");
-      }
-      Chu("</th>");
-    }
-    Chu("</tr></thead>\n<tbody>\n");
-  }
-  void KhepBang() { Chu("</tbody>\n</table></div>\n"); }
-
-  // What has gathered, to the stream.
-  void Gui() {
-    GhiChu(ra_, cho_);
-    cho_.clear();
-  }
-
- private:
-  static constexpr std::size_t kKhoi = std::size_t{1} << 16;
-
-  void GuiNeuDay() {
-    if (cho_.size() >= kKhoi) Gui();
-  }
-
-  std::ostream& ra_;
-  std::string cho_;  // what is not yet on the stream
-};
-
-// A number cell of the standings left out on a narrow screen.
-void OPhu(std::int64_t so, Trang& t) {
-  t.Chu("<td class=\"so phu\">");
-  t.So(so);
-  t.Chu("</td>");
-}
-
-// How the standings rank, as the page says it above them.
-std::string_view CachXep(xephang::ThuTu thuTu) {
-  switch (thuTu) {
-    case xephang::ThuTu::kHieuSo:
-      break;
-    case xephang::ThuTu::kHieuSoRoiDoiDau:
-      return "Thắng 3 điểm, hòa 1 điểm. Xếp theo điểm, rồi hiệu số, rồi số bàn thắng, rồi đối đầu "
-             "(điểm, hiệu số, bàn thắng trong các trận giữa các đội còn bằng nhau); các đội bằng "
-             "nhau sau mọi chỉ số cùng hạng.";
-    case xephang::ThuTu::kDoiDau:
-      return "Thắng 3 điểm, hòa 1 điểm. Xếp theo điểm, rồi đối đầu (điểm, hiệu số, bàn thắng "
-             "trong các trận giữa các đội bằng điểm, xét lại giữa các đội còn bằng nhau), rồi "
-             "hiệu số, rồi số bàn thắng; các đội bằng nhau sau mọi chỉ số cùng hạng.";
-  }
-  return "Thắng 3 điểm, hòa 1 điểm. Xếp theo điểm, rồi hiệu số, rồi số bàn thắng; các đội bằng "
-         "nhau cả ba điều đó cùng hạng.";
-}
-
-// One table, its deductions beside the teams and, as on the console, what parted the teams
-// equal on points.
-void GhiMotBang(const BangXepHang& xepHang, Trang& t) {
-  if (xepHang.CacHang().empty()) {
-    t.Chu("<p>Chưa có đội bóng nào.</p>\n");
-    return;
-  }
-  bool coTruDiem = false;
-  for (const BangXepHang::Hang& h : xepHang.CacHang()) coTruDiem = coTruDiem || h.truDiem != 0;
-  // The last column only when some team has a deduction; a phone keeps it, as the points it
-  // explains.
-  constexpr TieuDe kCot[] = {{"Hạng", true},
-                             {"Đội bóng", false},
-                             {"Trận", true, "Tr"},
-                             {"Thắng", true, {}, true},
-                             {"Hòa", true, {}, true},
-                             {"Thua", true, {}, true},
-                             {"Bàn thắng", true, {}, true},
-                             {"Bàn thua", true, {}, true},
-                             {"Hiệu số", true, "HS"},
-                             {"Điểm", true, "Đ"},
-                             {"Trừ điểm", false}};
-  t.MoBang(kCot, std::size(kCot) - (coTruDiem ? 0 : 1), "xep-hang");
-  for (const BangXepHang::Hang& h : xepHang.CacHang()) {
-    t.Chu("<tr>");
-    t.O(h.hang);
-    t.Chu("<td class=\"ten\">");
-    t.GiaTri(xepHang.TenDoi(h.doi));
-    t.Chu("</td>");
-    t.O(h.soTran);
-    OPhu(h.thang, t);
-    OPhu(h.hoa, t);
-    OPhu(h.thua, t);
-    OPhu(h.banThang, t);
-    OPhu(h.banThua, t);
-    t.Chu("<td class=\"so\">");
-    if (h.HieuSo() > 0) t.Chu("+");
-    t.So(h.HieuSo());
-    t.Chu("</td><td class=\"so diem\">");
-    t.So(h.diem);
-    t.Chu("</td>");
-    if (coTruDiem) {
-      t.Chu("<td class=\"tru\">");
-      t.GiaTri(xepHang.GhiChuTruDiem(h.doi, BangXepHang::KieuChu::kCoDau));
-      t.Chu("</td>");
-    }
-    t.Chu("</tr>\n");
-  }
-  t.KhepBang();
-  if (!xepHang.CoGhiChuNhom()) return;
-  t.Chu("<p class=\"ghi-chu\">");
-  t.Chu(BangXepHang::TieuDeGhiChu(xepHang.ThuTu(), BangXepHang::KieuChu::kCoDau));
-  t.Chu("</p>\n<ul class=\"ghi-chu\">\n");
-  for (const xephang::NhomBangDiem& nhom : xepHang.CacNhomBangDiem()) {
-    t.Chu("<li>");
-    t.GiaTri(xepHang.GhiChuNhom(nhom, BangXepHang::KieuChu::kCoDau));
-    t.Chu("</li>\n");
-  }
-  t.Chu("</ul>\n");
-}
-
-void GhiXepHang(const XepHangTheoBang& xepHang, Trang& t) {
-  t.Chu("<h2>Bảng xếp hạng</h2>\n<p class=\"ghi-chu\">");
-  t.Chu(CachXep(xepHang.CacBang()[0].ThuTu()));
-  t.Chu("</p>\n");
-  bool coDoi = false;
-  for (const BangXepHang& bang : xepHang.CacBang()) coDoi = coDoi || !bang.CacHang().empty();
-  if (coDoi) {
-    t.Chu(
-        "<p class=\"ghi-chu chu-giai\">Tr: số trận, HS: hiệu số, Đ: điểm. Số trận thắng, hòa, "
-        "thua và số bàn có trên màn hình rộng và bản in.</p>\n");
-  }
-  const std::vector<std::string_view>& tenBang = xepHang.TenBang();
-  for (std::size_t b = 0; b < xepHang.CacBang().size(); ++b) {
-    if (!tenBang.empty()) {
-      t.Chu("<h3>Bảng ");
-      t.GiaTri(tenBang[b]);
-      t.Chu("</h3>\n");
-    }
-    GhiMotBang(xepHang.CacBang()[b], t);
-  }
-  if (!xepHang.CacTranGiuaBang().empty()) {
-    const auto bang = [&](std::size_t b) {
-      if (b == LuatXepHang::kKhongCoBang) {
-        t.Chu("(không có bảng)");
-      } else {
-        t.GiaTri(tenBang[b]);
-      }
-    };
-    t.Chu("<h3>Các trận giữa các bảng (không tính vào bảng nào)</h3>\n");
-    t.MoBang({{"Dòng", true},
-              {"Trận", true},
-              {"Đội 1", false},
-              {"Đội 2", false},
-              {"Tỉ số", false},
-              {"Bảng", false}});
-    for (const XepHangTheoBang::TranGiuaBang& g : xepHang.CacTranGiuaBang()) {
-      const BangXepHang::Tran& tran = xepHang.TranDau(g.tran);
-      t.Chu("<tr>");
-      t.O(tran.dong);
-      t.O(static_cast<std::int64_t>(g.tran + 1));
-      t.O(tran.doi1);
-      t.O(tran.doi2);
-      t.Chu("<td>");
-      t.So(tran.ban1);
-      t.Chu(":");
-      t.So(tran.ban2);
-      t.Chu("</td><td>");
-      bang(g.bang1);
-      t.Chu(" - ");
-      bang(g.bang2);
-      t.Chu("</td></tr>\n");
-    }
-    t.KhepBang();
-  }
-  if (xepHang.CacTranKhongTinh().empty()) return;
-  t.Chu("<h3>Các trận không được tính</h3>\n");
-  t.MoBang({{"Dòng", true}, {"Trận", true}, {"Đội 1", false}, {"Đội 2", false}, {"Lý do", false}});
-  for (const BangXepHang::TranKhongTinh& k : xepHang.CacTranKhongTinh()) {
-    const BangXepHang::Tran& tran = xepHang.TranDau(k.tran);
-    t.Chu("<tr>");
-    t.O(tran.dong);
-    t.O(static_cast<std::int64_t>(k.tran + 1));
-    t.O(tran.doi1);
-    t.O(tran.doi2);
-    t.Chu("<td>");
-    t.Chu(BangXepHang::MoTa(k.lyDo, BangXepHang::KieuChu::kCoDau));
-    t.Chu("</td></tr>\n");
-  }
-  t.KhepBang();
-}
 
 // Only when one of the three clubs is listed: a school's own tournament has no use for it.
 void GhiDiemCauLacBo(const TepGiaiDau& tep, Trang& t) {
