@@ -190,4 +190,49 @@ std::string TaoNoiDungGiaiDau() {
   return ra;
 }
 
+std::string TaoMuaGiaiDai() {
+  NgauNhien nn(20261218);
+  // 432 names from the two lists; past them, a number after the name keeps each one apart.
+  std::vector<std::string> tenDoi;
+  std::set<std::string> daDung;
+  while (static_cast<int>(tenDoi.size()) < kSoDoiMuaDai) {
+    std::string ten = TenDoi(nn);
+    if (daDung.count(ten) != 0) ten += " " + std::to_string(tenDoi.size());
+    if (daDung.insert(ten).second) tenDoi.push_back(std::move(ten));
+  }
+  std::string ra;
+  ra.reserve(3 << 19);
+  ra += std::to_string(kSoDoiMuaDai) + "\n";
+  for (const std::string& ten : tenDoi) {
+    ra += ten;
+    ra += '#';
+    ra += nn.Chon(kTinh);
+    ra += "#HLV " + TenNguoi(nn) + "\n";
+    ra += std::to_string(kSoCauThuMuaDai) + "\n";
+    for (int c = 0; c < kSoCauThuMuaDai; ++c) ThemCauThu(&ra, TenNguoi(nn), nn);
+  }
+  ra += std::to_string(kSoTranMuaDai) + "\n";
+  for (int t = 0; t < kSoTranMuaDai; ++t) {
+    int doi1 = 0;
+    int doi2 = 0;
+    do {
+      doi1 = nn.Trong(0, kSoDoiMuaDai - 1);
+      doi2 = nn.Trong(0, kSoDoiMuaDai - 1);
+    } while (doi1 == doi2);
+    ThemNgay(&ra, nn.Trong(1, 28), 1 + t * 12 / kSoTranMuaDai, 2026);
+    ra += '#';
+    ra += nn.Chon(kSan);
+    ra += '#';
+    ra += tenDoi[doi1];
+    ra += '#';
+    ra += tenDoi[doi2];
+    ra += '#';
+    ra += std::to_string(nn.Trong(0, 5));
+    ra += '#';
+    ra += std::to_string(nn.Trong(0, 4));
+    ra += '\n';
+  }
+  return ra;
+}
+
 }  // namespace bench

@@ -17,6 +17,13 @@ inline constexpr std::string_view kTenCauThuTimKiem = "Nguyen Cong Phuong";
 // The whole text of GiaiDau.txt, LF line ends, about 1.2 MB.
 std::string TaoNoiDungGiaiDau();
 
+// A season as long as the report modes take: kSoDoiMuaDai teams of kSoCauThuMuaDai players (a
+// league's squad) and kSoTranMuaDai matches, about 2.3 MB; the same text on every run.
+inline constexpr int kSoDoiMuaDai = 1000;
+inline constexpr int kSoCauThuMuaDai = 25;
+inline constexpr int kSoTranMuaDai = 10000;
+std::string TaoMuaGiaiDai();
+
 }  // namespace bench
 
 #endif  // GIAIDAU_BENCH_TAOGIAIDAU_H_

@@ -9,7 +9,7 @@
 # runs, default 31), BENCH_BASELINE (another build's giaidau, measured in the same CPU rounds),
 # BENCH_MICRO=0 skips the microbenchmarks,
 # BENCH_CMAKE_ARGS adds configure options (e.g. "-DCMAKE_INTERPROCEDURAL_OPTIMIZATION=ON").
-# Exit status: 0 when all five targets pass, 1 when one fails, 2 when it could not measure.
+# Exit status: 0 when all six targets pass, 1 when one fails, 2 when it could not measure.
 set -euo pipefail
 export LC_ALL=C
 
@@ -27,6 +27,7 @@ max_ir=32200000
 max_ratio=2.0
 max_rss_kib=12288 # 12 MiB
 max_mode_factor=2 # --standings and --html, each against a load and a listing
+max_season_factor=2 # --standings on the long season, per byte, against the full-capacity file's
 
 die() {
   echo "run.sh: $*" >&2
@@ -82,6 +83,11 @@ grep -q '^|100 *|' standings.out || die "--standings did not rank 100 teams"
 "$bin" --html GiaiDau.txt >page.html 2>/dev/null || die "--html failed"
 [ "$(tail -n 1 page.html)" = "</html>" ] || die "--html did not finish its page"
 page_bytes=$(wc -c <page.html)
+# The long season the report modes take, beside the menu's full capacity.
+"$build/bench/giaidau_gen" Mua.txt --season >/dev/null
+"$bin" --standings Mua.txt >season.out 2>/dev/null || die "--standings failed on the long season"
+[ "$(grep -c '^|[0-9]' season.out)" -eq 1000 ] || die "--standings did not rank 1000 teams"
+season_bytes=$(wc -c <Mua.txt)
 
 # --- instructions ------------------------------------------------------------------------------
 callgrind_ir() { # input file, arguments -> total Ir of one run
@@ -96,6 +102,7 @@ ir_quit=$(callgrind_ir /dev/null)
 ir_listing=$(callgrind_ir listing.txt)
 ir_standings=$(callgrind_ir /dev/null --standings GiaiDau.txt)
 ir_html=$(callgrind_ir /dev/null --html GiaiDau.txt)
+ir_season=$(callgrind_ir /dev/null --standings Mua.txt)
 max_mode_ir=$((max_mode_factor * ir_listing))
 
 # --- wall time ---------------------------------------------------------------------------------
@@ -218,6 +225,17 @@ for mode in standings html; do
   printf '%-34s %16s %16s %16s\n' "  --$mode" "${!ir_var}" \
     "$(awk -v a="${!ir_var}" -v b="$ir_listing" 'BEGIN { printf "%.2f", a / b }')" "<= $max_mode_ir"
 done
+echo
+echo "--standings per byte: the long season (Mua.txt, $season_bytes bytes: 1000 teams of 25, 10000 matches)"
+echo "against the full-capacity file"
+per_byte() { awk -v i="$1" -v b="$2" 'BEGIN { printf "%.2f", i / b }'; }
+ipb_full=$(per_byte "$ir_standings" "$file_bytes")
+ipb_season=$(per_byte "$ir_season" "$season_bytes")
+printf '%-34s %16s %16s %16s\n' "" "Ir" "Ir per byte" "target"
+printf '%-34s %16s %16s %16s\n' "  full capacity" "$ir_standings" "$ipb_full" ""
+printf '%-34s %16s %16s %16s\n' "  long season" "$ir_season" "$ipb_season" \
+  "<= $(awk -v f="$ipb_full" -v m="$max_season_factor" 'BEGIN { printf "%.2f", f * m }')"
+echo
 contenders=(program)
 if [ -n "$baseline" ]; then contenders+=(baseline); fi
 contenders+=(floor)
@@ -258,4 +276,7 @@ verdict peak-rss "$((rss_session <= max_rss_kib))" "$rss_session KiB ($(mib "$rs
 verdict standings-instructions "$((ir_standings <= max_mode_ir))" \
   "$ir_standings <= $max_mode_factor x $ir_listing (load and listing)"
 verdict html-instructions "$((ir_html <= max_mode_ir))" "$ir_html <= $max_mode_factor x $ir_listing (load and listing)"
+verdict season-standings-per-byte \
+  "$(awk -v s="$ipb_season" -v f="$ipb_full" -v m="$max_season_factor" 'BEGIN { print (s <= f * m) ? 1 : 0 }')" \
+  "$ipb_season <= $max_season_factor x $ipb_full Ir per byte"
 exit "$failed"

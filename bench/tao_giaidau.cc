@@ -1,5 +1,5 @@
 // Writes the benchmark's GiaiDau.txt, then prints the team name and the player name that the
-// session searches for, one a line.
+// session searches for, one a line. "giaidau_gen FILE --season" writes the long season instead.
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -7,8 +7,9 @@
 #include "TaoGiaiDau.h"
 
 int main(int argc, char** argv) {
+  const bool muaDai = argc > 2 && std::string(argv[2]) == "--season";
   const char* duongDan = argc > 1 ? argv[1] : "GiaiDau.txt";
-  const std::string noiDung = bench::TaoNoiDungGiaiDau();
+  const std::string noiDung = muaDai ? bench::TaoMuaGiaiDai() : bench::TaoNoiDungGiaiDau();
   std::FILE* tep = std::fopen(duongDan, "wb");
   if (tep == nullptr) {
     std::cerr << "cannot write " << duongDan << '\n';

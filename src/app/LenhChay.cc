@@ -35,6 +35,27 @@ constexpr CheDoBiet kCacCheDo[] = {
 // The modes an option is for, a bit each.
 constexpr unsigned Bit(CheDo cheDo) { return 1u << static_cast<unsigned>(cheDo); }
 
+// The tie-break orders by the names --tiebreak takes.
+struct ThuTuBiet {
+  std::string_view ten;
+  xephang::ThuTu thuTu;
+};
+
+constexpr ThuTuBiet kCacThuTu[] = {
+    {"gd", xephang::ThuTu::kHieuSo},
+    {"gd-h2h", xephang::ThuTu::kHieuSoRoiDoiDau},
+    {"h2h", xephang::ThuTu::kDoiDau},
+};
+
+const ThuTuBiet* TimThuTu(std::string_view ten) {
+  for (const ThuTuBiet& t : kCacThuTu) {
+    if (t.ten == ten) return &t;
+  }
+  return nullptr;
+}
+
+bool LaThuTu(std::string_view ten) { return TimThuTu(ten) != nullptr; }
+
 // An option followed by its value, which may not be empty and starts with anything; given once.
 // For an output file, a value of "-" is standard output, as for most programs that take one: the
 // field stays empty.
@@ -44,13 +65,18 @@ struct TuyChonBiet {
   std::optional<std::string> LenhChay::*giaTri;  // where its value goes
   std::string_view loiRong;                      // the reason given for an empty value
   bool laTepRa;                                  // whether it names an output file
+  bool (*hopLe)(std::string_view);               // the values it takes; any when null
+  std::string_view loiSai;                       // the reason given for another value
 };
 
 constexpr TuyChonBiet kCacTuyChon[] = {
-    {"-o", Bit(CheDo::kHtml), &LenhChay::ra, "ten trang sau \"-o\" de trong", true},
-    {"-o", Bit(CheDo::kTomTat), &LenhChay::ra, "ten file sau \"-o\" de trong", true},
+    {"-o", Bit(CheDo::kHtml), &LenhChay::ra, "ten trang sau \"-o\" de trong", true, nullptr, ""},
+    {"-o", Bit(CheDo::kTomTat), &LenhChay::ra, "ten file sau \"-o\" de trong", true, nullptr, ""},
     {"--title", Bit(CheDo::kHtml) | Bit(CheDo::kTomTat), &LenhChay::tieuDe,
-     "ten giai sau \"--title\" de trong", false},
+     "ten giai sau \"--title\" de trong", false, nullptr, ""},
+    {"--tiebreak", Bit(CheDo::kXepHang) | Bit(CheDo::kHtml) | Bit(CheDo::kTomTat), &LenhChay::thuTu,
+     "thu tu xep hang sau \"--tiebreak\" de trong", false, LaThuTu,
+     "thu tu xep hang sau \"--tiebreak\" la gd, gd-h2h hoac h2h"},
 };
 
 // An option alone, that sets a flag; given once.
@@ -91,9 +117,10 @@ const TuyChonBiet* TimTuyChon(std::string_view ten, CheDo cheDo) {
 
 const std::string_view kCachDung =
     "Cach dung: giaidau [--help | --version | --add-match [FILE] | --recount [FILE] [-n] |\n"
-    "                    --check [FILE] | --standings [FILE] |\n"
-    "                    --html [FILE] [-o PAGE] [--title TEXT] [--full] |\n"
-    "                    --summary [FILE] [-o TXT] [--title TEXT] | --latest-date [FILE]]\n"
+    "                    --check [FILE] | --standings [FILE] [--tiebreak ORDER] |\n"
+    "                    --html [FILE] [-o PAGE] [--title TEXT] [--full] [--tiebreak ORDER] |\n"
+    "                    --summary [FILE] [-o TXT] [--title TEXT] [--tiebreak ORDER] |\n"
+    "                    --latest-date [FILE]]\n"
     "Quan ly mot giai bong da qua menu tren man hinh. Chuc nang 1 doc file GiaiDau.txt trong\n"
     "thu muc dang lam viec; chuc nang 2 ghi danh sach doi bong va tran dau ra file output.TXT\n"
     "trong thu muc do, chuc nang 5 ghi them bang diem vao cuoi file.\n"
@@ -130,10 +157,15 @@ const std::string_view kCachDung =
     "Tuy chon:\n"
     "  --title TEXT             (--html, --summary) ten giai, thay cho ten trong CaiDat.txt\n"
     "  --full                   (--html) moi thong tin cau thu; mac dinh chi ho ten va vi tri\n"
+    "  --tiebreak ORDER         (--standings, --html, --summary) xep cac doi bang diem: gd theo\n"
+    "                           hieu so roi ban thang (mac dinh); gd-h2h roi doi dau; h2h doi\n"
+    "                           dau truoc; thay cho \"xep hang\" trong CaiDat.txt\n"
     "File CaiDat.txt canh FILE (neu co; menu khong doc): moi dong \"khoa: gia tri\", dong\n"
     "bat dau bang # la ghi chu. Khoa: \"ten giai: ...\", \"du lieu ca nhan: an\" hoac \"hien\"\n"
-    "(nhu --full), \"xep hang\", \"bang <ten>\", \"tru diem\". Dong sai: cac che do in dong va\n"
-    "ly do, ma thoat 1.\n"
+    "(nhu --full), \"xep hang: hieu so\" (gd), \"hieu so roi doi dau\" (gd-h2h) hoac \"doi dau\"\n"
+    "(h2h), \"bang A: 10A1#10A2#10A3\" (moi bang mot bang xep hang, tran giua hai bang khong\n"
+    "tinh), \"tru diem: 10A1#3#ly do\". Dong sai, hoac doi khong co trong danh sach doi bong:\n"
+    "cac che do in dong va ly do, ma thoat 1.\n"
     "Doi so bat dau bang \"-\" la tuy chon; sau \"--\" moi doi so la ten file\n"
     "(\"--check -- -a.txt\" kiem tra file -a.txt).\n"
     "Ma thoat cua --check: 0 khong co canh bao, 1 co canh bao hoac file khong doc duoc,\n"
@@ -172,6 +204,12 @@ LenhChay LenhChay::Doc(const std::vector<std::string>& thamSo) {
         lenh.lyDoSai = tuyChon->loiRong;
         return lenh;
       }
+      if (lanDau && i + 1 < thamSo.size() && tuyChon->hopLe != nullptr &&
+          !tuyChon->hopLe(thamSo[i + 1])) {
+        lenh.thamSoSai = thamSo[i + 1];
+        lenh.lyDoSai = tuyChon->loiSai;
+        return lenh;
+      }
       if (lanDau && i + 1 < thamSo.size()) {
         daCo.push_back(tuyChon);
         if (thamSo[++i] != "-" || !tuyChon->laTepRa) lenh.*tuyChon->giaTri = thamSo[i];
@@ -187,4 +225,9 @@ LenhChay LenhChay::Doc(const std::vector<std::string>& thamSo) {
     return lenh;
   }
   return lenh;
+}
+
+std::optional<xephang::ThuTu> LenhChay::ThuTuXepHang() const {
+  if (!thuTu) return std::nullopt;
+  return TimThuTu(*thuTu)->thuTu;
 }

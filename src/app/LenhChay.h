@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tournament/XepHang.h"
+
 // The usage, written for --help and after an argument that is not understood.
 extern const std::string_view kCachDung;
 
@@ -40,9 +42,13 @@ struct LenhChay {
   std::optional<std::string> ra;         // -o of --html and --summary: the file; none: stdout
   std::optional<std::string> tieuDe;     // --title of --html and --summary: the name shown
   bool dayDu = false;                    // --full of --html: every field of each player
+  std::optional<std::string> thuTu;      // --tiebreak ORDER of the standings' modes, as given
   bool chiXem = false;                   // -n (--dry-run) of --recount: show, write nothing
   std::optional<std::string> thamSoSai;  // the argument not understood; nothing else is to run
   std::string_view lyDoSai;              // what is wrong with `thamSoSai`, when it can be said
+
+  // The tie-break order --tiebreak names (gd, gd-h2h, h2h); nothing when it is not given.
+  std::optional<xephang::ThuTu> ThuTuXepHang() const;
 };
 
 #endif  // GIAIDAU_APP_LENHCHAY_H_

@@ -1,14 +1,17 @@
 #include "app/NhapKetQua.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
 #include "app/HoiDap.h"
 #include "app/LuuTepGiai.h"
+#include "records/LoiDoc.h"
 #include "records/TepGiaiDau.h"
 #include "table/GhiChu.h"
 #include "text/HienThi.h"
@@ -16,12 +19,15 @@
 #include "text/Utf8.h"
 #include "text/VoHinh.h"
 #include "tournament/BangXepHang.h"
+#include "tournament/CaiDat.h"
 #include "tournament/ChanDoanMoTep.h"
 #include "tournament/CungDoi.h"
 #include "tournament/DemLai.h"
+#include "tournament/LuatXepHang.h"
 #include "tournament/NapTepGiaiDau.h"
 #include "tournament/NgayThiDau.h"
 #include "tournament/ThemTranDau.h"
+#include "tournament/XepHangTheoBang.h"
 
 namespace {
 
@@ -214,12 +220,35 @@ class HoiTran {
   std::vector<std::string_view> tenDoi_;
 };
 
-// The line of the team named `ten` in `bang`.
-const BangXepHang::Hang* HangCua(const BangXepHang& bang, std::string_view ten) {
-  for (const BangXepHang::Hang& hang : bang.CacHang()) {
-    if (cungdoi::TheoTen(bang.TenDoi(hang.doi), ten)) return &hang;
+// The line of the team named `ten` in the table of its group, or in the one table.
+const BangXepHang::Hang* HangCua(const XepHangTheoBang& xepHang, std::string_view ten) {
+  for (const BangXepHang& bang : xepHang.CacBang()) {
+    for (const BangXepHang::Hang& hang : bang.CacHang()) {
+      if (cungdoi::TheoTen(bang.TenDoi(hang.doi), ten)) return &hang;
+    }
   }
   return nullptr;
+}
+
+// The rules of the settings of the file at `duongDan`, as the report modes rank by them, matched
+// to the teams of `tep`; when the settings cannot be used or do not fit the file, says why on
+// `loi` and gives the default rules. `caiDat` keeps what the rules view.
+LuatXepHang LuatTuCaiDat(HeThongTep& heThong, const std::string& duongDan, const TepGiaiDau& tep,
+                         CaiDat::KetQuaTai* caiDat, std::ostream& loi) {
+  LuatXepHang luat(tep.SoDoiBong());
+  *caiDat = CaiDat::Tai(heThong, duongDan);
+  bool dung = !CaiDat::GhiLoi(*caiDat, loi);
+  if (dung) {
+    std::vector<std::string_view> tenDoi;
+    for (std::size_t i = 0; i < tep.SoDoiBong(); ++i) tenDoi.push_back(tep.DoiThu(i).ten);
+    if (const std::optional<LoiDoc> khongKhop =
+            LuatXepHang::Khop(tenDoi, caiDat->caiDat.luat, &luat)) {
+      CaiDat::GhiDongLoi(CaiDat::DuongDan(duongDan), *khongKhop, loi);
+      dung = false;
+    }
+  }
+  if (!dung) GhiChu(loi, "Xep hang truoc -> sau khi them theo luat mac dinh\n");
+  return luat;
 }
 
 std::string Doi(std::int64_t truoc, std::int64_t sau) {
@@ -227,7 +256,8 @@ std::string Doi(std::int64_t truoc, std::int64_t sau) {
 }
 
 // The standings of the team `ten` before and after, on one line.
-std::string XepHang(const BangXepHang& truoc, const BangXepHang& sau, std::string_view ten) {
+std::string XepHang(const XepHangTheoBang& truoc, const XepHangTheoBang& sau,
+                    std::string_view ten) {
   const BangXepHang::Hang* a = HangCua(truoc, ten);
   const BangXepHang::Hang* b = HangCua(sau, ten);
   if (a == nullptr || b == nullptr) return "";
@@ -253,7 +283,8 @@ bool CungNgay(std::string_view a, std::string_view b) {
 int NhapKetQua(HeThongTep& heThong, const std::string& duongDan, const Ngay& homNay,
                std::istream& vao, std::ostream& ra, std::ostream& loi) {
   const std::string ten = hienthi::GiaTri(duongDan);
-  const NapTepGiaiDau::KetQua nap = NapTepGiaiDau::Nap(heThong, duongDan);
+  const NapTepGiaiDau::KetQua nap =
+      NapTepGiaiDau::Nap(heThong, duongDan, NapTepGiaiDau::kSucChuaBaoCao);
   if (NapTepGiaiDau::GhiTuChoi(nap, ten, loi)) {
     if (!nap.moDuoc) {
       chandoanmotep::Ghi(heThong, duongDan, loi);
@@ -263,11 +294,16 @@ int NhapKetQua(HeThongTep& heThong, const std::string& duongDan, const Ngay& hom
     return 1;
   }
   const TepGiaiDau& tep = *nap.tep;
-  if (tep.SoTranDau() >= static_cast<std::size_t>(NapTepGiaiDau::kSucChua.soTranDau)) {
+  // A file choice 1 reads stays one it reads; a long season, already past that, grows as one.
+  const SucChua& sucChua =
+      NapTepGiaiDau::QuaSucChuaMenu(tep) ? NapTepGiaiDau::kSucChuaBaoCao : NapTepGiaiDau::kSucChua;
+  if (tep.SoTranDau() >= static_cast<std::size_t>(sucChua.soTranDau)) {
     GhiChu(loi, "File " + ten + " da co " + std::to_string(tep.SoTranDau()) +
                     " tran dau, so tran toi da: khong them duoc tran nao nua\n");
     return 1;
   }
+  CaiDat::KetQuaTai caiDat;
+  const LuatXepHang luat = LuatTuCaiDat(heThong, duongDan, tep, &caiDat, loi);
   HoiDap hoiDap(vao, ra);
   HoiTran hoiTran(&hoiDap, tep, homNay);
   if (hoiTran.TenDoi().size() < 2) {
@@ -285,7 +321,7 @@ int NhapKetQua(HeThongTep& heThong, const std::string& duongDan, const Ngay& hom
     return 1;
   }
   const std::string moi = ThemTranDau(tep, *tran);
-  std::variant<TepGiaiDau, LoiDoc> kiemTra = TepGiaiDau::KiemTra(moi, NapTepGiaiDau::kSucChua);
+  std::variant<TepGiaiDau, LoiDoc> kiemTra = TepGiaiDau::KiemTra(moi, sucChua);
   if (const LoiDoc* loiMoi = std::get_if<LoiDoc>(&kiemTra)) {
     // Every answer was checked: this would be a fault of the program, said rather than written.
     GhiChu(loi, "Tran moi lam file khong doc duoc: dong " + std::to_string(loiMoi->dong) + ": " +
@@ -294,8 +330,8 @@ int NhapKetQua(HeThongTep& heThong, const std::string& duongDan, const Ngay& hom
   }
   const TepGiaiDau& tepMoi = std::get<TepGiaiDau>(kiemTra);
   GhiChu(ra, "\nDong se them vao file " + ten + ":\n  " + hienthi::GiaTri(tran->Dong()) + "\n");
-  const BangXepHang truoc = BangXepHang::TuTep(tep);
-  const BangXepHang sau = BangXepHang::TuTep(tepMoi);
+  const XepHangTheoBang truoc = XepHangTheoBang::TuTep(tep, luat);
+  const XepHangTheoBang sau = XepHangTheoBang::TuTep(tepMoi, luat);
   GhiChu(ra, "Xep hang truoc -> sau khi them:\n" + XepHang(truoc, sau, tran->doi1) +
                  XepHang(truoc, sau, tran->doi2));
   for (std::size_t k = 0; k < tep.SoTranDau(); ++k) {

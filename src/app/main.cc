@@ -6,79 +6,24 @@
 #include <memory>
 #include <new>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "app/CheDoBaoCao.h"
 #include "app/DemLaiTep.h"
 #include "app/LenhChay.h"
 #include "app/Menu.h"
 #include "app/NhapKetQua.h"
 #include "platform/HeThongTep.h"
 #include "platform/HomNay.h"
-#include "platform/Tep.h"
 #include "platform/ThamSo.h"
 #include "platform/ThietLapManHinh.h"
 #include "text/HienThi.h"
-#include "tournament/BangXepHang.h"
-#include "tournament/CaiDat.h"
-#include "tournament/CanhBao.h"
-#include "tournament/ChanDoanMoTep.h"
-#include "tournament/DemLai.h"
-#include "tournament/LoiGhi.h"
-#include "tournament/NapTepGiaiDau.h"
-#include "tournament/NhomTheoNgay.h"
 #include "tournament/QuanLyGiai.h"
-#include "tournament/TomTat.h"
-#include "tournament/TrangHtml.h"
 
 namespace {
-
-// --check: loads the file at `duongDan` as choice 1 would and prints what came of it and every
-// warning; why it could not be opened goes to standard error, as after choice 1. 0 with no warning,
-// 1 with warnings, when refused, or when the text could not be written.
-int KiemTraTep(const std::string& duongDan) {
-  bool khongCanhBao = false;
-  try {
-    // Made before the load, so that a load that runs out of memory can still be named.
-    const std::string tenTep = hienthi::DuongDan(duongDan);
-    const NapTepGiaiDau::KetQua ketQua = NapTepGiaiDau::Nap(HeThongTep::CuaMay(), duongDan);
-    if (!NapTepGiaiDau::GhiTuChoi(ketQua, tenTep, std::cout)) {
-      const canhbao::KetQua canhBao = canhbao::TimCanhBao(*ketQua.tep);
-      canhbao::GhiTomTat(canhBao, tenTep, std::cout);
-      canhbao::GhiCanhBao(canhBao, SIZE_MAX, std::cout);
-      khongCanhBao = canhBao.KhongCanhBao();
-    } else if (!ketQua.moDuoc) {
-      std::cout << std::flush;
-      chandoanmotep::Ghi(HeThongTep::CuaMay(), duongDan, std::cerr);
-    } else if (ketQua.loi) {
-      std::cout << std::flush;
-      DemLai::GhiGoiYChoTep(HeThongTep::CuaMay(), duongDan, tenTep, std::cerr);
-    }
-  } catch (const std::bad_alloc&) {
-    // The load refuses by itself; this is the rest of the check, its warnings above all.
-    std::cout.clear();
-    std::cout << kKhongDuBoNho;
-  }
-  bool caiDatDung = false;
-  try {
-    // The settings file is checked whatever came of the tournament file; when there is none,
-    // nothing is said of it.
-    const CaiDat::KetQuaTai caiDat = CaiDat::Tai(HeThongTep::CuaMay(), duongDan);
-    caiDatDung = caiDat.DungDuoc();
-    if (caiDat.trangThai == CaiDat::KetQuaTai::TrangThai::kDaDoc) {
-      std::cout << "Doc file " << hienthi::DuongDan(caiDat.duongDan) << " thanh cong\n";
-    }
-    CaiDat::GhiLoi(caiDat, std::cout);
-  } catch (const std::bad_alloc&) {
-    std::cout.clear();
-    std::cout << kKhongDuBoNho;
-  }
-  std::cout << std::flush;
-  return khongCanhBao && caiDatDung && std::cout ? 0 : 1;
-}
 
 // Names the argument `thamSo` that is not understood, and `lyDo` when there is one, with the
 // usage, on standard error; 2.
@@ -87,160 +32,6 @@ int ThamSoSai(const std::string& thamSo, std::string_view lyDo) {
             << (lyDo.empty() ? "" : ": ") << lyDo << '\n'
             << kCachDung;
   return 2;
-}
-
-// The settings of the file at `duongDan` (CaiDat); when they cannot be used, says why on standard
-// error and gives nothing. Throws std::bad_alloc.
-std::optional<CaiDat> CaiDatChoCheDo(const std::string& duongDan) {
-  CaiDat::KetQuaTai ketQua = CaiDat::Tai(HeThongTep::CuaMay(), duongDan);
-  if (CaiDat::GhiLoi(ketQua, std::cerr)) return std::nullopt;
-  return std::move(ketQua.caiDat);
-}
-
-// The tournament's name as a page or a text shows it: `tieuDe` (--title), else the settings',
-// else a plain one.
-std::string TenGiai(const std::optional<std::string>& tieuDe, const CaiDat& caiDat) {
-  if (tieuDe) return *tieuDe;
-  if (caiDat.tenGiai) return *caiDat.tenGiai;
-  return "Giải bóng đá";
-}
-
-// Loads the file at `duongDan` as choice 1 does, storing no records. A refusal goes to standard
-// error as --check words it, with why the file could not be opened, and gives nothing; a load's
-// warnings go there as after choice 1. Throws std::bad_alloc.
-std::optional<TepGiaiDau> NapChoCheDo(const std::string& duongDan) {
-  NapTepGiaiDau::KetQua ketQua = NapTepGiaiDau::Nap(HeThongTep::CuaMay(), duongDan);
-  if (NapTepGiaiDau::GhiTuChoi(ketQua, hienthi::DuongDan(duongDan), std::cerr)) {
-    if (!ketQua.moDuoc) {
-      chandoanmotep::Ghi(HeThongTep::CuaMay(), duongDan, std::cerr);
-    } else if (ketQua.loi) {
-      DemLai::GhiGoiYChoTep(HeThongTep::CuaMay(), duongDan, hienthi::DuongDan(duongDan), std::cerr);
-    }
-    return std::nullopt;
-  }
-  canhbao::GhiCanhBao(canhbao::TimCanhBao(*ketQua.tep), canhbao::kSoCanhBaoToiDa, std::cerr);
-  return std::move(ketQua.tep);
-}
-
-// --standings: the league table of the file at `duongDan` on standard output. 0 once written;
-// 1 when the file is refused or the table could not be written.
-int InXepHang(const std::string& duongDan) {
-  try {
-    if (!CaiDatChoCheDo(duongDan)) return 1;
-    const std::optional<TepGiaiDau> tep = NapChoCheDo(duongDan);
-    if (!tep) return 1;
-    BangXepHang::TuTep(*tep).Ghi(std::cout);
-  } catch (const std::bad_alloc&) {
-    std::cerr << kKhongDuBoNho;
-    return 1;
-  }
-  std::cout << std::flush;
-  return std::cout ? 0 : 1;
-}
-
-// Puts `chu`, a `loai` of the tournament file at `duongDan` whose text is `noiDung`, in place of
-// the file at `dich`, replaced as output.TXT is, and says so on standard output; only over what
-// holds nothing of the user's (loighi::TuChoiGhiTrang). False, with why on standard error, when
-// nothing was written, which leaves `dich` as it was.
-bool GhiThayTep(const std::string& duongDan, std::string_view noiDung, const std::string& dich,
-                loighi::LoaiBan loai, std::string_view chu) {
-  if (const auto tuChoi =
-          loighi::TuChoiGhiTrang(HeThongTep::CuaMay(), dich, duongDan, noiDung, loai)) {
-    std::cerr << *tuChoi;
-    return false;
-  }
-  LyDoGhiHong lyDo = LyDoGhiHong::kKhongRo;
-  if (!GhiBaoCao(HeThongTep::CuaMay(), dich, CheDoGhi::kThayMoi, chu, nullptr, &lyDo)) {
-    std::cerr << "Ghi file " << hienthi::DuongDan(dich)
-              << " khong thanh cong: " << loighi::MoTa(lyDo) << '\n';
-    return false;
-  }
-  // It is written: a line that cannot be shown does not undo it.
-  std::cout << "Ghi " << (loai == loighi::LoaiBan::kTrang ? "trang bao cao" : "ban tom tat")
-            << " vao file " << hienthi::DuongDan(dich) << " thanh cong\n"
-            << std::flush;
-  std::cout.clear();
-  return true;
-}
-
-// --html: the page of the file at `duongDan` on standard output, or in place of the file at
-// `trang` (GhiThayTep), under the name `tieuDe` or the settings', with every field of each
-// player when `dayDu` or the settings say so. 0 once written; 1 when the settings or the file
-// are refused or the page could not be written.
-int XuatTrangHtml(const std::string& duongDan, const std::optional<std::string>& trang,
-                  const std::optional<std::string>& tieuDe, bool dayDu) {
-  try {
-    const std::optional<CaiDat> caiDat = CaiDatChoCheDo(duongDan);
-    if (!caiDat) return 1;
-    const std::optional<TepGiaiDau> tep = NapChoCheDo(duongDan);
-    if (!tep) return 1;
-    const std::string tenGiai = TenGiai(tieuDe, *caiDat);
-    const trang::TuyChon tuyChon{tenGiai,
-                                 dayDu || caiDat->duLieuCaNhan == CaiDat::DuLieuCaNhan::kHien};
-    if (!trang) {
-      trang::GhiTrangHtml(*tep, tuyChon, std::cout);
-    } else {
-      // The whole page before the file is touched, as the report is.
-      std::ostringstream trangHtml;
-      trang::GhiTrangHtml(*tep, tuyChon, trangHtml);
-      return GhiThayTep(duongDan, tep->NoiDung(), *trang, loighi::LoaiBan::kTrang, trangHtml.str())
-                 ? 0
-                 : 1;
-    }
-  } catch (const std::bad_alloc&) {
-    std::cerr << kKhongDuBoNho;
-    return 1;
-  }
-  std::cout << std::flush;
-  return std::cout ? 0 : 1;
-}
-
-// --summary: the chat text (tomtat) of the file at `duongDan` under the name `tieuDe` or the
-// settings', on standard output, or in place of the file at `tep` (GhiThayTep) after
-// tomtat::kDauTep. 0 once written; 1 when the settings or the file are refused or the text could
-// not be written.
-int InTomTat(const std::string& duongDan, const std::optional<std::string>& tep,
-             const std::optional<std::string>& tieuDe) {
-  try {
-    const std::optional<CaiDat> caiDat = CaiDatChoCheDo(duongDan);
-    if (!caiDat) return 1;
-    const std::optional<TepGiaiDau> giai = NapChoCheDo(duongDan);
-    if (!giai) return 1;
-    const std::string tenGiai = TenGiai(tieuDe, *caiDat);
-    if (!tep) {
-      tomtat::GhiTomTat(tenGiai, *giai, std::cout);
-    } else {
-      std::ostringstream chu;
-      chu << tomtat::kDauTep;
-      tomtat::GhiTomTat(tenGiai, *giai, chu);
-      return GhiThayTep(duongDan, giai->NoiDung(), *tep, loighi::LoaiBan::kTomTat, chu.str()) ? 0
-                                                                                              : 1;
-    }
-  } catch (const std::bad_alloc&) {
-    std::cerr << kKhongDuBoNho;
-    return 1;
-  }
-  std::cout << std::flush;
-  return std::cout ? 0 : 1;
-}
-
-// --latest-date: the latest day a match of the file at `duongDan` was played (NhomTheoNgay) as
-// YYYY-MM-DD on standard output, for a script to name what it writes by; nothing when no
-// match's date is a day. 0 once written; 1 when the settings or the file are refused.
-int InNgayMoiNhat(const std::string& duongDan) {
-  try {
-    if (!CaiDatChoCheDo(duongDan)) return 1;
-    const std::optional<TepGiaiDau> tep = NapChoCheDo(duongDan);
-    if (!tep) return 1;
-    if (const auto ngay = NhomTheoNgay::TuTep(*tep).NgayMoiNhat()) {
-      std::cout << ngay->DangIso() << '\n';
-    }
-  } catch (const std::bad_alloc&) {
-    std::cerr << kKhongDuBoNho;
-    return 1;
-  }
-  std::cout << std::flush;
-  return std::cout ? 0 : 1;
 }
 
 // --add-match on the console.
@@ -294,11 +85,11 @@ int ChayCheDo(const LenhChay& lenh) {
     case CheDo::kKiemTra:
       return KiemTraTep(lenh.tep);
     case CheDo::kXepHang:
-      return InXepHang(lenh.tep);
+      return InXepHang(lenh);
     case CheDo::kHtml:
-      return XuatTrangHtml(lenh.tep, lenh.ra, lenh.tieuDe, lenh.dayDu);
+      return XuatTrangHtml(lenh);
     case CheDo::kTomTat:
-      return InTomTat(lenh.tep, lenh.ra, lenh.tieuDe);
+      return InTomTat(lenh);
     case CheDo::kNgayMoiNhat:
       return InNgayMoiNhat(lenh.tep);
     case CheDo::kNhapKetQua:

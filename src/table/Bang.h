@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "table/KhoiBang.h"
 
@@ -38,6 +39,11 @@ class BoCuc {
   std::string vach_;
   std::string tieuDe_;
 };
+
+// Appends a ruled table of the `soCot` columns titled `tieuDe`, each as wide as its widest title
+// or value, and the rows of `o`, its cells row after row; a tab in a cell is shown as one space.
+void ThemBangTheoO(const std::string_view* tieuDe, std::size_t soCot,
+                   const std::vector<std::string>& o, KhoiBang& khoi);
 
 }  // namespace bang
 

@@ -11,6 +11,7 @@
 #include "platform/Tep.h"
 #include "text/HienThi.h"
 #include "text/Utf8.h"
+#include "tournament/XepHang.h"
 
 namespace {
 
@@ -109,6 +110,7 @@ std::string LietKe(const std::string_view* chon, std::size_t soChon) {
 
 // Arrays, not vectors: nothing may be allocated before main() can say it ran out of memory.
 constexpr std::string_view kDuLieuCaNhan[] = {"an", "hien"};
+// In the order of xephang::ThuTu: gd, gd-h2h, h2h.
 constexpr std::string_view kXepHang[] = {"hieu so", "hieu so roi doi dau", "doi dau"};
 
 // The keys given so far that may be given once (lower case), each with its line.
@@ -161,16 +163,16 @@ class DongCaiDat {
     } else if (khoa == "xep hang") {
       const auto chon = TimTrongDanhSach(giaTri, kXepHang, std::size(kXepHang));
       if (!chon) return GiaTriSai(tenKhoa, giaTri, LietKe(kXepHang, std::size(kXepHang)));
-      caiDat_->xepHang = static_cast<CaiDat::XepHang>(*chon);
+      caiDat_->luat.thuTu = static_cast<xephang::ThuTu>(*chon);
     } else if (khoa == "tru diem") {
       return DocTruDiem(tenKhoa, giaTri);
     } else {
-      CaiDat::Bang bang{khoaGoc.substr(5), {}, dong_};
+      LuatGiai::Bang bang{khoaGoc.substr(5), {}, dong_};
       if (!TachDoi(giaTri, &bang.doi)) {
         return LoiDoc::TaiDong(dong_, tenKhoa, "co ten doi rong", giaTri,
                                "cac doi cach nhau bang dau #, vi du \"10A1#10A2#10A3\"");
       }
-      caiDat_->bang.push_back(std::move(bang));
+      caiDat_->luat.bang.push_back(std::move(bang));
     }
     return std::nullopt;
   }
@@ -201,7 +203,7 @@ class DongCaiDat {
                              kDang);
     }
     if (lyDo.empty()) return LoiDoc::TaiDong(dong_, tenKhoa, "thieu ly do", giaTri, kDang);
-    caiDat_->truDiem.push_back({std::string(doi), *diem, std::string(lyDo), dong_});
+    caiDat_->luat.truDiem.push_back({std::string(doi), *diem, std::string(lyDo), dong_});
     return std::nullopt;
   }
 
@@ -295,7 +297,11 @@ bool CaiDat::GhiLoi(const KetQuaTai& ketQua, std::ostream& ra) {
     case KetQuaTai::TrangThai::kLoi:
       break;
   }
-  ra << "Doc file " << ten << " khong thanh cong: dong " << ketQua.loi->dong << ": "
-     << ketQua.loi->lyDo << '\n';
+  GhiDongLoi(ketQua.duongDan, *ketQua.loi, ra);
   return true;
+}
+
+void CaiDat::GhiDongLoi(std::string_view duongDan, const LoiDoc& loi, std::ostream& ra) {
+  ra << "Doc file " << hienthi::DuongDan(duongDan) << " khong thanh cong: dong " << loi.dong << ": "
+     << loi.lyDo << '\n';
 }

@@ -24,6 +24,7 @@
 
 #include "platform/HeThongTep.h"
 #include "records/LoiDoc.h"
+#include "tournament/LuatGiai.h"
 
 struct CaiDat {
   // The settings file's name, in the tournament file's folder.
@@ -32,28 +33,12 @@ struct CaiDat {
   static constexpr std::size_t kKichThuocToiDa = std::size_t{1} << 20;
 
   enum class DuLieuCaNhan { kAn, kHien };
-  enum class XepHang { kHieuSo, kHieuSoRoiDoiDau, kDoiDau };
-
-  // A group: its name as written (blanks trimmed and collapsed), its teams in order, each
-  // trimmed, and the line it was given on.
-  struct Bang {
-    std::string ten;
-    std::vector<std::string> doi;
-    std::int64_t dong;
-  };
-  // A deduction of `diem` (> 0) points from the team `doi`, for `lyDo`, given on line `dong`.
-  struct TruDiem {
-    std::string doi;
-    std::int32_t diem;
-    std::string lyDo;
-    std::int64_t dong;
-  };
 
   std::optional<std::string> tenGiai;
   DuLieuCaNhan duLieuCaNhan = DuLieuCaNhan::kAn;
-  XepHang xepHang = XepHang::kHieuSo;
-  std::vector<Bang> bang;  // in file order
-  std::vector<TruDiem> truDiem;
+  // The competition's rules: `xep hang`, each `bang` in file order (its name as written, blanks
+  // trimmed and collapsed, its teams in order, each trimmed) and each `tru diem`, with its line.
+  LuatGiai luat;
 
   // Reads the text `noiDung` of a settings file into `*caiDat` (reset first): nothing, or the
   // first problem with its line, in which case `*caiDat` is partly filled and not to be used.
@@ -73,6 +58,10 @@ struct CaiDat {
   // For settings that cannot be used, writes on `ra` the line that says why and returns true;
   // else writes nothing and returns false.
   static bool GhiLoi(const KetQuaTai& ketQua, std::ostream& ra);
+  // Writes on `ra` the line that refuses line `loi.dong` of the settings file at `duongDan`,
+  // with why: as GhiLoi words a refused line, for what is found when the settings meet the
+  // tournament file (a group's team not listed).
+  static void GhiDongLoi(std::string_view duongDan, const LoiDoc& loi, std::ostream& ra);
 };
 
 // What came of looking for the settings file.

@@ -4,12 +4,14 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "text/HienThi.h"
 #include "text/KhacBietTen.h"
 #include "tournament/CungDoi.h"
+#include "tournament/DanhBaDoi.h"
 #include "tournament/NgayThang.h"
 #include "tournament/TinhDiem.h"
 
@@ -73,23 +75,63 @@ struct NgayTran {
   }
 };
 
+// A match as a repeat is found: its day, and its two teams by their keys as the standings
+// compare names (DanhBaDoi::Khoa), the smaller first.
+struct KhoaTran {
+  const NgayTran* ngay;
+  std::string_view doi[2];
+
+  bool operator==(const KhoaTran& khac) const {
+    return *ngay == *khac.ngay && doi[0] == khac.doi[0] && doi[1] == khac.doi[1];
+  }
+};
+
+struct BamKhoaTran {
+  std::size_t operator()(const KhoaTran& k) const {
+    const std::hash<std::string_view> bam;
+    const std::size_t ngay =
+        k.ngay->ngay ? std::hash<std::int32_t>()(k.ngay->ngay->GiaTri()) : bam(k.ngay->chu);
+    return (ngay * 31 + bam(k.doi[0])) * 31 + bam(k.doi[1]);
+  }
+};
+
 // For each match, the place of the first match of the same day (by its value: "05/09/26" is
 // "5/9/2026") between the same two teams in either order, as the standings take two names for
-// one team: its own place when it is the first. At most 100 matches: each against those before.
+// one team: its own place when it is the first. Each match's key is hashed once and the matches
+// put in order of their hashes, so that those of one key stand together: a long season costs
+// little more per match than a short one, and nothing is allocated a match (a hash map's nodes,
+// made and freed, were 40% of it).
 std::vector<std::size_t> TranNhapLai(const TepGiaiDau& tep, const std::vector<NgayTran>& ngay) {
-  std::vector<std::size_t> lanDau(tep.SoTranDau());
-  for (std::size_t k = 0; k < tep.SoTranDau(); ++k) {
-    lanDau[k] = k;
+  const std::size_t soTran = tep.SoTranDau();
+  // Sized once: the keys view these.
+  std::vector<std::string> phanTach(2 * soTran);
+  std::vector<KhoaTran> khoa(soTran);
+  std::vector<std::pair<std::size_t, std::size_t>> theoBam(soTran);  // (hash, match)
+  for (std::size_t k = 0; k < soTran; ++k) {
     const TepGiaiDau::Tran tran = tep.TranThu(k);
-    for (std::size_t j = 0; j < k; ++j) {
-      if (!(ngay[j] == ngay[k])) continue;
-      const TepGiaiDau::Tran truoc = tep.TranThu(j);
-      if ((cungdoi::TheoTen(tran.doi1, truoc.doi1) && cungdoi::TheoTen(tran.doi2, truoc.doi2)) ||
-          (cungdoi::TheoTen(tran.doi1, truoc.doi2) && cungdoi::TheoTen(tran.doi2, truoc.doi1))) {
-        lanDau[k] = j;
-        break;
+    std::string_view a = DanhBaDoi::Khoa(tran.doi1, &phanTach[2 * k]);
+    std::string_view b = DanhBaDoi::Khoa(tran.doi2, &phanTach[2 * k + 1]);
+    if (b < a) std::swap(a, b);
+    khoa[k] = KhoaTran{&ngay[k], {a, b}};
+    theoBam[k] = {BamKhoaTran()(khoa[k]), k};
+  }
+  // Within one hash, the matches in file order.
+  std::sort(theoBam.begin(), theoBam.end());
+  std::vector<std::size_t> lanDau(soTran);
+  for (std::size_t i = 0; i < soTran;) {
+    std::size_t het = i + 1;
+    while (het < soTran && theoBam[het].first == theoBam[i].first) ++het;
+    for (std::size_t j = i; j < het; ++j) {
+      const std::size_t k = theoBam[j].second;
+      lanDau[k] = k;
+      for (std::size_t truoc = i; truoc < j; ++truoc) {
+        if (khoa[theoBam[truoc].second] == khoa[k]) {
+          lanDau[k] = lanDau[theoBam[truoc].second];
+          break;
+        }
       }
     }
+    i = het;
   }
   return lanDau;
 }

@@ -8,7 +8,8 @@
 #include "records/KiemTraGiaiDau.h"
 #include "table/GhiChu.h"
 
-NapTepGiaiDau::KetQua NapTepGiaiDau::Nap(HeThongTep& heThongTep, const std::string& duongDan) {
+NapTepGiaiDau::KetQua NapTepGiaiDau::Nap(HeThongTep& heThongTep, const std::string& duongDan,
+                                         const SucChua& sucChua) {
   KetQua ketQua;
   try {
     NoiDungTep noiDung;
@@ -21,7 +22,7 @@ NapTepGiaiDau::KetQua NapTepGiaiDau::Nap(HeThongTep& heThongTep, const std::stri
         break;
       case KetQuaDoc::kDaDoc: {
         std::variant<TepGiaiDau, LoiDoc> kiemTra =
-            TepGiaiDau::KiemTra(std::move(noiDung.vung), noiDung.soByteDoc, kSucChua);
+            TepGiaiDau::KiemTra(std::move(noiDung.vung), noiDung.soByteDoc, sucChua);
         if (auto* loi = std::get_if<LoiDoc>(&kiemTra)) {
           ketQua.loi = std::move(*loi);
         } else {
@@ -36,6 +37,19 @@ NapTepGiaiDau::KetQua NapTepGiaiDau::Nap(HeThongTep& heThongTep, const std::stri
     ketQua.hetBoNho = true;
   }
   return ketQua;
+}
+
+std::optional<LoiDoc> NapTepGiaiDau::QuaSucChuaMenu(const TepGiaiDau& tep) {
+  bool vua = tep.SoDoiBong() <= static_cast<std::size_t>(kSucChua.soDoiBong) &&
+             tep.SoTranDau() <= static_cast<std::size_t>(kSucChua.soTranDau);
+  for (std::size_t i = 0; vua && i < tep.SoDoiBong(); ++i) {
+    vua = tep.DoiThu(i).soCauThu <= kSucChua.soCauThu;
+  }
+  if (vua) return std::nullopt;
+  // The check again, for the line and the words choice 1 would give.
+  std::variant<TepGiaiDau, LoiDoc> kiemTra = TepGiaiDau::KiemTra(tep.NoiDung(), kSucChua);
+  if (auto* loi = std::get_if<LoiDoc>(&kiemTra)) return std::move(*loi);
+  return std::nullopt;
 }
 
 bool NapTepGiaiDau::GhiTuChoi(const KetQua& ketQua, std::string_view tenTep, std::ostream& ra,

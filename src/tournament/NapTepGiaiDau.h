@@ -18,7 +18,10 @@
 class NapTepGiaiDau {
  public:
   // What a tournament holds at most: 100 teams of DoiBong::kSoCauThuToiDa players, 100 matches.
+  // The menu's choice 1 and --check keep to it.
   static constexpr SucChua kSucChua{100, DoiBong::kSoCauThuToiDa, 100};
+  // What the report modes read at most: a long season of 1,000 teams and 10,000 matches.
+  static constexpr SucChua kSucChuaBaoCao{1000, DoiBong::kSoCauThuToiDa, 10000};
 
   // What a load came to: the value, or one reason for its refusal.
   struct KetQua {
@@ -30,8 +33,14 @@ class NapTepGiaiDau {
     bool DaNap() const { return tep.has_value(); }
   };
 
-  // Reads and checks the file at `duongDan`. Never throws: running out of memory is a refusal.
-  static KetQua Nap(HeThongTep& heThongTep, const std::string& duongDan);
+  // Reads and checks the file at `duongDan` against `sucChua`. Never throws: running out of
+  // memory is a refusal.
+  static KetQua Nap(HeThongTep& heThongTep, const std::string& duongDan,
+                    const SucChua& sucChua = kSucChua);
+
+  // For a file loaded within kSucChuaBaoCao, the first problem choice 1 would refuse it for, past
+  // kSucChua; nothing when it fits. Throws std::bad_alloc.
+  static std::optional<LoiDoc> QuaSucChuaMenu(const TepGiaiDau& tep);
 
   // For a refused load, writes the line that says so, naming the file `tenTep` (as a message
   // shows it: hienthi::GiaTri of a name from outside), with `duoi` before the line end of a

@@ -1,22 +1,21 @@
 #include "tournament/TrangHtml.h"
 
-#include <algorithm>
-#include <charconv>
 #include <cstddef>
 #include <cstdint>
-#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "table/GhiChu.h"
-#include "text/ThoatHtml.h"
 #include "tournament/BangXepHang.h"
 #include "tournament/NhomTheoNgay.h"
 #include "tournament/TiLe.h"
 #include "tournament/TinhDiem.h"
+#include "tournament/TrangViet.h"
+#include "tournament/TrangXepHang.h"
+#include "tournament/XepHangTheoBang.h"
 
-// Markup is written only from the literals below; every value from the file goes through
-// Trang::GiaTri, which escapes it.
+// Markup is written only from the literals below and TrangXepHang's; every value from the file
+// goes through Trang::GiaTri (TrangViet), which escapes it.
 
 namespace trang {
 namespace {
@@ -67,7 +66,7 @@ constexpr std::string_view kKieu =
     ".xep-hang{width:100%}\n"
     ".xep-hang .phu,.xep-hang .dai{display:none}\n"
     ".xep-hang .ngan{display:inline}\n"
-    ".xep-hang .ten{white-space:normal;overflow-wrap:anywhere}\n"
+    ".xep-hang .ten,.xep-hang .tru{white-space:normal;overflow-wrap:anywhere}\n"
     ".chu-giai{display:block}\n"
     "}\n"
     "@media print{\n"
@@ -86,160 +85,6 @@ constexpr std::string_view kKieu =
     "<body>\n"
     "<h1>";
 constexpr std::string_view kCuoi = "</body>\n</html>\n";
-
-// A header cell: its title, whether the column holds numbers, and for the standings on a narrow
-// screen its short title, or that the column is left out there.
-struct TieuDe {
-  std::string_view chu;
-  bool so;
-  std::string_view ngan = {};
-  bool phu = false;
-};
-
-// The page as it is written: pieces gather in a string that goes to the stream a block at a
-// time, as a call to the stream for each piece costs more than the page's whole rendering.
-class Trang {
- public:
-  explicit Trang(std::ostream& ra) : ra_(ra) {}
-
-  // Markup, from the literals of this file only.
-  void Chu(std::string_view maDanh) {
-    cho_.append(maDanh);
-    GuiNeuDay();
-  }
-  // A value from the file, escaped.
-  void GiaTri(std::string_view giaTri) {
-    html::ThemVanBan(giaTri, &cho_);
-    GuiNeuDay();
-  }
-  void So(std::int64_t so) {
-    char chu[20];  // "-9223372036854775808"
-    cho_.append(chu, static_cast<std::size_t>(std::to_chars(chu, chu + sizeof chu, so).ptr - chu));
-  }
-
-  void O(std::string_view giaTri) {
-    Chu("<td>");
-    GiaTri(giaTri);
-    Chu("</td>");
-  }
-  void O(std::int64_t so) {
-    Chu("<td class=\"so\">");
-    So(so);
-    Chu("</td>");
-  }
-
-  // The opening of a table in its scrolling box, with its header row; `lop` is the table's
-  // class, if any.
-  void MoBang(std::initializer_list<TieuDe> cot, std::string_view lop = {}) {
-    Chu("<div class=\"khung\"><table");
-    if (!lop.empty()) {
-      Chu(" class=\"");
-      Chu(lop);
-      Chu("\"");
-    }
-    Chu(">\n<thead><tr>");
-    for (const TieuDe& tieuDe : cot) {
-      Chu(tieuDe.so && tieuDe.phu ? "<th class=\"so phu\">"
-          : tieuDe.so             ? "<th class=\"so\">"
-                                  : "<th>");
-      if (tieuDe.ngan.empty()) {
-        Chu(tieuDe.chu);
-      } else {
-        Chu("<span class=\"dai\">");
-        Chu(tieuDe.chu);
-        Chu("</span><span class=\"ngan\">");
-        Chu(tieuDe.ngan);
-        Chu("</span>");
-      }
-      Chu("</th>");
-    }
-    Chu("</tr></thead>\n<tbody>\n");
-  }
-  void KhepBang() { Chu("</tbody>\n</table></div>\n"); }
-
-  // What has gathered, to the stream.
-  void Gui() {
-    GhiChu(ra_, cho_);
-    cho_.clear();
-  }
-
- private:
-  static constexpr std::size_t kKhoi = std::size_t{1} << 16;
-
-  void GuiNeuDay() {
-    if (cho_.size() >= kKhoi) Gui();
-  }
-
-  std::ostream& ra_;
-  std::string cho_;  // what is not yet on the stream
-};
-
-// A number cell of the standings left out on a narrow screen.
-void OPhu(std::int64_t so, Trang& t) {
-  t.Chu("<td class=\"so phu\">");
-  t.So(so);
-  t.Chu("</td>");
-}
-
-void GhiXepHang(const BangXepHang& xepHang, Trang& t) {
-  t.Chu(
-      "<h2>Bảng xếp hạng</h2>\n"
-      "<p class=\"ghi-chu\">Thắng 3 điểm, hòa 1 điểm. Xếp theo điểm, rồi hiệu số, rồi số bàn "
-      "thắng; các đội bằng nhau cả ba điều đó cùng hạng.</p>\n");
-  if (xepHang.CacHang().empty()) {
-    t.Chu("<p>Chưa có đội bóng nào.</p>\n");
-  } else {
-    t.Chu(
-        "<p class=\"ghi-chu chu-giai\">Tr: số trận, HS: hiệu số, Đ: điểm. Số trận thắng, hòa, "
-        "thua và số bàn có trên màn hình rộng và bản in.</p>\n");
-    t.MoBang({{"Hạng", true},
-              {"Đội bóng", false},
-              {"Trận", true, "Tr"},
-              {"Thắng", true, {}, true},
-              {"Hòa", true, {}, true},
-              {"Thua", true, {}, true},
-              {"Bàn thắng", true, {}, true},
-              {"Bàn thua", true, {}, true},
-              {"Hiệu số", true, "HS"},
-              {"Điểm", true, "Đ"}},
-             "xep-hang");
-    for (const BangXepHang::Hang& h : xepHang.CacHang()) {
-      t.Chu("<tr>");
-      t.O(h.hang);
-      t.Chu("<td class=\"ten\">");
-      t.GiaTri(xepHang.TenDoi(h.doi));
-      t.Chu("</td>");
-      t.O(h.soTran);
-      OPhu(h.thang, t);
-      OPhu(h.hoa, t);
-      OPhu(h.thua, t);
-      OPhu(h.banThang, t);
-      OPhu(h.banThua, t);
-      t.Chu("<td class=\"so\">");
-      if (h.HieuSo() > 0) t.Chu("+");
-      t.So(h.HieuSo());
-      t.Chu("</td><td class=\"so diem\">");
-      t.So(h.diem);
-      t.Chu("</td></tr>\n");
-    }
-    t.KhepBang();
-  }
-  if (xepHang.CacTranKhongTinh().empty()) return;
-  t.Chu("<h3>Các trận không được tính</h3>\n");
-  t.MoBang({{"Dòng", true}, {"Trận", true}, {"Đội 1", false}, {"Đội 2", false}, {"Lý do", false}});
-  for (const BangXepHang::TranKhongTinh& k : xepHang.CacTranKhongTinh()) {
-    const BangXepHang::Tran& tran = xepHang.TranDau(k.tran);
-    t.Chu("<tr>");
-    t.O(tran.dong);
-    t.O(static_cast<std::int64_t>(k.tran + 1));
-    t.O(tran.doi1);
-    t.O(tran.doi2);
-    t.Chu("<td>");
-    t.Chu(BangXepHang::MoTa(k.lyDo, BangXepHang::KieuChu::kCoDau));
-    t.Chu("</td></tr>\n");
-  }
-  t.KhepBang();
-}
 
 // Only when one of the three clubs is listed: a school's own tournament has no use for it.
 void GhiDiemCauLacBo(const TepGiaiDau& tep, Trang& t) {
@@ -270,7 +115,7 @@ void GhiDiemCauLacBo(const TepGiaiDau& tep, Trang& t) {
 
 // The results, a group a day, the latest first (NhomTheoNgay), each match a line of text:
 // "10A1 2 – 1 10A2 (San A)", and why a match the standings leave out is not counted.
-void GhiKetQua(const TepGiaiDau& tep, const NhomTheoNgay& nhom, const BangXepHang& xepHang,
+void GhiKetQua(const TepGiaiDau& tep, const NhomTheoNgay& nhom, const XepHangTheoBang& xepHang,
                Trang& t) {
   t.Chu("<h2>Kết quả các trận đấu</h2>\n");
   if (tep.SoTranDau() == 0) {
@@ -373,9 +218,9 @@ void GhiDoiBong(const TepGiaiDau& tep, bool dayDu, Trang& t) {
 
 }  // namespace
 
-void GhiTrangHtml(const TepGiaiDau& tep, const TuyChon& tuyChon, std::ostream& ra) {
+void GhiTrangHtml(const TepGiaiDau& tep, const XepHangTheoBang& xepHang, const TuyChon& tuyChon,
+                  std::ostream& ra) {
   const NhomTheoNgay nhom = NhomTheoNgay::TuTep(tep);
-  const BangXepHang xepHang = BangXepHang::TuTep(tep);
 
   Trang t(ra);
   t.Chu(kDau);

@@ -5,8 +5,8 @@
 // team with its squad: each player's name and position, or every field when asked. Headings in
 // Vietnamese with diacritics; no script and nothing fetched from elsewhere. It prints on A4 with
 // each table's header row repeated; on a phone the standings keep rank, team, played, goal
-// difference and points in its width, a result is a line that wraps, and a wide table scrolls
-// inside its box.
+// difference, points and any deduction in its width, a result is a line that wraps, and a wide
+// table scrolls inside its box.
 #ifndef GIAIDAU_TOURNAMENT_TRANGHTML_H_
 #define GIAIDAU_TOURNAMENT_TRANGHTML_H_
 
@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "records/TepGiaiDau.h"
+#include "tournament/XepHangTheoBang.h"
 
 namespace trang {
 
@@ -26,10 +27,13 @@ struct TuyChon {
   bool dayDu = false;
 };
 
-// Writes the page of the checked file `tep`, as `tuyChon` says, to `ra`. The same file and
-// options give the same bytes. Every value from the file or the options goes through
-// html::ThemVanBan. Throws std::bad_alloc when memory runs out.
-void GhiTrangHtml(const TepGiaiDau& tep, const TuyChon& tuyChon, std::ostream& ra);
+// Writes the page of the checked file `tep`, as `tuyChon` says, to `ra`, with `xepHang`, the
+// file's standings under the competition's rules: the order in words, one table per group with
+// the matches between groups apart, deductions beside the teams, what parted teams equal on
+// points. The same file, rules and options give the same bytes. Every value from the file, the
+// rules or the options goes through html::ThemVanBan. Throws std::bad_alloc when memory runs out.
+void GhiTrangHtml(const TepGiaiDau& tep, const XepHangTheoBang& xepHang, const TuyChon& tuyChon,
+                  std::ostream& ra);
 
 // How many first bytes of a file LaTrangDaViet needs.
 inline constexpr std::size_t kSoByteNhanDien = 256;

@@ -45,6 +45,11 @@ settings = [b for b in blocks if "ten giai:" in b]
 if len(settings) != 1 or "du lieu ca nhan: an" not in settings[0]:
     sys.exit("guide: no example of CaiDat.txt with \"du lieu ca nhan: an\": %s" % settings)
 SETTINGS = "".join(line[5:] + "\n" for line in settings[0].splitlines())
+# Its example of the competition's rules: the block that names the tie-break order.
+rules = [b for b in blocks if "xep hang:" in b]
+if len(rules) != 1:
+    sys.exit("guide: no example of the rules in CaiDat.txt: %s" % rules)
+RULES = "".join(line[5:] + "\n" for line in rules[0].splitlines())
 # name: (arguments, GiaiDau.txt (or a pair: another name, its bytes) or None for no file,
 # standard input, output.TXT a folder[, CaiDat.txt])
 RUNS = {
@@ -73,6 +78,8 @@ RUNS = {
     "summary": (["--summary"], EXAMPLE, b"", False),
     "settings with a wrong value": (
         ["--check"], EXAMPLE, b"", False, SETTINGS.replace(": an", ": co").encode()),
+    "rules naming a team not listed": (["--standings"], EXAMPLE, b"", False, RULES.encode()),
+    "a deduction": (["--summary"], EXAMPLE, b"", False, b"tru diem: 10A2#1#den muon\n"),
 }
 
 printed = {}

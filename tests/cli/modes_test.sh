@@ -2,7 +2,8 @@
 # The two report modes: --standings [FILE] prints the league table of every listed team (status 0),
 # --html [FILE] [-o PAGE] the report page on standard output or in place of PAGE. A refused file
 # gives its refusal on standard error, nothing on standard output and status 1; a load's warnings
-# go to standard error; a page that cannot be written leaves PAGE as it was, status 1.
+# go to standard error; a page that cannot be written leaves PAGE as it was, status 1. --tiebreak
+# ORDER ranks both by another order and says under the table what parted teams equal on points.
 # Usage: modes_test.sh PROGRAM EXAMPLES_DIR [EMULATOR...]
 set -uo pipefail
 # shellcheck source=../wine_flake.sh
@@ -67,6 +68,49 @@ expect "--standings sample" 0 '======= BANG XEP HANG CAC DOI BONG =======
 |6   |Becamex Bình Dương|1   |0    |0  |1   |0        |1       |-1     |0   |
 +----+------------------+----+-----+---+----+---------+--------+-------+----+
 ' ''
+
+# --tiebreak h2h: P, Q and R end on 7 points; P beat Q and R, who drew, so P is first between
+# them and R, with the better goal difference overall, before Q. By goal difference: R, Q, P.
+printf '%s\n' 5 'P#x#y' 0 'Q#x#y' 0 'R#x#y' 0 'S#x#y' 0 'T#x#y' 0 9 \
+  '01/09/23#San#P#Q#1#0' '02/09/23#San#P#R#1#0' '03/09/23#San#Q#R#1#1' '04/09/23#San#S#P#1#0' \
+  '05/09/23#San#P#T#0#0' '06/09/23#San#Q#S#2#0' '07/09/23#San#Q#T#1#0' '08/09/23#San#R#S#3#0' \
+  '09/09/23#San#R#T#1#0' >"$out/w/doi-dau.txt"
+vach='+----+------------+----+-----+---+----+---------+--------+-------+----+'
+hang() { printf '|%-4s|%-12s|%-4s|%-5s|%-3s|%-4s|%-9s|%-8s|%-7s|%-4s|\n%s\n' "$@" "$vach"; }
+dau="======= BANG XEP HANG CAC DOI BONG =======
+$vach
+|HANG|TEN DOI BONG|TRAN|THANG|HOA|THUA|BAN THANG|BAN THUA|HIEU SO|DIEM|
+$vach
+"
+duoi="$(hang 4 S 3 1 0 2 1 5 -4 3)
+$(hang 5 T 3 0 1 2 0 2 -2 1)
+"
+run_with --standings doi-dau.txt --tiebreak h2h
+last=$?
+expect "--standings --tiebreak h2h" 0 "$dau$(hang 1 P 4 2 1 1 2 1 +1 7)
+$(hang 2 R 4 2 1 1 5 2 +3 7)
+$(hang 3 Q 4 2 1 1 4 2 +2 7)
+$duoi
+Cac doi bang diem (xep theo doi dau, roi hieu so, ban thang):
+- P, R, Q (7 diem): tach theo diem doi dau, hieu so
+" ''
+run_with --tiebreak gd-h2h --standings doi-dau.txt
+last=$?
+[ "$last" -eq 2 ] || fail "--tiebreak before the mode: exit status $last, expected 2"
+run_with --standings --tiebreak gd-h2h doi-dau.txt
+last=$?
+expect "--standings --tiebreak gd-h2h" 0 "$dau$(hang 1 R 4 2 1 1 5 2 +3 7)
+$(hang 2 Q 4 2 1 1 4 2 +2 7)
+$(hang 3 P 4 2 1 1 2 1 +1 7)
+$duoi
+Cac doi bang diem (xep theo hieu so, ban thang, roi doi dau):
+- R, Q, P (7 diem): tach theo hieu so
+" ''
+run_with --html doi-dau.txt --tiebreak h2h
+last=$?
+[ "$last" -eq 0 ] || fail "--html --tiebreak h2h: exit status $last"
+grep -qF '<li>P, R, Q (7 điểm): tách theo điểm đối đầu, hiệu số</li>' "$out/stdout" ||
+  fail "--html --tiebreak h2h: no note on P, R and Q"
 
 # A match against a team typed otherwise: not counted, said below the table, and warned of on
 # standard error as after choice 1. GiaiDau.txt in the working folder when no FILE is given.

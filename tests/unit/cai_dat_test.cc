@@ -17,13 +17,13 @@ using TrangThai = CaiDat::KetQuaTai::TrangThai;
 std::string MoTa(const CaiDat& c) {
   std::string ra = "ten: " + (c.tenGiai ? "[" + *c.tenGiai + "]" : std::string("-")) + "\n";
   ra += "du lieu: " + std::to_string(static_cast<int>(c.duLieuCaNhan)) + "\n";
-  ra += "xep hang: " + std::to_string(static_cast<int>(c.xepHang)) + "\n";
-  for (const CaiDat::Bang& b : c.bang) {
+  ra += "xep hang: " + std::to_string(static_cast<int>(c.luat.thuTu)) + "\n";
+  for (const LuatGiai::Bang& b : c.luat.bang) {
     ra += "bang [" + b.ten + "] dong " + std::to_string(b.dong) + ":";
     for (const std::string& d : b.doi) ra += " [" + d + "]";
     ra += "\n";
   }
-  for (const CaiDat::TruDiem& t : c.truDiem) {
+  for (const LuatGiai::TruDiem& t : c.luat.truDiem) {
     ra += "tru [" + t.doi + "] " + std::to_string(t.diem) + " [" + t.lyDo + "] dong " +
           std::to_string(t.dong) + "\n";
   }

@@ -324,6 +324,15 @@ TEST(CanhBao, EachKindOfMistake) {
        Sua("\n2\n07/08/23", "\n3\n07/08/23") + "07/08/23#San C#Ha Noi FC#Hoang Anh Gia Lai#1#1\n",
        "Canh bao: dong 14: tran dau 3: trung voi tran dau 1 o dong 12 (cung ngay, cung hai doi); "
        "co nhap hai lan khong?\n"},
+      // Each later copy names the first, though between them another match of that day.
+      {"the same match three times, another match between them",
+       Sua("\n2\n07/08/23", "\n5\n07/08/23") + "07/08/23#San C#Ha Noi FC#Hoang Anh Gia Lai#1#1\n"
+                                               "07/08/23#San C#Ha Noi FC#Hai Phong FC#2#2\n"
+                                               "07/08/23#San D#Hoang Anh Gia Lai#Ha Noi FC#0#0\n",
+       "Canh bao: dong 14: tran dau 3: trung voi tran dau 1 o dong 12 (cung ngay, cung hai doi); "
+       "co nhap hai lan khong?\n"
+       "Canh bao: dong 16: tran dau 5: trung voi tran dau 1 o dong 12 (cung ngay, cung hai doi); "
+       "co nhap hai lan khong?\n"},
       // A school's own tournament lists none of the three clubs: no word on their points.
       {"no match between two of the clubs, none of them listed",
        "1\nLop 10A#Truong Le Loi#Co Lan\n0\n1\n01/09/23#San truong#Lop 10A#Lop 10B#2#2\n",

@@ -156,4 +156,44 @@ TEST(LenhChay, ReadsTheEditingModesAndTheRecountsDryRun) {
   EXPECT_EQ(std::optional<std::string>("-n"), LenhChay::Doc({"--add-match", "-n"}).thamSoSai);
 }
 
+TEST(LenhChay, ReadsTheTieBreakOrderOfTheStandingsModes) {
+  const struct {
+    std::vector<std::string> thamSo;
+    std::optional<xephang::ThuTu> thuTu;
+  } cases[] = {
+      {{"--standings"}, std::nullopt},
+      {{"--standings", "--tiebreak", "gd"}, xephang::ThuTu::kHieuSo},
+      {{"--standings", "a.txt", "--tiebreak", "gd-h2h"}, xephang::ThuTu::kHieuSoRoiDoiDau},
+      {{"--html", "--tiebreak", "h2h", "-o", "p.html"}, xephang::ThuTu::kDoiDau},
+      {{"--summary", "--tiebreak", "gd-h2h"}, xephang::ThuTu::kHieuSoRoiDoiDau},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(ThanhChuoi(c.thamSo));
+    const LenhChay lenh = LenhChay::Doc(c.thamSo);
+    EXPECT_EQ(std::optional<std::string>(), lenh.thamSoSai);
+    EXPECT_EQ(c.thuTu, lenh.ThuTuXepHang());
+  }
+  const LenhChay sai = LenhChay::Doc({"--standings", "--tiebreak", "H2H"});
+  EXPECT_EQ(std::optional<std::string>("H2H"), sai.thamSoSai);
+  EXPECT_EQ("thu tu xep hang sau \"--tiebreak\" la gd, gd-h2h hoac h2h", sai.lyDoSai);
+  const LenhChay rong = LenhChay::Doc({"--html", "--tiebreak", ""});
+  EXPECT_EQ(std::optional<std::string>("--tiebreak"), rong.thamSoSai);
+  EXPECT_EQ("thu tu xep hang sau \"--tiebreak\" de trong", rong.lyDoSai);
+  // Once, with a value, not "-", and for the standings' modes alone.
+  const struct {
+    std::vector<std::string> thamSo;
+    const char* thamSoSai;
+  } loi[] = {
+      {{"--standings", "--tiebreak", "gd", "--tiebreak", "h2h"}, "--tiebreak"},
+      {{"--standings", "--tiebreak"}, "--tiebreak"},
+      {{"--html", "--tiebreak", "-"}, "-"},
+      {{"--check", "--tiebreak", "gd"}, "--tiebreak"},
+      {{"--add-match", "--tiebreak", "gd"}, "--tiebreak"},
+  };
+  for (const auto& c : loi) {
+    SCOPED_TRACE(ThanhChuoi(c.thamSo));
+    EXPECT_EQ(c.thamSoSai, LenhChay::Doc(c.thamSo).thamSoSai);
+  }
+}
+
 }  // namespace

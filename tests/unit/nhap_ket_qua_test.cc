@@ -73,6 +73,35 @@ TEST_F(NhapKetQuaTest, TheQuestionsInTheirOrderThenTheLineTheStandingsAndTheWrit
   EXPECT_EQ(kGiai, heThong_.muc["GiaiDau (ban truoc).txt"].noiDung);
 }
 
+// The standings before and after are those of the report modes: under the settings' groups and
+// deductions, or the default rules, said, when the settings do not fit the file. Worked by hand:
+// 10A1 and Hòa Bình FC are group A, their draw its first match (line 9 is between the groups),
+// and 10A1 has 3 points taken.
+TEST_F(NhapKetQuaTest, TheStandingsShownAreUnderTheSettingsRules) {
+  heThong_.muc["CaiDat.txt"].noiDung =
+      "bang A: 10A1#Hòa Bình FC\nbang B: 10A3\ntru diem: 10A1#3#den muon\n";
+  EXPECT_EQ(1, Chay("2\n1\n\n\n3\n3\nk\n"));
+  EXPECT_NE(
+      std::string::npos,
+      ra_.str().find("Xep hang truoc -> sau khi them:\n"
+                     "  \"Hòa Bình FC\": hang 1 -> 1, tran 0 -> 1, thang 0 -> 0, hoa 0 -> 1, "
+                     "thua 0 -> 0, ban thang 0 -> 3, ban thua 0 -> 3, diem 0 -> 1\n"
+                     "  \"10A1\": hang 2 -> 2, tran 0 -> 1, thang 0 -> 0, hoa 0 -> 1, thua 0 -> 0, "
+                     "ban thang 0 -> 3, ban thua 0 -> 3, diem -3 -> -2\n"))
+      << ra_.str();
+  EXPECT_EQ("", loi_.str());
+
+  heThong_.muc["CaiDat.txt"].noiDung = "tru diem: 10A1#3#x\ntru diem: 10A9#1#x\n";
+  ra_.str("");
+  EXPECT_EQ(1, Chay("2\n1\n\n\n3\n3\nk\n"));
+  EXPECT_EQ(
+      "Doc file CaiDat.txt khong thanh cong: dong 2: doi \"10A9\" khong co trong danh sach doi "
+      "bong cua file giai dau\n"
+      "Xep hang truoc -> sau khi them theo luat mac dinh\n",
+      loi_.str());
+  EXPECT_NE(std::string::npos, ra_.str().find("diem 3 -> 4\n")) << ra_.str();
+}
+
 TEST_F(NhapKetQuaTest, AnAnswerThatIsNotValidIsAskedAgainWithTheReason) {
   EXPECT_EQ(1, Chay("0\n9\n\nxyz\nhoa binh fc\nk\n3\n"  // team 1
                     "10a3\nc\n10A1\n"                   // team 2: the same, then another
@@ -154,9 +183,15 @@ TEST_F(NhapKetQuaTest, TheEndOfInputBeforeTheConfirmationWritesNothing) {
   }
 }
 
+// Two teams, A and B, and `soTran` matches between them.
+std::string GiaiCo(int soTran) {
+  std::string giai = "2\nA#x#y\n0\nB#x#y\n0\n" + std::to_string(soTran) + "\n";
+  for (int i = 0; i < soTran; ++i) giai += "01/01/24#S#A#B#1#0\n";
+  return giai;
+}
+
 TEST_F(NhapKetQuaTest, AFileThatCannotTakeAMatchIsRefusedBeforeAnyQuestion) {
-  std::string day = "2\nA#x#y\n0\nB#x#y\n0\n100\n";
-  for (int i = 0; i < 100; ++i) day += "01/01/24#S#A#B#1#0\n";
+  const std::string day = GiaiCo(100);
   const struct {
     std::string noiDung;
     const char* loi;
@@ -175,6 +210,16 @@ TEST_F(NhapKetQuaTest, AFileThatCannotTakeAMatchIsRefusedBeforeAnyQuestion) {
     EXPECT_EQ(0u, loi_.str().find(c.loi)) << loi_.str();
     EXPECT_EQ(c.noiDung, Tep());
   }
+}
+
+// A file choice 1 reads is kept one it reads (above); a longer season, which only the report
+// modes read, may grow.
+TEST_F(NhapKetQuaTest, ALongSeasonTakesAMatchPastTheMenusCapacity) {
+  heThong_.muc["GiaiDau.txt"].noiDung = GiaiCo(150);
+  EXPECT_EQ(0, Chay("1\n2\n01/02/24\n\n1\n1\nc\n")) << loi_.str();
+  std::string sau = GiaiCo(150);
+  sau.replace(sau.find("\n150\n"), 5, "\n151\n");
+  EXPECT_EQ(sau + "01/02/24#S#A#B#1#1\n", Tep());
 }
 
 }  // namespace

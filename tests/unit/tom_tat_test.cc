@@ -8,7 +8,9 @@
 
 #include "giai_dau_mau.h"
 #include "records/TepGiaiDau.h"
+#include "tournament/LuatXepHang.h"
 #include "tournament/TomTat.h"
+#include "tournament/XepHangTheoBang.h"
 
 namespace {
 
@@ -17,8 +19,9 @@ std::string TomTat(const std::string& tenGiai, const std::string& noiDung) {
   const TepGiaiDau* tep = std::get_if<TepGiaiDau>(&kiemTra);
   EXPECT_NE(nullptr, tep);
   if (tep == nullptr) return "";
+  const LuatXepHang luat(tep->SoDoiBong());
   std::ostringstream ra;
-  tomtat::GhiTomTat(tenGiai, *tep, ra);
+  tomtat::GhiTomTat(tenGiai, *tep, XepHangTheoBang::TuTep(*tep, luat), ra);
   return ra.str();
 }
 

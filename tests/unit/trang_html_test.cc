@@ -11,7 +11,10 @@
 
 #include "giai_dau_mau.h"
 #include "records/TepGiaiDau.h"
+#include "tournament/LuatGiai.h"
+#include "tournament/LuatXepHang.h"
 #include "tournament/TrangHtml.h"
+#include "tournament/XepHangTheoBang.h"
 
 namespace {
 
@@ -20,8 +23,9 @@ std::string Trang(const std::string& noiDung, trang::TuyChon tuyChon = {"Giải 
   const TepGiaiDau* tep = std::get_if<TepGiaiDau>(&kiemTra);
   EXPECT_NE(nullptr, tep);
   if (tep == nullptr) return "";
+  const LuatXepHang luat(tep->SoDoiBong());
   std::ostringstream ra;
-  trang::GhiTrangHtml(*tep, tuyChon, ra);
+  trang::GhiTrangHtml(*tep, XepHangTheoBang::TuTep(*tep, luat), tuyChon, ra);
   return ra.str();
 }
 
@@ -297,6 +301,93 @@ TEST(GhiTrangHtml, NoValueBecomesMarkup) {
                        "<td>đội 2 không có trong danh sách đội bóng</td></tr>\n</tbody>\n"));
   // Same file, same bytes.
   EXPECT_EQ(trang, Trang(kDoc, {kTieuDeDoc, true}));
+}
+
+// Two groups, a deduction, head-to-head first: a table per group with its notes, the deduction
+// beside its team, the matches between groups and those not counted, all worked out by hand.
+TEST(GhiTrangHtml, StandingsUnderACompetitionsRules) {
+  // A1, A2, A3 each beat another 1-0; B1 beat B2 2-0 but loses 3 points. Match 5 is between the
+  // groups, match 6 between X, in none, and a group; match 7 names a team not listed.
+  const auto kiemTra = TepGiaiDau::KiemTra(
+      "6\nA1#x#y\n0\nA2#x#y\n0\nA3#x#y\n0\nB1#x#y\n0\nB2#x#y\n0\nX#x#y\n0\n7\n"
+      "01/09/23#S#A1#A2#1#0\n02/09/23#S#A2#A3#1#0\n03/09/23#S#A3#A1#1#0\n"
+      "01/09/23#S#B1#B2#2#0\n10/09/23#S#A1#B1#1#1\n11/09/23#S#X#A2#0#2\n"
+      "12/09/23#S#A1#Z#1#0\n",
+      {100, 200, 100});
+  const TepGiaiDau& tep = std::get<TepGiaiDau>(kiemTra);
+  LuatGiai luat;
+  luat.thuTu = xephang::ThuTu::kDoiDau;
+  luat.bang = {{"A", {"A1", "A2", "A3"}, 2}, {"B", {"B1", "B2"}, 3}};
+  luat.truDiem = {{"B1", 3, "sai <luật>", 4}};
+  LuatXepHang khop(0);
+  ASSERT_FALSE(LuatXepHang::Khop({"A1", "A2", "A3", "B1", "B2", "X"}, luat, &khop));
+  std::ostringstream ra;
+  trang::GhiTrangHtml(tep, XepHangTheoBang::TuTep(tep, khop), {"G", false}, ra);
+  const std::string trang = ra.str();
+  const std::size_t dau = trang.find("<h2>Bảng xếp hạng</h2>");
+  const std::size_t het = trang.find("<h2>Kết quả các trận đấu</h2>");
+  ASSERT_NE(std::string::npos, het);
+  const auto so = [](const char* x) { return std::string("<td class=\"so\">") + x + "</td>"; };
+  // Won, drawn, lost and the goals are left out on a phone.
+  const auto phu = [](const char* x) { return std::string("<td class=\"so phu\">") + x + "</td>"; };
+  const auto doi = [](const char* x) { return std::string("<td class=\"ten\">") + x + "</td>"; };
+  const auto diem = [](const char* x) {
+    return std::string("<td class=\"so diem\">") + x + "</td>";
+  };
+  const std::string cot =
+      "<div class=\"khung\"><table class=\"xep-hang\">\n"
+      "<thead><tr><th class=\"so\">Hạng</th><th>Đội bóng</th>"
+      "<th class=\"so\"><span class=\"dai\">Trận</span><span class=\"ngan\">Tr</span></th>"
+      "<th class=\"so phu\">Thắng</th><th class=\"so phu\">Hòa</th>"
+      "<th class=\"so phu\">Thua</th><th class=\"so phu\">Bàn thắng</th>"
+      "<th class=\"so phu\">Bàn thua</th>"
+      "<th class=\"so\"><span class=\"dai\">Hiệu số</span><span class=\"ngan\">HS</span></th>"
+      "<th class=\"so\"><span class=\"dai\">Điểm</span><span class=\"ngan\">Đ</span></th>";
+  const auto hangA = [&](const char* ten) {
+    return "<tr>" + so("1") + doi(ten) + so("2") + phu("1") + phu("0") + phu("1") + phu("1") +
+           phu("1") + so("0") + diem("3") + "</tr>\n";
+  };
+  EXPECT_EQ(
+      "<h2>Bảng xếp hạng</h2>\n"
+      "<p class=\"ghi-chu\">Thắng 3 điểm, hòa 1 điểm. Xếp theo điểm, rồi đối đầu (điểm, hiệu số, "
+      "bàn thắng trong các trận giữa các đội bằng điểm, xét lại giữa các đội còn bằng nhau), rồi "
+      "hiệu số, rồi số bàn thắng; các đội bằng nhau sau mọi chỉ số cùng hạng.</p>\n"
+      "<p class=\"ghi-chu chu-giai\">Tr: số trận, HS: hiệu số, Đ: điểm. Số trận thắng, hòa, thua "
+      "và số bàn có trên màn hình rộng và bản in.</p>\n"
+      "<h3>Bảng A</h3>\n" +
+          cot + "</tr></thead>\n<tbody>\n" + hangA("A1") + hangA("A2") + hangA("A3") +
+          "</tbody>\n</table></div>\n"
+          "<p class=\"ghi-chu\">Các đội bằng điểm (xếp theo đối đầu, rồi hiệu số, bàn thắng):</p>\n"
+          "<ul class=\"ghi-chu\">\n"
+          "<li>A1, A2, A3 (3 điểm): bằng nhau sau mọi chỉ số: bốc thăm hoặc theo điều lệ</li>\n"
+          "</ul>\n"
+          "<h3>Bảng B</h3>\n" +
+          cot + "<th>Trừ điểm</th></tr></thead>\n<tbody>\n<tr>" + so("1") + doi("B1") + so("1") +
+          phu("1") + phu("0") + phu("0") + phu("2") + phu("0") + so("+2") + diem("0") +
+          "<td class=\"tru\">trừ 3 điểm: sai &lt;luật&gt;</td></tr>\n<tr>" + so("2") + doi("B2") +
+          so("1") + phu("0") + phu("0") + phu("1") + phu("0") + phu("2") + so("-2") + diem("0") +
+          "<td class=\"tru\"></td></tr>\n"
+          "</tbody>\n</table></div>\n"
+          "<p class=\"ghi-chu\">Các đội bằng điểm (xếp theo đối đầu, rồi hiệu số, bàn thắng):</p>\n"
+          "<ul class=\"ghi-chu\">\n"
+          "<li>B1, B2 (0 điểm): tách theo điểm đối đầu</li>\n"
+          "</ul>\n"
+          "<h3>Các trận giữa các bảng (không tính vào bảng nào)</h3>\n"
+          "<div class=\"khung\"><table>\n"
+          "<thead><tr><th class=\"so\">Dòng</th><th class=\"so\">Trận</th><th>Đội 1</th>"
+          "<th>Đội 2</th><th>Tỉ số</th><th>Bảng</th></tr></thead>\n<tbody>\n<tr>" +
+          so("19") + so("5") + "<td>A1</td><td>B1</td><td>1:1</td><td>A - B</td></tr>\n<tr>" +
+          so("20") + so("6") +
+          "<td>X</td><td>A2</td><td>0:2</td><td>(không có bảng) - A</td></tr>\n"
+          "</tbody>\n</table></div>\n"
+          "<h3>Các trận không được tính</h3>\n"
+          "<div class=\"khung\"><table>\n"
+          "<thead><tr><th class=\"so\">Dòng</th><th class=\"so\">Trận</th><th>Đội 1</th>"
+          "<th>Đội 2</th><th>Lý do</th></tr></thead>\n<tbody>\n<tr>" +
+          so("21") + so("7") +
+          "<td>A1</td><td>Z</td><td>đội 2 không có trong danh sách đội bóng</td></tr>\n"
+          "</tbody>\n</table></div>\n",
+      trang.substr(dau, het - dau));
 }
 
 }  // namespace
