@@ -15,8 +15,9 @@ bool GiongSoLuong(std::string_view dong) {
   return i < dong.size() && dong[i] >= '0' && dong[i] <= '9';
 }
 
-// True for a field that holds two numbers joined by '-' or ':', as a score is written: "2-1".
-bool LaTiSoGop(std::string_view truong) {
+}  // namespace
+
+bool BoiCanhDoc::LaTiSoGop(std::string_view truong) {
   std::size_t i = truong.find_first_not_of(" \t");
   const auto docChuSo = [&truong, &i] {
     const std::size_t dau = i;
@@ -35,8 +36,6 @@ bool LaTiSoGop(std::string_view truong) {
   boCach();
   return i == truong.size();
 }
-
-}  // namespace
 
 LoiDoc BoiCanhDoc::LoiDong(const std::optional<Dong>& dong, DangDoc dangDoc, int soYeuCau,
                            std::uint32_t soDongDaQua) const {

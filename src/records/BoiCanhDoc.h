@@ -42,6 +42,10 @@ class BoiCanhDoc {
   // What was being read, e.g. "cau thu thu 5/5 cua doi Doi A (dong 2; so cau thu o dong 3)".
   std::string MoTa(DangDoc dangDoc) const;
 
+  // Whether `truong` holds two numbers joined by '-' or ':', as a score is written on paper:
+  // "2-1". A match line whose last field is one has a '#' too few, and is still a match line.
+  static bool LaTiSoGop(std::string_view truong);
+
  private:
   // Which count may be wrong, judged from the line `chu` found where `dangDoc` was expected; ""
   // if none.

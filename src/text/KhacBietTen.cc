@@ -5,6 +5,7 @@
 #include <functional>
 #include <unordered_set>
 
+#include "text/ChuGiong.h"
 #include "text/ChuanHoaDuLieu.h"
 #include "text/HienThi.h"
 #include "text/SoSanhTen.h"
@@ -31,6 +32,19 @@ bool LaCapNguyenAm(char32_t a, char32_t b) {
 }
 
 char32_t ChuThuongAscii(unsigned char b) { return b >= 'A' && b <= 'Z' ? b - 'A' + 'a' : b; }
+
+// The Latin letter that `kyTu`, a letter of the name `ten`, stands for when it is a look-alike
+// there (chugiong): an eth after no letter of its word (`khoaTruoc`, the key before it, is 0 at
+// a word's start), a Cyrillic or Greek letter in a name that holds a Latin letter; 0 otherwise.
+// `coLatin` keeps whether `ten` holds one (-1 until asked): only a look-alike asks, so a name
+// without one costs a look-up of each letter beyond ASCII, and nothing more.
+char32_t ChuThay(char32_t kyTu, char32_t khoaTruoc, std::string_view ten, int* coLatin) {
+  const char32_t latin = chugiong::ChuLatinCua(kyTu);
+  if (latin == 0) return 0;
+  if (chugiong::LaEth(kyTu)) return chugiong::LaChu(khoaTruoc) ? 0 : latin;
+  if (*coLatin < 0) *coLatin = chugiong::CoChuLatin(ten) ? 1 : 0;
+  return *coLatin == 1 ? latin : 0;
+}
 
 std::size_t Bam(std::u32string_view khoa) { return std::hash<std::u32string_view>{}(khoa); }
 
@@ -62,6 +76,7 @@ class DocKhoa {
   bool dauTu_ = false;
   std::size_t soDau_ = 0;  // marks in a row, as typed
   bool quaDai_ = false;
+  int coLatin_ = -1;  // for ChuThay
 };
 
 bool DocKhoa::Tiep() {
@@ -69,7 +84,8 @@ bool DocKhoa::Tiep() {
     if (j_ < phanTach_.size()) {
       const char32_t c = phanTach_[j_++];
       if (sosanh::LaDauKetHop(c)) continue;
-      khoa_ = KhoaCua(sosanh::ChuThuongCua(c));
+      const char32_t latin = ChuThay(c, sauKhoang_ ? 0 : khoa_, ten_, &coLatin_);
+      khoa_ = KhoaCua(sosanh::ChuThuongCua(latin != 0 ? latin : c));
       break;
     }
     if (i_ >= ten_.size()) return false;
@@ -95,7 +111,10 @@ bool DocKhoa::Tiep() {
     i_ += soByte;
     // A Vietnamese letter by a look-up; other characters the plain way.
     if (const char32_t chu = sosanh::ChuLatinKhongDau(c)) {
-      khoa_ = KhoaCua(chu);
+      // Of these, only an eth may stand for another letter.
+      const char32_t latin =
+          chu == 0xF0 ? ChuThay(c, sauKhoang_ ? 0 : khoa_, ten_, &coLatin_) : char32_t{0};
+      khoa_ = KhoaCua(latin != 0 ? sosanh::ChuLatinKhongDau(latin) : chu);
       break;
     }
     if (sosanh::LaDauCachUnicode(c)) {
@@ -224,6 +243,7 @@ void KhacBietTen::Them(char32_t kyTu) {
   const auto truoc = static_cast<std::uint32_t>(donVi_.size());
   // ASCII other than the space and the tab is a letter of its own, and needs no table.
   const bool laAscii = kyTu < 0x80 && kyTu != ' ' && kyTu != '\t';
+  char32_t giong = 0;
   if (!laAscii && kyTu < kByteLe) {
     if (kyTu == '\t' || sosanh::LaDauCachUnicode(kyTu)) {
       khoangTrang_.emplace_back(truoc, kyTu);
@@ -243,6 +263,11 @@ void KhacBietTen::Them(char32_t kyTu) {
       }
       return;
     }
+    const char32_t khoaTruoc = tuMoi_ || donVi_.empty() ? 0 : donVi_.back().khoa;
+    if (const char32_t latin = ChuThay(kyTu, khoaTruoc, ten_, &coLatin_)) {
+      giong = kyTu;
+      kyTu = latin;
+    }
   }
   const char32_t thuong = laAscii          ? sosanh::ChuLatinKhongDau(kyTu)
                           : kyTu < kByteLe ? sosanh::ChuThuongCua(kyTu)
@@ -250,8 +275,8 @@ void KhacBietTen::Them(char32_t kyTu) {
   if (tuMoi_) tu_.push_back(Tu{truoc, truoc, 0});
   tuMoi_ = false;
   ++tu_.back().cuoi;
-  donVi_.push_back(
-      DonVi{KhoaCua(thuong), thuong, thuong != kyTu, static_cast<std::uint32_t>(dau_.size()), 0});
+  donVi_.push_back(DonVi{KhoaCua(thuong), thuong, giong, thuong != kyTu,
+                         static_cast<std::uint32_t>(dau_.size()), 0});
   khoa_ += KhoaCua(thuong);
 }
 
@@ -275,6 +300,10 @@ KhacBietTen::KhacBiet KhacBietTen::SoChu(std::uint32_t i, const KhacBietTen& kha
     const DonVi& b = khac.donVi_[j + k];
     if (a.hoa != b.hoa) khacBiet |= kChuHoa;
     if (a.thuong != b.thuong) khacBiet |= kDau;  // đ and d, whose keys are equal
+    // The same look-alike in the other case is a difference of case only.
+    if (a.giong != b.giong && sosanh::ChuThuongCua(a.giong) != sosanh::ChuThuongCua(b.giong)) {
+      khacBiet |= kChuGiong;
+    }
   }
   for (std::uint32_t k = 0; k < n; ++k) {
     if (Dau(donVi_[i + k]) == khac.Dau(khac.donVi_[j + k])) continue;
@@ -374,6 +403,13 @@ std::optional<KhacBietTen::GanNhat> KhacBietTen::TimTrong(
   return ganNhat;
 }
 
+char32_t KhacBietTen::ChuGiongDau() const {
+  for (const DonVi& donVi : donVi_) {
+    if (donVi.giong != 0) return donVi.giong;
+  }
+  return 0;
+}
+
 std::string KhacBietTen::KyTuAn(bool an, bool khoangTrang) const {
   // A set, not a string searched: a crafted name may hold thousands of distinct ones.
   std::unordered_set<char32_t> daCo;
@@ -404,6 +440,13 @@ std::string KhacBietTen::MoTa(const KhacBietTen& khac, KhacBiet khacBiet) const 
     them("co ky tu khong nhin thay " + an);
   } else if (khacBiet & kKyTuAn) {
     them("khac ky tu khong nhin thay " + khac.KyTuAn(true, false));
+  }
+  if (khacBiet & kChuGiong) {
+    if (const char32_t giong = ChuGiongDau()) {
+      them("co chu " + chugiong::MoTa(giong));
+    } else if (const char32_t giongKhac = khac.ChuGiongDau()) {
+      them("khac chu " + chugiong::MoTa(giongKhac));
+    }
   }
   if (khacBiet & kKhoangTrang) {
     const std::string bien = MoTaKhoangTrangBien(ten_);

@@ -1,6 +1,7 @@
 // In what way two names differ, when they differ only a little: the Unicode form, characters no
-// one sees, spaces, letter case, where the tone mark sits, diacritics, or one name being some of
-// the other's words. Used to say which known name a typed one may mean, and how it differs.
+// one sees, a letter that looks like a Latin one and is not, spaces, letter case, where the tone
+// mark sits, diacritics, or one name being some of the other's words. Used to say which known name
+// a typed one may mean, and how it differs.
 #ifndef GIAIDAU_TEXT_KHACBIETTEN_H_
 #define GIAIDAU_TEXT_KHACBIETTEN_H_
 
@@ -22,11 +23,12 @@ class KhacBietTen {
   enum Kieu : std::uint32_t {
     kDangUnicode = 1u << 0,    // the same text in another Unicode form, and nothing else
     kKyTuAn = 1u << 1,         // default-ignorable characters: zero-width space, soft hyphen...
-    kKhoangTrang = 1u << 2,    // spaces, tabs, no-break spaces: at the ends, repeated, missing
-    kChuHoa = 1u << 3,         // letter case, Vietnamese letters and Đ/đ included
-    kViTriDauThanh = 1u << 4,  // the tone mark on the other vowel: oà/òa, oé/óe, uý/úy
-    kDau = 1u << 5,            // diacritics, đ as d
-    kMotPhan = 1u << 6,        // one name is one or more whole words of the other, in order
+    kChuGiong = 1u << 2,       // a look-alike (text/ChuGiong) for the Latin letter: Cyrillic а, Ð
+    kKhoangTrang = 1u << 3,    // spaces, tabs, no-break spaces: at the ends, repeated, missing
+    kChuHoa = 1u << 4,         // letter case, Vietnamese letters and Đ/đ included
+    kViTriDauThanh = 1u << 5,  // the tone mark on the other vowel: oà/òa, oé/óe, uý/úy
+    kDau = 1u << 6,            // diacritics, đ as d
+    kMotPhan = 1u << 7,        // one name is one or more whole words of the other, in order
   };
   using KhacBiet = std::uint32_t;
 
@@ -64,7 +66,8 @@ class KhacBietTen {
   // How this name differs from `khac`, which differ by `khacBiet`, in words joined by ", ", the
   // closest kind first: "khac chu hoa, khac dau". Spaces or tabs at this name's own ends are
   // named ("co dau cach o cuoi"), and so are the characters no one sees that it holds
-  // (vohinh::LaVoHinh: "co ky tu khong nhin thay <U+200B>").
+  // (vohinh::LaVoHinh: "co ky tu khong nhin thay <U+200B>") and its look-alike letter ("co chu
+  // Kirin U+0430 giong chu Latin"; "khac chu ..." for one that `khac` holds).
   std::string MoTa(const KhacBietTen& khac, KhacBiet khacBiet) const;
 
   // Whether `ten` starts or ends with a space or a tab. Inline: the warnings ask it of every
@@ -80,10 +83,12 @@ class KhacBietTen {
   static std::string_view BoKhoangTrangBien(std::string_view ten);
 
  private:
-  // A letter (or any character that is not a space, a mark or unseen) and its marks.
+  // A letter (or any character that is not a space, a mark or unseen) and its marks. A look-alike
+  // is taken for the Latin letter it stands for, and kept in `giong`.
   struct DonVi {
     char32_t khoa;      // lowercase, without marks, đ as d: what must be equal
     char32_t thuong;    // lowercase, đ kept
+    char32_t giong;     // the look-alike as written; 0 for none
     bool hoa;           // upper case as written
     std::uint32_t dau;  // its marks: dau_[dau, dau + soDau), in canonical order
     std::uint32_t soDau;
@@ -109,6 +114,8 @@ class KhacBietTen {
   bool DoiViTriDauThanh(std::uint32_t i, const KhacBietTen& khac, std::uint32_t j) const;
   // Whether `khac` may be near: its keys read in place and compared with this name's.
   bool CoTheGan(std::string_view khac) const;
+  // The first look-alike letter of this name; 0 for none.
+  char32_t ChuGiongDau() const;
   // This name's default-ignorable characters (with `an`) and no-break spaces (with
   // `khoangTrang`), each once, as "<U+200B>".
   std::string KyTuAn(bool an, bool khoangTrang) const;
@@ -123,6 +130,7 @@ class KhacBietTen {
   std::vector<ViTri> khoangTrang_;
   std::vector<ViTri> kyTuAn_;
   bool tuMoi_ = true;    // while taking apart: the next letter starts a word
+  int coLatin_ = -1;     // while taking apart: whether the name holds a Latin letter, once asked
   bool quaDai_ = false;  // more than kChuToiDa letters or kDauToiDa marks in a row: not taken apart
 };
 

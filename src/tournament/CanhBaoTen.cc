@@ -12,17 +12,6 @@
 #include "tournament/TinhDiem.h"
 
 namespace canhbao {
-namespace {
-
-// What is wrong with the look-alike letter `kyTu` that chugiong::TimChuGiong found.
-std::string MoTaChuGiong(char32_t kyTu) {
-  if (kyTu == 0xD0) return "U+00D0 (eth), khong phai chu D gach U+0110";
-  if (kyTu == 0xF0) return "U+00F0 (eth), khong phai chu d gach U+0111";
-  return std::string(kyTu < 0x400 ? "Hy Lap " : "Kirin ") + hienthi::MaSo(kyTu) +
-         " giong chu Latin";
-}
-
-}  // namespace
 
 std::string ChuSo(std::uint64_t so) { return std::to_string(so); }
 
@@ -97,7 +86,7 @@ void XetTen(DanhSach* ds, std::uint32_t dong, const std::string& moTa, std::stri
   if (const char32_t giong = chugiong::TimChuGiong(ten)) {
     ThemCanhBao(
         ds, dong,
-        moTa + " " + TrongNgoac(ten) + " co chu " + MoTaChuGiong(giong) + "; co go nham khong?");
+        moTa + " " + TrongNgoac(ten) + " co chu " + chugiong::MoTa(giong) + "; co go nham khong?");
   }
 }
 

@@ -6,6 +6,7 @@
 #include <new>
 
 #include "platform/Tep.h"
+#include "records/BoiCanhDoc.h"
 #include "records/KeHoachNap.h"
 #include "records/KiemTraGiaiDau.h"
 #include "records/LoaiDong.h"
@@ -36,6 +37,10 @@ KieuDong KieuCua(std::string_view chu) {
   // A count line holds no '#', and a number first.
   if (soPhanCach == 0)
     return DemLai::ViTriSo(chu).second > 0 ? KieuDong::kSoLuong : KieuDong::kKhac;
+  // A score typed "2-1" in one field leaves a match line a '#' short: the load refuses it as a
+  // match, with its own hint. Read as anything else, it would be recounted away.
+  if (soPhanCach == kPhanCachTranDau - 1 && BoiCanhDoc::LaTiSoGop(chu.substr(chu.rfind('#') + 1)))
+    return KieuDong::kTranDau;
   for (const LoaiDong& loai : kLoaiDong) {
     if (loai.soPhanCach != soPhanCach) continue;
     switch (loai.loai) {

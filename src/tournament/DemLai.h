@@ -1,12 +1,13 @@
 // Setting every count line of a tournament file (teams, the players of each team, matches) to
 // the number of records that follow it, for a file that may not load: the lines are read here,
-// their kinds told apart by their '#' alone (a team line has 2, a player line 6, a match line 5; a
-// count line none, and a number first). A count line that is missing is added where its place is
-// plain: a team count before the first team, a squad count after its team line, a match count
-// before the first match or, with none, after the last team's players. The matches end at the
-// first line after them that is not one; what follows is kept as it is, as the load keeps it.
-// Every byte but the count's digits (and the lines added) stays: text after a count, blank lines,
-// a byte order mark, CR LF or LF line ends (a line added takes the file's).
+// their kinds told apart by their '#' alone (a team line has 2, a player line 6, a match line 5,
+// or 4 when its last field holds a score such as "2-1"; a count line none, and a number first). A
+// count line that is missing is added where its place is plain: a team count before the first team,
+// a squad count after its team line, a match count before the first match or, with none, after the
+// last team's players. The matches end at the first line after them that is not one; what follows
+// is kept as it is, as the load keeps it. Every byte but the count's digits (and the lines added)
+// stays: text after a count, blank lines, a byte order mark, CR LF or LF line ends (a line added
+// takes the file's).
 //
 // Pure: text in, text and the list of changes out.
 #ifndef GIAIDAU_TOURNAMENT_DEMLAI_H_

@@ -111,6 +111,31 @@ TEST(CanhBao, EachKindOfMistake) {
       {"match team name with diacritics", Sua("Lai#Ha Noi FC#3", "Lai#Hà Nội FC#3"),
        "Canh bao: dong 12: tran dau 1: doi \"Hà Nội FC\" khong co trong danh sach doi bong (khac "
        "dau; co phai \"Ha Noi FC\"?)\n"},
+      // A look-alike letter is named by its code point, beside the listed name it resembles.
+      {"a match team with a Cyrillic letter", Sua("#Ha Noi FC#Hai", "#H\u0430 Noi FC#Hai"),
+       "Canh bao: dong 13: tran dau 2: doi \"H\u0430 Noi FC\" khong co trong danh sach doi bong "
+       "(co chu Kirin U+0430 giong chu Latin; co phai \"Ha Noi FC\"?)\n"},
+      {"a match team with an eth for D with a stroke",
+       Sua("#Hai Phong FC#0", "#\u00D0\u00E0 N\u1EB5ng#0",
+           Sua("Hai Phong FC#Hai Phong", "\u0110\u00E0 N\u1EB5ng#Hai Phong")),
+       "Canh bao: dong 13: tran dau 2: doi \"\u00D0\u00E0 N\u1EB5ng\" khong co trong danh sach doi "
+       "bong (co chu U+00D0 (eth), khong phai chu D gach U+0110; co phai \"\u0110\u00E0 "
+       "N\u1EB5ng\"?)\n"},
+      {"a club listed, and played, with a Cyrillic letter",
+       Sua("Lai#Ha Noi FC#3", "Lai#H\u0430 Noi FC#3",
+           Sua("#Ha Noi FC#Hai", "#H\u0430 Noi FC#Hai",
+               Sua("Ha Noi FC#Ha Noi", "H\u0430 Noi FC#Ha Noi"))),
+       "Canh bao: dong 6: doi bong 2: ten \"H\u0430 Noi FC\" gan giong ten \"Ha Noi FC\" (co chu "
+       "Kirin U+0430 giong chu Latin): bang diem (chuc nang 5) chi tinh ten viet dung tung chu "
+       "\"Ha Noi FC\"; co nen go lai khong?\n"
+       "Canh bao: dong 6: doi bong 2: ten \"H\u0430 Noi FC\" co chu Kirin U+0430 giong chu Latin; "
+       "co go nham khong?\n"
+       "Canh bao: dong 12: tran dau 1: doi 2 \"H\u0430 Noi FC\" co chu Kirin U+0430 giong chu "
+       "Latin; co go nham khong?\n"
+       "Canh bao: dong 13: tran dau 2: doi 1 \"H\u0430 Noi FC\" co chu Kirin U+0430 giong chu "
+       "Latin; co go nham khong?\n"
+       "Canh bao: khong co tran dau nao giua hai trong ba doi Hoang Anh Gia Lai, Ha Noi FC va Hai "
+       "Phong FC: bang diem (chuc nang 5) se toan so 0\n"},
       {"a club listed, and played, with diacritics",
        Sua("Lai#Ha Noi FC#3", "Lai#H\u00E0 N\u1ED9i FC#3",
            Sua("#Ha Noi FC#Hai", "#H\u00E0 N\u1ED9i FC#Hai",

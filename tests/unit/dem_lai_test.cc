@@ -250,6 +250,22 @@ TEST(DemLai, ARecountAfterWhichTheFileIsStillRefusedWritesNothing) {
   std::string nhieu = "1\nA#B#C\n0\n102\n";
   for (int i = 0; i < 101; ++i) nhieu += "01/09/23#San A#A#A#2#1\n";
   EXPECT_EQ(DemLai::TrangThai::kVanLoi, DemLai::Tinh(nhieu).trangThai);
+  // A match whose score was typed "2-1" in one field, a '#' short, is still counted as a match,
+  // whichever count is wrong besides: the load's refusal of it is what stays to be put right.
+  std::string tiSo(kDung);
+  tiSo.replace(tiSo.find("0#0"), 3, "0-0");
+  const DemLai::KetQua dungSo = DemLai::Tinh(tiSo);
+  EXPECT_EQ(DemLai::TrangThai::kDaDung, dungSo.trangThai);
+  EXPECT_TRUE(dungSo.thayDoi.empty());
+  ASSERT_TRUE(dungSo.loi);
+  EXPECT_EQ(11, dungSo.loi->dong);
+  EXPECT_NE(std::string::npos, dungSo.loi->lyDo.find("vi du 2#1")) << dungSo.loi->lyDo;
+  tiSo.replace(tiSo.find("1\nLe Cuong"), 1, "3");
+  const DemLai::KetQua saiSo = DemLai::Tinh(tiSo);
+  EXPECT_EQ(DemLai::TrangThai::kVanLoi, saiSo.trangThai);
+  EXPECT_EQ(DanhSach{"dong 7: so cau thu cua doi 10A2: 3 -> 1"}, saiSo.thayDoi);
+  ASSERT_TRUE(saiSo.loi);
+  EXPECT_EQ(11, saiSo.loi->dong);
   // A file that loads is left as it is when its recount would not load.
   nhieu.replace(nhieu.find("102"), 3, "1");
   EXPECT_EQ(DemLai::TrangThai::kDaDung, DemLai::Tinh(nhieu).trangThai);
@@ -269,6 +285,8 @@ TEST(DemLai, TheHintOnlyWhereTheRecountWouldMakeTheRefusedFileLoad) {
        "Windows: bam dup \"Kiem tra GiaiDau.cmd\")\n"},
       {"x\n", ""},
       {"1\nA#B#C\n1\nAn#1#VN#01/01/08#1m7#HV#sau muoi\n0\n", ""},
+      // A score typed in one field: dropping the match from the count would load, and lose it.
+      {"1\nA#B#C\n0\n1\n01/09/23#San A#A#A#2-1\n", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.noiDung);

@@ -58,6 +58,23 @@ TEST(GoiYTimKiem, ANameThatDiffersPastTheCutShowsWhere) {
       Ghi(goiY));
 }
 
+// The two names look alike on screen: the letter that is not what it seems is named, in the name
+// typed or in the one stored.
+TEST(GoiYTimKiem, ALookAlikeLetterIsNamedByItsCodePoint) {
+  GoiYTimKiem eth("\u00D0\u1EB7ng V\u0103n L\u00E2m");
+  eth.Xet("\u0110\u1EB7ng V\u0103n L\u00E2m", "10A1");
+  eth.Xet("Dang Van Lam", "10A2");
+  EXPECT_EQ(
+      "Goi y: \"\u0110\u1EB7ng V\u0103n L\u00E2m\" (doi 10A1): khac chu U+00D0 (eth), khong "
+      "phai chu D gach U+0110\n"
+      "Goi y: \"Dang Van Lam\" (doi 10A2): khac chu U+00D0 (eth), khong phai chu D gach U+0110, "
+      "khac dau\n",
+      Ghi(eth));
+  GoiYTimKiem kirin("Ha Noi FC");
+  kirin.Xet("H\u0430 Noi FC", {});
+  EXPECT_EQ("Goi y: \"H\u0430 Noi FC\": co chu Kirin U+0430 giong chu Latin\n", Ghi(kirin));
+}
+
 TEST(GoiYTimKiem, NothingForAnEmptyNameOrNoNearOne) {
   GoiYTimKiem rong("");
   rong.Xet("Ha Noi FC", {});

@@ -46,6 +46,24 @@ TEST(KhacBietTen, EachKindOfNearnessAndTheirMixesInBothForms) {
       {"Ha\u200C\u200D\u2060Noi\u200C", "HaNoi", K::kKyTuAn,
        "co ky tu khong nhin thay <U+200C><U+200D><U+2060>"},
       {"HaNoi", "Ha\u00ADNoi", K::kKyTuAn, "khac ky tu khong nhin thay <U+00AD>"},
+      // A letter drawn like a Latin one, named by its code point, in either name; the same one in
+      // the other case differs in case only.
+      {"H\u0430 Noi FC", "Ha Noi FC", K::kChuGiong, "co chu Kirin U+0430 giong chu Latin"},
+      {"Ha Noi FC", "H\u0430 Noi FC", K::kChuGiong, "khac chu Kirin U+0430 giong chu Latin"},
+      {"H\u0430 N\u03BFi FC", "Ha Noi FC", K::kChuGiong, "co chu Kirin U+0430 giong chu Latin"},
+      {"H\u0410 NOI", "H\u0430 Noi", K::kChuHoa, "khac chu hoa"},
+      {"H\u0430 Noi", "H\u03B1 Noi", K::kChuGiong, "co chu Kirin U+0430 giong chu Latin"},
+      {"H\u00E0 N\u03BF\u0323\u0302i FC", "Ha Noi FC", K::kChuGiong | K::kDau,
+       "co chu Hy Lap U+03BF giong chu Latin, khac dau"},
+      {"\u00D0\u1EB7ng V\u0103n L\u00E2m", "\u0110\u1EB7ng V\u0103n L\u00E2m", K::kChuGiong,
+       "co chu U+00D0 (eth), khong phai chu D gach U+0110"},
+      {"\u00F0\u1EB7ng", "\u0110\u1EB7ng", K::kChuGiong | K::kChuHoa,
+       "co chu U+00F0 (eth), khong phai chu d gach U+0111, khac chu hoa"},
+      {"Le \u00D0ang", "Le Dang", K::kChuGiong | K::kDau,
+       "co chu U+00D0 (eth), khong phai chu D gach U+0110, khac dau"},
+      {"\u00D0", "\u0110", K::kChuGiong, "co chu U+00D0 (eth), khong phai chu D gach U+0110"},
+      {"\u0110\u1EE9c", "Le \u00D0\u1EE9c", K::kChuGiong | K::kMotPhan,
+       "khac chu U+00D0 (eth), khong phai chu D gach U+0110, trung mot phan ten"},
       // Case, Vietnamese letters and Đ/đ included.
       {"10a1", "10A1", K::kChuHoa, "khac chu hoa"},
       {"NGÔ THÀNH QUÂN", "Ngô Thành Quân", K::kChuHoa, "khac chu hoa"},
@@ -89,12 +107,18 @@ TEST(KhacBietTen, EachKindOfNearnessAndTheirMixesInBothForms) {
       {"Quâ", "Ngô Thành Quân", std::nullopt, ""},
       {"Ngô Thành Quân Anh", "Ngô Thành Quân", std::nullopt, ""},
       {"Ha Noi", "Hai Phong", std::nullopt, ""},
-      {"Ð", "Đ", std::nullopt, ""},  // the Icelandic eth is not Đ
+      // Inside a word the eth is the Icelandic letter; a name all in Cyrillic is Cyrillic.
+      {"Sigurdsson", "Sigur\u00F0sson", std::nullopt, ""},
+      {"Sigur\u0111sson", "Sigur\u00F0sson", std::nullopt, ""},
+      {"Hopa", "\u041D\u043E\u0440\u0430", std::nullopt, ""},
       {"", "Ha Noi", std::nullopt, ""},
       {" \t\u00A0", "Ha Noi", std::nullopt, ""},
       // Text that is not UTF-8: its stray bytes are letters of their own.
       {"C\xF9ONG", "C\xF9ong", K::kChuHoa, "khac chu hoa"},
       {"C\xF9ong", "Cuong", std::nullopt, ""},
+      // Nor a name all in Cyrillic when one is in the other case.
+      {"\u041C\u041E\u0421\u041A\u0412\u0410", "\u041C\u043E\u0441\u043A\u0432\u0430", K::kChuHoa,
+       "khac chu hoa"},
   };
   for (const auto& c : cases) {
     for (const bool tenPhanTach : {false, true}) {
@@ -150,6 +174,12 @@ TEST(KhacBietTen, FindsTheNearestCandidateFirstListedAmongEquals) {
     EXPECT_EQ(c.khacBiet, ganNhat->khacBiet);
   }
   EXPECT_FALSE(KhacBietTen("Ha Noi").TimTrong({}).has_value());
+  // A letter that only looks like the one typed is nearer than another case.
+  const auto giong =
+      KhacBietTen("ha noi fc").TimTrong({KhacBietTen("Ha Noi FC"), KhacBietTen("ha noi f\u0441")});
+  ASSERT_TRUE(giong.has_value());
+  EXPECT_EQ(1u, giong->thu);
+  EXPECT_EQ(K::kChuGiong, giong->khacBiet);
 }
 
 // Up to kChuToiDa letters a name is compared as any other; past it, it is near no name, and

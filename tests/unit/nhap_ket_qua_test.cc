@@ -158,6 +158,15 @@ TEST_F(NhapKetQuaTest, TheSameMatchAlreadyInTheFileIsShownBeforeTheConfirmation)
   EXPECT_EQ(std::string::npos, ra_.str().find("Chu y")) << ra_.str();
 }
 
+TEST_F(NhapKetQuaTest, AnEthTypedForDWithAStrokeIsOfferedTheListedName) {
+  heThong_.muc["GiaiDau.txt"].noiDung =
+      "2\n\u0110\u00E0 N\u1EB5ng#Da Nang#Thay An\n0\n10A1#Ha Noi#Thay Binh\n0\n0\n";
+  Chay("\u00D0\u00E0 N\u1EB5ng\n");
+  EXPECT_NE(std::string::npos, ra_.str().find("Khong co doi \"\u00D0\u00E0 N\u1EB5ng\". Co phai "
+                                              "doi \"\u0110\u00E0 N\u1EB5ng\"? (c/k): "))
+      << ra_.str();
+}
+
 TEST_F(NhapKetQuaTest, ANameTypedInAnotherUnicodeFormIsTheListedOneWrittenAsListed) {
   EXPECT_EQ(0, Chay("Ho\xCC\x80"
                     "a Bi\xCC\x80nh FC\n10A3\n\n\n0\n0\nc\n"));
