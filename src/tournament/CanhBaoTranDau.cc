@@ -9,8 +9,11 @@
 #include <utility>
 #include <vector>
 
+#include "records/KiemTraGiaiDau.h"
+#include "records/LoiDoc.h"
 #include "text/HienThi.h"
 #include "text/KhacBietTen.h"
+#include "text/Utf8.h"
 #include "tournament/CungDoi.h"
 #include "tournament/NgayThang.h"
 #include "tournament/TinhDiem.h"
@@ -255,6 +258,23 @@ std::size_t XetTranDau(const TepGiaiDau& tep, bool coByteCao, const ThuTuTheoTen
       ThemCanhBao(ds, tran.dong,
                   moTa() + ": ti so doi " + ChuSo(d + 1) + " " + TrongNgoac(chuBan[d]) +
                       " la so am; co go nham khong?");
+    }
+    // The load reads the second goal count and leaves the rest of the line, as after a weight
+    // ("70 kg"), so "1#2-1" loads as 1:2: warned, since such files have always loaded. A
+    // negative count's warning already shows the field.
+    std::int32_t ban2 = 0;
+    std::string_view sauBan2;
+    if (tran.ban2 >= 0 && !KiemTraGiaiDau::DocSo(tran.chuBan2, &ban2, &sauBan2) &&
+        !LaTrong(sauBan2)) {
+      // "-1" or ": 1": the other team's goals, typed in the same field.
+      const std::size_t dau = sauBan2.find_first_not_of(" \t");
+      const std::size_t sau = sauBan2.find_first_not_of(" \t", dau + 1);
+      const bool laTiSo = (sauBan2[dau] == '-' || sauBan2[dau] == ':') &&
+                          sau != std::string_view::npos && utf8::LaChuSo(sauBan2[sau]);
+      ThemCanhBao(ds, tran.dong,
+                  moTa() + ": ti so doi 2 " + TrongNgoac(tran.chuBan2) +
+                      " co chu sau so, chi doc duoc " + std::to_string(ban2) + "; " +
+                      (laTiSo ? LoiDoc::HoiHaiTiSo() : std::string("co go nham khong?")));
     }
     const int a = ViTriCauLacBo(doi[0]);
     const int b = ViTriCauLacBo(doi[1]);

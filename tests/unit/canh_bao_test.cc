@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <variant>
@@ -93,6 +94,9 @@ TEST(CanhBao, FilesWithoutMistakesGetNone) {
       Sua("14/08/23", "Vong 2", Sua("07/08/23", "Vong 1")),
       Sua("14/08/23", "", Sua("07/08/23", " ")),
       Sua("14/08/23", "07/08/24"),
+      // Blanks after the second goal count, and lines ending in CR LF.
+      Sua("#0#0\n", "#0#0 \t\n"),
+      std::regex_replace(kGoc, std::regex("\n"), "\r\n"),
   };
   for (const std::string& noiDung : cases) {
     SCOPED_TRACE(noiDung);
@@ -402,6 +406,28 @@ TEST(CanhBao, MatchDateFarFromTheOthers) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.moTa);
     EXPECT_EQ(c.canhBao, TatCaCanhBao(c.noiDung));
+  }
+}
+
+// The load reads the second goal count and leaves what follows: "2-1" there loads as 2.
+TEST(CanhBao, TextAfterTheSecondGoalCount) {
+  const struct {
+    const char* truong;
+    const char* canhBao;
+  } cases[] = {
+      {"2-1",
+       "ti so doi 2 \"2-1\" co chu sau so, chi doc duoc 2; hai ti so cach nhau bang dau "
+       "#, vi du 2#1"},
+      {" 2 : 1",
+       "ti so doi 2 \" 2 : 1\" co chu sau so, chi doc duoc 2; hai ti so cach nhau "
+       "bang dau #, vi du 2#1"},
+      {"2 (pen)", "ti so doi 2 \"2 (pen)\" co chu sau so, chi doc duoc 2; co go nham khong?"},
+      {"2#1", "ti so doi 2 \"2#1\" co chu sau so, chi doc duoc 2; co go nham khong?"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.truong);
+    EXPECT_EQ(std::string("Canh bao: dong 13: tran dau 2: ") + c.canhBao + "\n",
+              TatCaCanhBao(Sua("#0#0\n", std::string("#0#") + c.truong + "\n")));
   }
 }
 
