@@ -2,14 +2,19 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "records/KiemTraGiaiDau.h"
+#include "records/LoiDoc.h"
 #include "text/HienThi.h"
 #include "text/KhacBietTen.h"
+#include "text/Utf8.h"
 #include "tournament/CungDoi.h"
 #include "tournament/DanhBaDoi.h"
 #include "tournament/NgayThang.h"
@@ -162,6 +167,36 @@ std::optional<NgayThang> KieuChung(const std::vector<NgayTran>& ngay) {
   return chung;
 }
 
+// The middle of the match days on the calendar (of two middle ones, the earlier), found in
+// linear time for a long season: a day far from it is likely a slip of its year ("62" for "26").
+std::optional<NgayThang> NgayGiua(const std::vector<NgayTran>& ngay) {
+  std::vector<NgayThang> coThat;
+  coThat.reserve(ngay.size());
+  for (const NgayTran& n : ngay) {
+    if (n.ngay && n.ngay->CoThat()) coThat.push_back(*n.ngay);
+  }
+  if (coThat.empty()) return std::nullopt;
+  const auto giua = coThat.begin() + static_cast<std::ptrdiff_t>((coThat.size() - 1) / 2);
+  std::nth_element(coThat.begin(), giua, coThat.end(),
+                   [](const NgayThang& a, const NgayThang& b) { return a.GiaTri() < b.GiaTri(); });
+  return *giua;
+}
+
+// Whether `a` and `b` are more than a year apart: a year on is 10000 more in GiaTri, the same
+// day and month, so a difference above that is a day past the anniversary.
+bool CachHonMotNam(const NgayThang& a, const NgayThang& b) {
+  return std::abs(a.GiaTri() - b.GiaTri()) > 10000;
+}
+
+// The date `kieu` would write 5 September of its year: a model for an unread date.
+std::string ViDuTheoKieu(const NgayThang& kieu) {
+  char chu[24];
+  const bool khongDem = kieu.CoDem() == NgayThang::Dem::kKhong;
+  std::snprintf(chu, sizeof chu, khongDem ? "5/9/%0*d" : "05/09/%0*d", int{kieu.soChuNam},
+                kieu.nam);
+  return chu;
+}
+
 }  // namespace
 
 std::size_t XetTranDau(const TepGiaiDau& tep, bool coByteCao, const ThuTuTheoTen& thuTuTheoTen,
@@ -176,19 +211,39 @@ std::size_t XetTranDau(const TepGiaiDau& tep, bool coByteCao, const ThuTuTheoTen
   }
   const std::vector<std::size_t> lanDau = TranNhapLai(tep, ngay);
   const std::optional<NgayThang> kieuChung = KieuChung(ngay);
+  const std::optional<NgayThang> ngayGiua = NgayGiua(ngay);
   for (std::size_t k = 0; k < tep.SoTranDau(); ++k) {
     const TepGiaiDau::Tran tran = tep.TranThu(k);
     const auto moTa = [k] { return "tran dau " + ChuSo(k + 1); };
     const std::string_view doi[2] = {tran.doi1, tran.doi2};
-    if (ngay[k].ngay && !ngay[k].ngay->CoThat()) {
+    if (!ngay[k].ngay) {
+      // Free text everywhere ("Vong 1") is a file's choice; among dates it is a slip, which the
+      // page and the latest day would put after every day.
+      if (kieuChung && LaTrong(tran.ngay)) {
+        ThemCanhBao(ds, tran.dong, moTa() + ": ngay de trong; co go thieu khong?");
+      } else if (kieuChung) {
+        ThemCanhBao(ds, tran.dong,
+                    moTa() + ": ngay " + TrongNgoac(tran.ngay) +
+                        " khong doc duoc (can viet ngay/thang/nam, vi du " +
+                        ViDuTheoKieu(*kieuChung) + "); co go nham khong?");
+      }
+    } else if (!ngay[k].ngay->CoThat()) {
       ThemCanhBao(ds, tran.dong,
                   moTa() + ": ngay " + TrongNgoac(tran.ngay) +
                       " khong co tren lich (ngay/thang/nam); co go nham khong?");
-    } else if (ngay[k].ngay && !ngay[k].ngay->CungKieu(*kieuChung)) {
-      ThemCanhBao(ds, tran.dong,
-                  moTa() + ": ngay " + TrongNgoac(tran.ngay) + " viet kieu " +
-                      ngay[k].ngay->Kieu() + ", cac tran khac viet kieu " + kieuChung->Kieu() +
-                      "; co nen viet giong nhau khong?");
+    } else {
+      if (!ngay[k].ngay->CungKieu(*kieuChung)) {
+        ThemCanhBao(ds, tran.dong,
+                    moTa() + ": ngay " + TrongNgoac(tran.ngay) + " viet kieu " +
+                        ngay[k].ngay->Kieu() + ", cac tran khac viet kieu " + kieuChung->Kieu() +
+                        "; co nen viet giong nhau khong?");
+      }
+      if (CachHonMotNam(*ngay[k].ngay, *ngayGiua)) {
+        ThemCanhBao(ds, tran.dong,
+                    moTa() + ": ngay " + TrongNgoac(tran.ngay) + " la " + ngay[k].ngay->DangViet() +
+                        ", cach ngay giua cua cac tran (" + ngayGiua->DangViet() +
+                        ") hon mot nam; co go nham nam khong?");
+      }
     }
     if (lanDau[k] != k) {
       const TepGiaiDau::Tran truoc = tep.TranThu(lanDau[k]);
@@ -245,6 +300,23 @@ std::size_t XetTranDau(const TepGiaiDau& tep, bool coByteCao, const ThuTuTheoTen
       ThemCanhBao(ds, tran.dong,
                   moTa() + ": ti so doi " + ChuSo(d + 1) + " " + TrongNgoac(chuBan[d]) +
                       " la so am; co go nham khong?");
+    }
+    // The load reads the second goal count and leaves the rest of the line, as after a weight
+    // ("70 kg"), so "1#2-1" loads as 1:2: warned, since such files have always loaded. A
+    // negative count's warning already shows the field.
+    std::int32_t ban2 = 0;
+    std::string_view sauBan2;
+    if (tran.ban2 >= 0 && !KiemTraGiaiDau::DocSo(tran.chuBan2, &ban2, &sauBan2) &&
+        !LaTrong(sauBan2)) {
+      // "-1" or ": 1": the other team's goals, typed in the same field.
+      const std::size_t dau = sauBan2.find_first_not_of(" \t");
+      const std::size_t sau = sauBan2.find_first_not_of(" \t", dau + 1);
+      const bool laTiSo = (sauBan2[dau] == '-' || sauBan2[dau] == ':') &&
+                          sau != std::string_view::npos && utf8::LaChuSo(sauBan2[sau]);
+      ThemCanhBao(ds, tran.dong,
+                  moTa() + ": ti so doi 2 " + TrongNgoac(tran.chuBan2) +
+                      " co chu sau so, chi doc duoc " + std::to_string(ban2) + "; " +
+                      (laTiSo ? LoiDoc::HoiHaiTiSo() : std::string("co go nham khong?")));
     }
     const int a = ViTriCauLacBo(doi[0]);
     const int b = ViTriCauLacBo(doi[1]);

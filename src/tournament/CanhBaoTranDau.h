@@ -1,5 +1,7 @@
 // The warnings about the matches: teams not in the list (with the listed name meant) or listed
-// in another Unicode form, the same match twice, negative goals, and text after the last match.
+// in another Unicode form, the same match twice, dates that do not read, are not on the
+// calendar, are written in another style or lie a year from the others, negative goals, text
+// after the second goal count, and text after the last match.
 #ifndef GIAIDAU_TOURNAMENT_CANHBAOTRANDAU_H_
 #define GIAIDAU_TOURNAMENT_CANHBAOTRANDAU_H_
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "text/Ngay.h"
 #include "text/Utf8.h"
 
 // Plain loops over pointers, in one function: every player's birth date comes here.
@@ -50,14 +51,7 @@ std::optional<NgayThang> NgayThang::Doc(std::string_view chu) {
   return ngay;
 }
 
-bool NgayThang::CoThat() const {
-  if (thang < 1 || thang > 12 || ngay < 1) return false;
-  static constexpr int kSoNgay[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (ngay <= kSoNgay[thang - 1]) return true;
-  const int nam4 = NamDayDu();
-  const bool nhuan = (nam4 % 4 == 0 && nam4 % 100 != 0) || nam4 % 400 == 0;
-  return thang == 2 && ngay == 29 && nhuan;
-}
+bool NgayThang::CoThat() const { return Ngay{ngay, thang, NamDayDu()}.CoThat(); }
 
 NgayThang::Dem NgayThang::CoDem() const {
   if ((ngay < 10 && soChuNgay == 2) || (thang < 10 && soChuThang == 2)) return Dem::kCo;

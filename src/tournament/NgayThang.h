@@ -22,8 +22,7 @@ struct NgayThang {
 
   // The year in full: a two-digit year is of this century, as the file's dd/mm/yy dates are.
   int NamDayDu() const { return soChuNam == 2 ? 2000 + nam : nam; }
-  // Whether the calendar has this day: a month from 1 to 12, a day of that month (29 February in
-  // a leap year only).
+  // Whether the calendar has this day, as Ngay::CoThat says of the year in full: year 0 has none.
   bool CoThat() const;
   // A number for the day itself, equal for two ways of writing one day, and larger for a later
   // day.

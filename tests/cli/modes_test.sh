@@ -306,7 +306,22 @@ printf '%s\n' 2 'Ha Noi FC#x#y' 0 'Hai Phong FC#x#y' 0 3 '02/01/26#S#Ha Noi FC#H
 run_with --latest-date ngay.txt
 last=$?
 expect "--latest-date by value" 0 '2026-01-02
-' ''
+' 'Canh bao: dong 9: tran dau 3: ngay "Chu nhat" khong doc duoc (can viet ngay/thang/nam, vi du 05/09/26); co go nham khong?
+'
+# A date that does not read, or year 0, is no day: said, so the page's date is not taken on trust.
+printf '%s\n' 2 'Ha Noi FC#x#y' 0 'Hai Phong FC#x#y' 0 3 '01/09/26#S#Ha Noi FC#Hai Phong FC#1#0' \
+  '08/09/26#S#Hai Phong FC#Ha Noi FC#1#0' '15-09-26#S#Ha Noi FC#Hai Phong FC#0#0' >"$out/w/ngay.txt"
+run_with --latest-date ngay.txt
+last=$?
+expect "--latest-date, a date that does not read" 0 '2026-09-08
+' 'Canh bao: dong 9: tran dau 3: ngay "15-09-26" khong doc duoc (can viet ngay/thang/nam, vi du 05/09/26); co go nham khong?
+'
+printf '%s\n' 2 'Ha Noi FC#x#y' 0 'Hai Phong FC#x#y' 0 1 '01/01/0000#S#Ha Noi FC#Hai Phong FC#0#0' \
+  >"$out/w/ngay.txt"
+run_with --latest-date ngay.txt
+last=$?
+expect "--latest-date, year 0" 0 '' 'Canh bao: dong 7: tran dau 1: ngay "01/01/0000" khong co tren lich (ngay/thang/nam); co go nham khong?
+'
 printf '%s\n' 2 'Ha Noi FC#x#y' 0 'Hai Phong FC#x#y' 0 1 'Chu nhat#S#Ha Noi FC#Hai Phong FC#0#0' \
   >"$out/w/ngay.txt"
 run_with --latest-date ngay.txt

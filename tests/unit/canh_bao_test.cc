@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <variant>
@@ -89,6 +90,13 @@ TEST(CanhBao, FilesWithoutMistakesGetNone) {
       Sua("14/08/23", "14/8/2023", Sua("07/08/23", "7/8/2023")),
       Sua("Binh#", "G. Sigur\xC3\xB0sson#"),
       Sua("Cuong#003#", "Cuong 3#abc#"),
+      // Rounds instead of dates, or no dates at all, in every match; a year apart to the day.
+      Sua("14/08/23", "Vong 2", Sua("07/08/23", "Vong 1")),
+      Sua("14/08/23", "", Sua("07/08/23", " ")),
+      Sua("14/08/23", "07/08/24"),
+      // Blanks after the second goal count, and lines ending in CR LF.
+      Sua("#0#0\n", "#0#0 \t\n"),
+      std::regex_replace(kGoc, std::regex("\n"), "\r\n"),
   };
   for (const std::string& noiDung : cases) {
     SCOPED_TRACE(noiDung);
@@ -380,6 +388,80 @@ TEST(CanhBao, EachKindOfMistake) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.moTa);
     EXPECT_EQ(c.canhBao, TatCaCanhBao(c.noiDung));
+  }
+}
+
+// A match date the reader cannot take among dates it can: the page and the latest day would
+// put that match after every day, in silence.
+TEST(CanhBao, MatchDateThatDoesNotRead) {
+  for (const char* ngay : {"15-09-23", "05/09/202", "05//09/23", "05/09/2023.", "05/09", "O5/09/23",
+                           "2023-09-05", "05.09.23", "Chu nhat"}) {
+    SCOPED_TRACE(ngay);
+    EXPECT_EQ(std::string("Canh bao: dong 13: tran dau 2: ngay \"") + ngay +
+                  "\" khong doc duoc (can viet ngay/thang/nam, vi du 05/09/23); co go nham "
+                  "khong?\n",
+              TatCaCanhBao(Sua("14/08/23", ngay)));
+  }
+  // The model follows the file's own style.
+  EXPECT_EQ(
+      "Canh bao: dong 13: tran dau 2: ngay \"14-8-2023\" khong doc duoc (can viet "
+      "ngay/thang/nam, vi du 5/9/2023); co go nham khong?\n",
+      TatCaCanhBao(Sua("14/08/23", "14-8-2023", Sua("07/08/23", "7/8/2023"))));
+  EXPECT_EQ("Canh bao: dong 13: tran dau 2: ngay de trong; co go thieu khong?\n",
+            TatCaCanhBao(Sua("14/08/23", " ")));
+}
+
+// A year typed wrong ("62" for "26") made the latest day; year 0 is no day.
+TEST(CanhBao, MatchDateFarFromTheOthers) {
+  const struct {
+    const char* moTa;
+    std::string noiDung;
+    std::string canhBao;
+  } cases[] = {
+      {"two dates: the later one, against the earlier", Sua("14/08/23", "14/08/62"),
+       "Canh bao: dong 13: tran dau 2: ngay \"14/08/62\" la 14/08/2062, cach ngay giua cua cac "
+       "tran (07/08/2023) hon mot nam; co go nham nam khong?\n"},
+      {"a year and a day", Sua("14/08/23", "08/08/24"),
+       "Canh bao: dong 13: tran dau 2: ngay \"08/08/24\" la 08/08/2024, cach ngay giua cua cac "
+       "tran (07/08/2023) hon mot nam; co go nham nam khong?\n"},
+      {"the earliest of three, against the middle one",
+       Sua("\n2\n07/08/23", "\n3\n14/08/03") + "21/08/23#San C#Ha Noi FC#Hai Phong FC#1#1\n",
+       "Canh bao: dong 12: tran dau 1: ngay \"14/08/03\" la 14/08/2003, cach ngay giua cua cac "
+       "tran (14/08/2023) hon mot nam; co go nham nam khong?\n"},
+      {"another style too", Sua("14/08/23", "14/8/2062"),
+       "Canh bao: dong 13: tran dau 2: ngay \"14/8/2062\" viet kieu d/m/yyyy, cac tran khac viet "
+       "kieu dd/mm/yy; co nen viet giong nhau khong?\n"
+       "Canh bao: dong 13: tran dau 2: ngay \"14/8/2062\" la 14/08/2062, cach ngay giua cua cac "
+       "tran (07/08/2023) hon mot nam; co go nham nam khong?\n"},
+      {"year 0", Sua("14/08/23", "01/01/0000"),
+       "Canh bao: dong 13: tran dau 2: ngay \"01/01/0000\" khong co tren lich (ngay/thang/nam); "
+       "co go nham khong?\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.moTa);
+    EXPECT_EQ(c.canhBao, TatCaCanhBao(c.noiDung));
+  }
+}
+
+// The load reads the second goal count and leaves what follows: "2-1" there loads as 2.
+TEST(CanhBao, TextAfterTheSecondGoalCount) {
+  const struct {
+    const char* truong;
+    const char* canhBao;
+  } cases[] = {
+      {"2-1",
+       "ti so doi 2 \"2-1\" co chu sau so, chi doc duoc 2; hai ti so cach nhau bang dau "
+       "#, vi du 2#1"},
+      {" 2 : 1",
+       "ti so doi 2 \" 2 : 1\" co chu sau so, chi doc duoc 2; hai ti so cach nhau "
+       "bang dau #, vi du 2#1"},
+      {"2 (pen)", "ti so doi 2 \"2 (pen)\" co chu sau so, chi doc duoc 2; co go nham khong?"},
+      {"2#1", "ti so doi 2 \"2#1\" co chu sau so, chi doc duoc 2; co go nham khong?"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.truong);
+    EXPECT_EQ(std::string("Canh bao: dong 13: tran dau 2: ") + c.canhBao + "\n",
+              TatCaCanhBao(Sua("#0#0\n", std::string("#0#") + c.truong + "\n")));
   }
 }
 

@@ -89,7 +89,9 @@ TEST(NgayThangTest, KnowsTheCalendar) {
   for (const Ca& ca :
        {Ca{"28/02/25", true}, Ca{"29/02/25", false}, Ca{"29/02/24", true}, Ca{"29/02/2000", true},
         Ca{"29/02/1900", false}, Ca{"31/09/26", false}, Ca{"30/09/26", true}, Ca{"31/12/26", true},
-        Ca{"00/01/26", false}, Ca{"01/13/26", false}, Ca{"01/00/26", false}}) {
+        Ca{"00/01/26", false}, Ca{"01/13/26", false}, Ca{"01/00/26", false},
+        // No year 0; a two-digit 00 is 2000.
+        Ca{"01/01/0000", false}, Ca{"01/01/0001", true}, Ca{"01/01/00", true}}) {
     const std::optional<NgayThang> ngay = NgayThang::Doc(ca.chu);
     ASSERT_TRUE(ngay) << ca.chu;
     EXPECT_EQ(ngay->CoThat(), ca.coThat) << ca.chu;
