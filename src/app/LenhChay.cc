@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
+
+#include "tournament/CaiDat.h"
 
 namespace {
 
@@ -35,6 +38,13 @@ constexpr CheDoBiet kCacCheDo[] = {
 // The modes an option is for, a bit each.
 constexpr unsigned Bit(CheDo cheDo) { return 1u << static_cast<unsigned>(cheDo); }
 
+// What is wrong with the value of --title, as the settings' name is checked.
+std::optional<std::string> LoiTieuDe(std::string_view tieuDe) {
+  const std::optional<std::string> loi = CaiDat::LoiTenGiai(tieuDe);
+  if (!loi) return std::nullopt;
+  return "ten giai " + *loi;
+}
+
 // An option followed by its value, which may not be empty and starts with anything; given once.
 // For an output file, a value of "-" is standard output, as for most programs that take one: the
 // field stays empty.
@@ -44,13 +54,15 @@ struct TuyChonBiet {
   std::optional<std::string> LenhChay::*giaTri;  // where its value goes
   std::string_view loiRong;                      // the reason given for an empty value
   bool laTepRa;                                  // whether it names an output file
+  // What is wrong with a value that is not empty; null when any will do.
+  std::optional<std::string> (*kiemTra)(std::string_view);
 };
 
 constexpr TuyChonBiet kCacTuyChon[] = {
-    {"-o", Bit(CheDo::kHtml), &LenhChay::ra, "ten trang sau \"-o\" de trong", true},
-    {"-o", Bit(CheDo::kTomTat), &LenhChay::ra, "ten file sau \"-o\" de trong", true},
+    {"-o", Bit(CheDo::kHtml), &LenhChay::ra, "ten trang sau \"-o\" de trong", true, nullptr},
+    {"-o", Bit(CheDo::kTomTat), &LenhChay::ra, "ten file sau \"-o\" de trong", true, nullptr},
     {"--title", Bit(CheDo::kHtml) | Bit(CheDo::kTomTat), &LenhChay::tieuDe,
-     "ten giai sau \"--title\" de trong", false},
+     "ten giai sau \"--title\" de trong", false, LoiTieuDe},
 };
 
 // An option alone, that sets a flag; given once.
@@ -171,6 +183,13 @@ LenhChay LenhChay::Doc(const std::vector<std::string>& thamSo) {
         lenh.thamSoSai = t;
         lenh.lyDoSai = tuyChon->loiRong;
         return lenh;
+      }
+      if (lanDau && i + 1 < thamSo.size() && tuyChon->kiemTra != nullptr) {
+        if (auto loi = tuyChon->kiemTra(thamSo[i + 1])) {
+          lenh.thamSoSai = t;
+          lenh.lyDoSai = std::move(*loi);
+          return lenh;
+        }
       }
       if (lanDau && i + 1 < thamSo.size()) {
         daCo.push_back(tuyChon);

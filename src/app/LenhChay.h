@@ -42,7 +42,7 @@ struct LenhChay {
   bool dayDu = false;                    // --full of --html: every field of each player
   bool chiXem = false;                   // -n (--dry-run) of --recount: show, write nothing
   std::optional<std::string> thamSoSai;  // the argument not understood; nothing else is to run
-  std::string_view lyDoSai;              // what is wrong with `thamSoSai`, when it can be said
+  std::string lyDoSai;                   // what is wrong with `thamSoSai`, when it can be said
 };
 
 #endif  // GIAIDAU_APP_LENHCHAY_H_
