@@ -256,6 +256,7 @@ def main():
         if pages() != expected_pages:
             fail(STANDINGS + ": pages beside it %s, expected %s" % (pages(), expected_pages))
         # A chat text that cannot be written: giaidau's own reason, and a wait for a key.
+        tournament(loads)
         note = b"ghi chu cua co giao\r\n"
         with open(os.path.join(folder, "bang-xep-hang-2025-01-24.txt"), "wb") as f:
             f.write(note)
