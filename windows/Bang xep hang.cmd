@@ -15,12 +15,16 @@ set ten=bang-xep-hang
 for /f "delims=" %%n in ('giaidau.exe --latest-date GiaiDau.txt 2^>nul') do set ten=bang-xep-hang-%%n
 giaidau.exe --html GiaiDau.txt -o "%ten%.html"
 set ket_qua=%ERRORLEVEL%
+rem The chat text's warnings are the page's, shown above: only when it cannot be written is it
+rem tried once more with its standard error shown, for giaidau's own words on why.
 if %ket_qua%==0 giaidau.exe --summary GiaiDau.txt -o "%ten%.txt" 2>nul
 set tom_tat=%ERRORLEVEL%
+if %ket_qua%==0 if not %tom_tat%==0 giaidau.exe --summary GiaiDau.txt -o "%ten%.txt"
+if %ket_qua%==0 if not %tom_tat%==0 set tom_tat=%ERRORLEVEL%
 popd
 if not %ket_qua%==0 goto loi
 start "" "%~dp0%ten%.html"
-if not %tom_tat%==0 echo Chua ghi duoc file %ten%.txt: kiem tra lai quyen ghi trong thu muc nay.
+if not %tom_tat%==0 echo Chua ghi duoc file %ten%.txt: xem ly do o tren.
 if %kiem_tra%==0 if %tom_tat%==0 exit /b 0
 echo.
 if not %kiem_tra%==0 echo Co canh bao o tren: trang van duoc tao, nhung nen sua file GiaiDau.txt roi chay lai. Cach sua: HUONG-DAN.txt, muc 6.

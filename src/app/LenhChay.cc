@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
+
+#include "tournament/CaiDat.h"
 
 namespace {
 
@@ -54,7 +57,18 @@ const ThuTuBiet* TimThuTu(std::string_view ten) {
   return nullptr;
 }
 
-bool LaThuTu(std::string_view ten) { return TimThuTu(ten) != nullptr; }
+// What is wrong with the value of --tiebreak.
+std::optional<std::string> LoiThuTu(std::string_view ten) {
+  if (TimThuTu(ten) != nullptr) return std::nullopt;
+  return std::string("thu tu xep hang sau \"--tiebreak\" la gd, gd-h2h hoac h2h");
+}
+
+// What is wrong with the value of --title, as the settings' name is checked.
+std::optional<std::string> LoiTieuDe(std::string_view tieuDe) {
+  const std::optional<std::string> loi = CaiDat::LoiTenGiai(tieuDe);
+  if (!loi) return std::nullopt;
+  return "ten giai " + *loi;
+}
 
 // An option followed by its value, which may not be empty and starts with anything; given once.
 // For an output file, a value of "-" is standard output, as for most programs that take one: the
@@ -65,18 +79,21 @@ struct TuyChonBiet {
   std::optional<std::string> LenhChay::*giaTri;  // where its value goes
   std::string_view loiRong;                      // the reason given for an empty value
   bool laTepRa;                                  // whether it names an output file
-  bool (*hopLe)(std::string_view);               // the values it takes; any when null
-  std::string_view loiSai;                       // the reason given for another value
+  // What is wrong with a value that is not empty; null when any will do.
+  std::optional<std::string> (*kiemTra)(std::string_view);
+  // Whether a value refused is named itself (a word from a list) rather than the option (free
+  // text, which may hold anything).
+  bool neuGiaTri;
 };
 
 constexpr TuyChonBiet kCacTuyChon[] = {
-    {"-o", Bit(CheDo::kHtml), &LenhChay::ra, "ten trang sau \"-o\" de trong", true, nullptr, ""},
-    {"-o", Bit(CheDo::kTomTat), &LenhChay::ra, "ten file sau \"-o\" de trong", true, nullptr, ""},
+    {"-o", Bit(CheDo::kHtml), &LenhChay::ra, "ten trang sau \"-o\" de trong", true, nullptr, false},
+    {"-o", Bit(CheDo::kTomTat), &LenhChay::ra, "ten file sau \"-o\" de trong", true, nullptr,
+     false},
     {"--title", Bit(CheDo::kHtml) | Bit(CheDo::kTomTat), &LenhChay::tieuDe,
-     "ten giai sau \"--title\" de trong", false, nullptr, ""},
+     "ten giai sau \"--title\" de trong", false, LoiTieuDe, false},
     {"--tiebreak", Bit(CheDo::kXepHang) | Bit(CheDo::kHtml) | Bit(CheDo::kTomTat), &LenhChay::thuTu,
-     "thu tu xep hang sau \"--tiebreak\" de trong", false, LaThuTu,
-     "thu tu xep hang sau \"--tiebreak\" la gd, gd-h2h hoac h2h"},
+     "thu tu xep hang sau \"--tiebreak\" de trong", false, LoiThuTu, true},
 };
 
 // An option alone, that sets a flag; given once.
@@ -204,11 +221,12 @@ LenhChay LenhChay::Doc(const std::vector<std::string>& thamSo) {
         lenh.lyDoSai = tuyChon->loiRong;
         return lenh;
       }
-      if (lanDau && i + 1 < thamSo.size() && tuyChon->hopLe != nullptr &&
-          !tuyChon->hopLe(thamSo[i + 1])) {
-        lenh.thamSoSai = thamSo[i + 1];
-        lenh.lyDoSai = tuyChon->loiSai;
-        return lenh;
+      if (lanDau && i + 1 < thamSo.size() && tuyChon->kiemTra != nullptr) {
+        if (auto loi = tuyChon->kiemTra(thamSo[i + 1])) {
+          lenh.thamSoSai = tuyChon->neuGiaTri ? thamSo[i + 1] : t;
+          lenh.lyDoSai = std::move(*loi);
+          return lenh;
+        }
       }
       if (lanDau && i + 1 < thamSo.size()) {
         daCo.push_back(tuyChon);

@@ -45,7 +45,7 @@ struct LenhChay {
   std::optional<std::string> thuTu;      // --tiebreak ORDER of the standings' modes, as given
   bool chiXem = false;                   // -n (--dry-run) of --recount: show, write nothing
   std::optional<std::string> thamSoSai;  // the argument not understood; nothing else is to run
-  std::string_view lyDoSai;              // what is wrong with `thamSoSai`, when it can be said
+  std::string lyDoSai;                   // what is wrong with `thamSoSai`, when it can be said
 
   // The tie-break order --tiebreak names (gd, gd-h2h, h2h); nothing when it is not given.
   std::optional<xephang::ThuTu> ThuTuXepHang() const;

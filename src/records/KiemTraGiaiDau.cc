@@ -80,6 +80,13 @@ KiemTraGiaiDau::KiemTraGiaiDau(std::string_view noiDung, KeHoachNap* keHoach)
 std::optional<LoiDoc> KiemTraGiaiDau::LapKeHoach(std::string_view noiDung, const SucChua& sucChua,
                                                  KeHoachNap* keHoach) {
   if (noiDung.size() > kKichThuocToiDa) return LoiDoc::QuaLon();
+  if (auto loi = BangMaSai(noiDung)) return loi;
+  *keHoach = KeHoachNap();
+  KiemTraGiaiDau kiemTra(noiDung, keHoach);
+  return kiemTra.DocTatCa(sucChua);
+}
+
+std::optional<LoiDoc> KiemTraGiaiDau::BangMaSai(std::string_view noiDung) {
   const std::size_t xuongDong = noiDung.find('\n');
   if (auto loi = BangMaKhac(noiDung)) return loi;
   // Lines that end in CR alone, the last perhaps followed by the LF or CR LF an editor adds.
@@ -90,9 +97,7 @@ std::optional<LoiDoc> KiemTraGiaiDau::LapKeHoach(std::string_view noiDung, const
     }
     if (truocLf.find('\r') != std::string_view::npos) return LoiDoc::ChiCR();
   }
-  *keHoach = KeHoachNap();
-  KiemTraGiaiDau kiemTra(noiDung, keHoach);
-  return kiemTra.DocTatCa(sucChua);
+  return std::nullopt;
 }
 
 std::optional<LoiDoc::LoiSo> KiemTraGiaiDau::DocSo(std::string_view chu, std::int32_t* so,

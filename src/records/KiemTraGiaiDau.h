@@ -37,6 +37,11 @@ class KiemTraGiaiDau {
   static std::optional<LoiDoc> LapKeHoach(std::string_view noiDung, const SucChua& sucChua,
                                           KeHoachNap* keHoach);
 
+  // The problem of a text saved in another encoding than UTF-8 (UTF-16, UTF-32, perhaps after a
+  // UTF-8 byte order mark) or whose lines end in CR alone, at line 1; nothing for any other. The
+  // one rule for every text file the program reads.
+  static std::optional<LoiDoc> BangMaSai(std::string_view noiDung);
+
   // Reads a signed 32-bit decimal at the start of `chu`, after spaces and tabs; `conLai` gets
   // what follows its digits. Returns the problem, if any: no digit (kKhongPhaiSo), a value
   // beyond 32 bits (kNgoaiKhoang), digits followed at once by '.' or ',' and a digit

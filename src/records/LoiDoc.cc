@@ -99,8 +99,6 @@ LoiDoc LoiDoc::QuaLon() {
 }
 
 // A file-wide problem has no line to show, and its raw bytes would say nothing.
-LoiDoc LoiDoc::Utf16() { return BangMaKhac("UTF-16", false); }
-
 LoiDoc LoiDoc::BangMaKhac(std::string_view bangMa, bool sauBomUtf8) {
   // Saved twice in two encodings: the editor kept the first one's mark.
   const std::string bom = sauBomUtf8 ? "co dau BOM cua UTF-8 nhung phan sau " : "";

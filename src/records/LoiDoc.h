@@ -57,8 +57,6 @@ struct LoiDoc {
 
   // The file is larger than the load takes (KiemTraGiaiDau::kKichThuocToiDa), at line 1.
   static LoiDoc QuaLon();
-  // The file is UTF-16, at line 1.
-  static LoiDoc Utf16();
   // The file is `bangMa` (UTF-16, UTF-32), after a UTF-8 byte order mark when `sauBomUtf8`, at
   // line 1.
   static LoiDoc BangMaKhac(std::string_view bangMa, bool sauBomUtf8);

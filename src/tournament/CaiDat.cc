@@ -2,15 +2,22 @@
 
 #include <charconv>
 #include <cstddef>
+#include <functional>
 #include <initializer_list>
 #include <iterator>
+#include <map>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/Tep.h"
+#include "records/KiemTraGiaiDau.h"
 #include "text/HienThi.h"
 #include "text/Utf8.h"
+#include "text/VoHinh.h"
+#include "tournament/ChanDoanMoTep.h"
+#include "tournament/TomTat.h"
 #include "tournament/XepHang.h"
 
 namespace {
@@ -114,7 +121,7 @@ constexpr std::string_view kDuLieuCaNhan[] = {"an", "hien"};
 constexpr std::string_view kXepHang[] = {"hieu so", "hieu so roi doi dau", "doi dau"};
 
 // The keys given so far that may be given once (lower case), each with its line.
-using KhoaDaCo = std::vector<std::pair<std::string, std::int64_t>>;
+using KhoaDaCo = std::map<std::string, std::int64_t, std::less<>>;
 
 // One settings line, number `dong`, read into `caiDat`.
 class DongCaiDat {
@@ -138,38 +145,40 @@ class DongCaiDat {
         khoa != "tru diem" && !laBang) {
       return LoiDoc::TaiDong(dong_, "dong cai dat", "khong co khoa nay", khoaGoc, kCacKhoa);
     }
-    const std::string tenKhoa = "khoa \"" + hienthi::GiaTri(khoaGoc) + '"';
+    khoaGoc_ = khoaGoc;
     if (khoa == "bang") {
-      return LoiDoc::TaiDong(dong_, tenKhoa, "thieu ten bang", chuDong,
+      return LoiDoc::TaiDong(dong_, TenKhoa(), "thieu ten bang", chuDong,
                              "vi du \"bang A: 10A1#10A2#10A3\"");
     }
-    if (giaTri.empty()) return LoiDoc::TaiDong(dong_, tenKhoa, "thieu gia tri", chuDong, "");
+    if (giaTri.empty()) return LoiDoc::TaiDong(dong_, TenKhoa(), "thieu gia tri", chuDong, "");
     if (khoa != "tru diem") {
-      for (const auto& [k, d] : *daCo) {
-        if (k == khoa) {
-          return LoiDoc::TaiDong(dong_, tenKhoa,
-                                 "da co o dong " + std::to_string(d) + ", chi duoc ghi mot lan",
-                                 chuDong, "");
-        }
+      const auto [truoc, moi] = daCo->emplace(khoa, dong_);
+      if (!moi) {
+        return LoiDoc::TaiDong(
+            dong_, TenKhoa(),
+            "da co o dong " + std::to_string(truoc->second) + ", chi duoc ghi mot lan", chuDong,
+            "");
       }
-      daCo->emplace_back(khoa, dong_);
     }
     if (khoa == "ten giai") {
+      if (const auto loi = CaiDat::LoiTenGiai(giaTri)) {
+        return LoiDoc::TaiDong(dong_, TenKhoa(), *loi, giaTri, "");
+      }
       caiDat_->tenGiai = std::string(giaTri);
     } else if (khoa == "du lieu ca nhan") {
       const auto chon = TimTrongDanhSach(giaTri, kDuLieuCaNhan, std::size(kDuLieuCaNhan));
-      if (!chon) return GiaTriSai(tenKhoa, giaTri, LietKe(kDuLieuCaNhan, std::size(kDuLieuCaNhan)));
+      if (!chon) return GiaTriSai(giaTri, LietKe(kDuLieuCaNhan, std::size(kDuLieuCaNhan)));
       caiDat_->duLieuCaNhan = static_cast<CaiDat::DuLieuCaNhan>(*chon);
     } else if (khoa == "xep hang") {
       const auto chon = TimTrongDanhSach(giaTri, kXepHang, std::size(kXepHang));
-      if (!chon) return GiaTriSai(tenKhoa, giaTri, LietKe(kXepHang, std::size(kXepHang)));
+      if (!chon) return GiaTriSai(giaTri, LietKe(kXepHang, std::size(kXepHang)));
       caiDat_->luat.thuTu = static_cast<xephang::ThuTu>(*chon);
     } else if (khoa == "tru diem") {
-      return DocTruDiem(tenKhoa, giaTri);
+      return DocTruDiem(giaTri);
     } else {
       LuatGiai::Bang bang{khoaGoc.substr(5), {}, dong_};
       if (!TachDoi(giaTri, &bang.doi)) {
-        return LoiDoc::TaiDong(dong_, tenKhoa, "co ten doi rong", giaTri,
+        return LoiDoc::TaiDong(dong_, TenKhoa(), "co ten doi rong", giaTri,
                                "cac doi cach nhau bang dau #, vi du \"10A1#10A2#10A3\"");
       }
       caiDat_->luat.bang.push_back(std::move(bang));
@@ -178,17 +187,20 @@ class DongCaiDat {
   }
 
  private:
-  LoiDoc GiaTriSai(const std::string& tenKhoa, std::string_view giaTri, const std::string& chon) {
-    return LoiDoc::TaiDong(dong_, tenKhoa, "gia tri khong hop le", giaTri, chon);
+  // The key as a refusal names it; made only for one, as most lines have none.
+  std::string TenKhoa() const { return "khoa \"" + hienthi::GiaTri(khoaGoc_) + '"'; }
+
+  LoiDoc GiaTriSai(std::string_view giaTri, const std::string& chon) {
+    return LoiDoc::TaiDong(dong_, TenKhoa(), "gia tri khong hop le", giaTri, chon);
   }
 
-  std::optional<LoiDoc> DocTruDiem(const std::string& tenKhoa, std::string_view giaTri) {
+  std::optional<LoiDoc> DocTruDiem(std::string_view giaTri) {
     constexpr std::string_view kDang = "dang \"doi#so diem#ly do\", vi du \"10A1#3#bo cuoc\"";
     const std::size_t thang1 = giaTri.find('#');
     const std::size_t thang2 =
         thang1 == std::string_view::npos ? thang1 : giaTri.find('#', thang1 + 1);
     if (thang2 == std::string_view::npos) {
-      return LoiDoc::TaiDong(dong_, tenKhoa,
+      return LoiDoc::TaiDong(dong_, TenKhoa(),
                              LoiDoc::ThieuPhanCach(thang1 == std::string_view::npos ? 0 : 1, 2),
                              giaTri, kDang);
     }
@@ -196,29 +208,27 @@ class DongCaiDat {
     const std::string_view so = giaTri.substr(thang1 + 1, thang2 - thang1 - 1);
     // The reason runs to the line's end and may hold a '#' of its own.
     const std::string_view lyDo = CatTrong(giaTri.substr(thang2 + 1));
-    if (doi.empty()) return LoiDoc::TaiDong(dong_, tenKhoa, "ten doi rong", giaTri, kDang);
+    if (doi.empty()) return LoiDoc::TaiDong(dong_, TenKhoa(), "ten doi rong", giaTri, kDang);
     const std::optional<std::int32_t> diem = DocSoDuong(so);
     if (!diem) {
-      return LoiDoc::TaiDong(dong_, tenKhoa, "so diem phai la so nguyen lon hon 0", CatTrong(so),
+      return LoiDoc::TaiDong(dong_, TenKhoa(), "so diem phai la so nguyen lon hon 0", CatTrong(so),
                              kDang);
     }
-    if (lyDo.empty()) return LoiDoc::TaiDong(dong_, tenKhoa, "thieu ly do", giaTri, kDang);
+    if (lyDo.empty()) return LoiDoc::TaiDong(dong_, TenKhoa(), "thieu ly do", giaTri, kDang);
     caiDat_->luat.truDiem.push_back({std::string(doi), *diem, std::string(lyDo), dong_});
     return std::nullopt;
   }
 
   CaiDat* caiDat_;
   std::int64_t dong_;
+  std::string khoaGoc_;  // the key as written, blanks collapsed
 };
 
 }  // namespace
 
 std::optional<LoiDoc> CaiDat::Doc(std::string_view noiDung, CaiDat* caiDat) {
   *caiDat = CaiDat{};
-  if (noiDung.size() >= 2 && ((noiDung[0] == '\xFF' && noiDung[1] == '\xFE') ||
-                              (noiDung[0] == '\xFE' && noiDung[1] == '\xFF'))) {
-    return LoiDoc::Utf16();
-  }
+  if (auto loi = KiemTraGiaiDau::BangMaSai(noiDung)) return loi;
   if (noiDung.substr(0, kBom.size()) == kBom) noiDung.remove_prefix(kBom.size());
   KhoaDaCo daCo;
   std::int64_t soDong = 0;
@@ -239,6 +249,32 @@ std::optional<LoiDoc> CaiDat::Doc(std::string_view noiDung, CaiDat* caiDat) {
     const std::string_view gon = CatTrong(chuDong);
     if (gon.empty() || gon[0] == '#') continue;
     if (auto loi = DongCaiDat(caiDat, soDong).Doc(chuDong, &daCo)) return loi;
+  }
+  return std::nullopt;
+}
+
+// Its title line, the BOM before it and the start of the line after: all in what is read.
+static_assert(tomtat::kDauTep.size() + 4 * CaiDat::kTenGiaiToiDa + 1 + 100 <=
+                  tomtat::kSoByteNhanDien,
+              "a chat text with the longest name is recognised");
+
+std::optional<std::string> CaiDat::LoiTenGiai(std::string_view ten) {
+  std::size_t soKyTu = 0;
+  for (std::size_t i = 0; i < ten.size(); ++soKyTu) {
+    char32_t kyTu = 0;
+    const std::size_t n = utf8::GiaiMa(ten, i, &kyTu);
+    if (n == 0) return "khong phai UTF-8";
+    if ((kyTu < 0x80 && utf8::LaByteDieuKhien(static_cast<char>(kyTu))) ||
+        utf8::LaDieuKhien(kyTu)) {
+      return LoiDoc::KyTuDieuKhien(ten.substr(i, n));
+    }
+    if (kyTu == 0x2028 || kyTu == 0x2029)
+      return "co ky tu xuong dong <" + hienthi::MaSo(kyTu) + ">";
+    if (vohinh::LaVoHinh(kyTu)) return LoiDoc::KyTuVoHinh(kyTu);
+    i += n;
+  }
+  if (soKyTu > kTenGiaiToiDa) {
+    return "dai " + std::to_string(soKyTu) + " ky tu, toi da " + std::to_string(kTenGiaiToiDa);
   }
   return std::nullopt;
 }
@@ -265,9 +301,14 @@ CaiDat::KetQuaTai CaiDat::Tai(HeThongTep& heThong, std::string_view duongDanGiai
       ketQua.trangThai = KetQuaTai::TrangThai::kQuaLon;
       return ketQua;
     case KetQuaDoc::kKhongMoDuoc:
-      ketQua.trangThai = heThong.XemLoai(ketQua.duongDan) == LoaiDuongDan::kKhongCo
-                             ? KetQuaTai::TrangThai::kKhongCo
-                             : KetQuaTai::TrangThai::kKhongMoDuoc;
+      if (heThong.XemLoai(ketQua.duongDan) == LoaiDuongDan::kKhongCo) return ketQua;
+      ketQua.trangThai = KetQuaTai::TrangThai::kKhongMoDuoc;
+      {
+        // Named as a tournament file that cannot be opened is: a folder, a FIFO, a broken link.
+        std::ostringstream chanDoan;
+        chandoanmotep::Ghi(heThong, ketQua.duongDan, chanDoan);
+        ketQua.chanDoan = chanDoan.str();
+      }
       return ketQua;
   }
   ketQua.loi = Doc(noiDung.Xem(), &ketQua.caiDat);
@@ -287,8 +328,7 @@ bool CaiDat::GhiLoi(const KetQuaTai& ketQua, std::ostream& ra) {
     case KetQuaTai::TrangThai::kDaDoc:
       return false;
     case KetQuaTai::TrangThai::kKhongMoDuoc:
-      ra << "Mo file " << ten
-         << " khong thanh cong: co the la mot thu muc, hoac khong co quyen doc file do\n";
+      ra << "Mo file " << ten << " khong thanh cong\n" << ketQua.chanDoan;
       return true;
     case KetQuaTai::TrangThai::kQuaLon:
       ra << "Doc file " << ten << " khong thanh cong: dong 1: file lon hon "

@@ -32,6 +32,10 @@ struct CaiDat {
   // A settings file larger than this is refused: it holds a few lines.
   static constexpr std::size_t kKichThuocToiDa = std::size_t{1} << 20;
 
+  // The longest tournament name, in characters: a title, not a paragraph, that the recognition of
+  // a chat text this program wrote (tomtat::LaTomTatDaViet) reads whole.
+  static constexpr std::size_t kTenGiaiToiDa = 200;
+
   enum class DuLieuCaNhan { kAn, kHien };
 
   std::optional<std::string> tenGiai;
@@ -44,6 +48,13 @@ struct CaiDat {
   // first problem with its line, in which case `*caiDat` is partly filled and not to be used.
   // Pure. Throws std::bad_alloc.
   static std::optional<LoiDoc> Doc(std::string_view noiDung, CaiDat* caiDat);
+
+  // What is wrong with `ten` as the tournament's name (the settings' or --title's), as a problem
+  // that reads after "ten giai": "co ky tu dieu khien \x07"; nothing when it may be one. It must
+  // be well-formed UTF-8 of at most kTenGiaiToiDa characters, with no control character (not even
+  // a tab), no line or paragraph separator (U+2028, U+2029: a chat app breaks the line there) and
+  // no character no one can see (vohinh::LaVoHinh). Throws std::bad_alloc.
+  static std::optional<std::string> LoiTenGiai(std::string_view ten);
 
   // The path of the settings file of the tournament file at `duongDanGiai`: the same folder.
   static std::string DuongDan(std::string_view duongDanGiai);
@@ -77,6 +88,7 @@ struct CaiDat::KetQuaTai {
   TrangThai trangThai = TrangThai::kKhongCo;
   CaiDat caiDat;  // the defaults unless kDaDoc
   std::optional<LoiDoc> loi;
+  std::string chanDoan;  // kKhongMoDuoc: what is there instead, as whole lines (chandoanmotep)
 
   bool DungDuoc() const {
     return trangThai == TrangThai::kKhongCo || trangThai == TrangThai::kDaDoc;

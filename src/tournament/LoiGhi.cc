@@ -44,6 +44,11 @@ std::optional<std::string> TuChoiGhiTrang(HeThongTep& heThong, const std::string
     return dau + "ten do danh cho file cai dat cua giai. Vui long chon ten khac\n";
   }
   if (heThong.XemLoai(trang) != LoaiDuongDan::kTepThuong) return std::nullopt;
+  // A link to the settings file: the write replaces what it points to, as the report's does.
+  if (const std::string thuc = heThong.DuongDanThuc(trang); CaiDat::LaTepCaiDat(thuc)) {
+    return dau + "do la loi tat (lien ket) toi file cai dat cua giai " + hienthi::DuongDan(thuc) +
+           ". Vui long chon ten khac\n";
+  }
   // By its name, another path or a link: the page would replace the data.
   NoiDungTep hienCo;
   if (DocCaTep(heThong, trang, noiDungGiai.size(), &hienCo) == KetQuaDoc::kDaDoc &&

@@ -25,7 +25,7 @@ enum class LoaiBan { kTrang, kTomTat };
 // its kind this program wrote (trang::LaTrangDaViet, tomtat::LaTomTatDaViet). A file holding the
 // bytes `noiDungGiai` of the tournament file at `duongDanGiai` is named as such, and the
 // settings file's name (CaiDat) is refused whether or not it is there: written, it would be read
-// as the settings. Throws std::bad_alloc.
+// as the settings; so is a link to it. Throws std::bad_alloc.
 std::optional<std::string> TuChoiGhiTrang(HeThongTep& heThong, const std::string& trang,
                                           const std::string& duongDanGiai,
                                           std::string_view noiDungGiai,

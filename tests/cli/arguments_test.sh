@@ -143,6 +143,13 @@ status=$?
 IFS= read -r first <"$out/stderr"
 [ "$status" -eq 2 ] && [ "$first" = 'giaidau: khong hieu doi so "--title": ten giai sau "--title" de trong' ] ||
   fail "--summary --title with an empty name: exit status $status, said: $first"
+# A name that would show wrongly or break a line is refused as the settings' is: nothing written.
+run_with --summary -o s.txt --title $'Gi\xe2\x80\xaeai\x07'
+status=$?
+IFS= read -r first <"$out/stderr"
+[ "$status" -eq 2 ] && [ "$first" = 'giaidau: khong hieu doi so "--title": ten giai co ky tu dieu khien \xE2\x80\xAE' ] ||
+  fail "--summary --title with a bidirectional override: exit status $status, said: $first"
+[ -e "$out/s.txt" ] && fail "--summary with a refused --title wrote its text"
 
 # --check: the load's result on standard output, then every warning; nothing on standard error.
 # Runs `--check ARGS...`, expecting the exit status and standard output given.

@@ -9,7 +9,8 @@ fed:
   and waits for a key;
 - "Bang xep hang.cmd" writes bang-xep-hang-YYYY-MM-DD.html beside it, named by the latest match
   day (bang-xep-hang.html when no date reads), a rerun the same day replacing that day's page and
-  another day's page kept, and the chat text beside it as a .txt with a UTF-8 byte order mark;
+  another day's page kept, and the chat text beside it as a .txt with a UTF-8 byte order mark
+  (when that cannot be written, giaidau's reason is shown and a key waited for);
   hands the page to the browser (here a stand-in that Wine's browser launcher finds first on the
   PATH, which notes each page it was given); it waits for a key when the file drew warnings, and
   a file that is refused leaves no page and waits for a key.
@@ -254,6 +255,22 @@ def main():
                           "bang-xep-hang-2025-02-07.html", "bang-xep-hang-2025-02-07.txt"]
         if pages() != expected_pages:
             fail(STANDINGS + ": pages beside it %s, expected %s" % (pages(), expected_pages))
+        # A chat text that cannot be written: giaidau's own reason, and a wait for a key.
+        tournament(loads)
+        note = b"ghi chu cua co giao\r\n"
+        with open(os.path.join(folder, "bang-xep-hang-2025-01-24.txt"), "wb") as f:
+            f.write(note)
+        finish(start(STANDINGS), STANDINGS + " on a user's file of the chat text's name", b"\r\n",
+               0, [
+                   "Khong ghi ban tom tat vao file bang-xep-hang-2025-01-24.txt: file do da co va "
+                   "khong phai ban tom tat cua giaidau, ghi de se mat noi dung cua no. Vui long "
+                   "chon ten khac, hoac xoa file do truoc",
+                   "Chua ghi duoc file bang-xep-hang-2025-01-24.txt: xem ly do o tren.",
+                   "Nhan phim bat ky de dong cua so nay.",
+               ])
+        if beside("bang-xep-hang-2025-01-24.txt") != note:
+            fail(STANDINGS + ": the user's file of the chat text's name was changed")
+        browser_given()
         # Warnings are shown and waited on; a date that does not read names no day.
         warned = loads.replace(b"Hoang Anh Gia Lai#Gia Lai#", b"Hoang Anh Gia Lai #Gia Lai#")
         warned = re.sub(rb"\n\d\d/\d\d/\d\d#", b"\nChu nhat#", warned)

@@ -349,6 +349,52 @@ expect "--check, settings read" 0 'Doc file giai/GiaiDau.txt thanh cong: 6 doi b
 Doc file giai/CaiDat.txt thanh cong
 ' ''
 
+# A name too long for a title is refused with the limit, before anything is written.
+{
+  printf 'ten giai: '
+  for _ in $(seq 1000); do printf 'Giải '; done
+  printf '\n'
+} >"$out/w/giai/CaiDat.txt"
+run_with --summary giai/GiaiDau.txt -o dai.txt
+last=$?
+IFS= read -r first <"$out/stderr"
+[ "$last" -eq 1 ] && [[ $first == 'Doc file giai/CaiDat.txt khong thanh cong: dong 1: khoa "ten giai": dai 4999 ky tu, toi da 200: "Giải Giải '* ]] ||
+  fail "--summary, a name of 4999 characters: exit status $last, said: $first"
+[ -e "$out/w/dai.txt" ] && fail "--summary with a refused name wrote its text"
+
+# What stands at the settings file's name and cannot be read is named; a link to it is no
+# place for a page or a chat text, even when it is empty. Wine shows no Unix link or FIFO.
+if [ -z "${run[1]:-}" ]; then
+  rm -f -- "$out/w/giai/CaiDat.txt"
+  ln -s cu/CaiDat.txt "$out/w/giai/CaiDat.txt" || exit 2
+  mkfifo "$out/w/CaiDat.txt" || exit 2
+  for what in "giai/GiaiDau.txt:giai:la mot loi tat (lien ket) hong: file no tro toi khong con" \
+    "mau.txt::la mot FIFO (ong dan co ten), khong phai file; chuong trinh khong doc tu no"; do
+    IFS=: read -r file folder why <<<"$what"
+    run_with --summary "$file"
+    last=$?
+    folder_as_macro
+    expect "--summary, CaiDat.txt that $why" 1 '' "Mo file ${folder:+$folder/}CaiDat.txt khong thanh cong
+CaiDat.txt trong thu muc \"@DIR${folder:+/$folder}\" $why
+"
+  done
+  rm -f -- "$out/w/giai/CaiDat.txt" "$out/w/CaiDat.txt"
+  : >"$out/w/giai/CaiDat.txt"
+  ln -s CaiDat.txt "$out/w/giai/x.html" || exit 2
+  ln -s giai/CaiDat.txt "$out/w/s.txt" || exit 2
+  for args in "--html giai/GiaiDau.txt -o giai/x.html" "--summary giai/GiaiDau.txt -o s.txt"; do
+    # shellcheck disable=SC2086 # the words of $args are the arguments
+    run_with $args
+    last=$?
+    IFS= read -r first <"$out/stderr"
+    [ "$last" -eq 1 ] && [[ $first == 'Khong ghi '*': do la loi tat (lien ket) toi file cai dat cua giai '*'CaiDat.txt. Vui long chon ten khac' ]] ||
+      fail "$args, a link to CaiDat.txt: exit status $last, said: $first"
+    [ -s "$out/w/giai/CaiDat.txt" ] && fail "$args wrote into CaiDat.txt through a link"
+  done
+  rm -f -- "$out/w/giai/x.html" "$out/w/s.txt"
+fi
+printf 'ten giai: A\n' >"$out/w/giai/CaiDat.txt"
+
 # Standard output that cannot be written is a failure, and standard error says so. Not for
 # --html -o, whose result is the page: written, it is a success whatever becomes of the line
 # that says so.

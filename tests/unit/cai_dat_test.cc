@@ -2,11 +2,15 @@
 // case), each refusal with its line, and the file beside the tournament file that may be absent.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdint>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "he_thong_tep_bo_nho.h"
+#include "text/HienThi.h"
 #include "tournament/CaiDat.h"
 
 namespace {
@@ -138,11 +142,10 @@ TEST(CaiDat, RefusesTheFirstLineItDoesNotUnderstand) {
        "\"10A1#3#bo cuoc\""},
       // Caught before the line is read: even in a comment.
       {"ten giai: A\n# \x01\n", 2, "dong cai dat: co ky tu dieu khien \\x01: \"# \\x01\""},
-      {"ten giai: A\rB\n", 1, "dong cai dat: co ky tu dieu khien \\x0D: \"ten giai: A\\x0DB\""},
+      {"ten giai: A\rB\nxep hang: doi dau\n", 1,
+       "dong cai dat: co ky tu dieu khien \\x0D: \"ten giai: A\\x0DB\""},
       {"ten giai: Gi\xE1i\n", 1,
        "dong cai dat: khong phai UTF-8: \"ten giai: Gi\\xE1i\"; luu lai file o dang UTF-8"},
-      {"\xFF\xFEt\0e\0", 1,
-       "file luu o dang UTF-16, can luu lai o dang UTF-8 (Save As, Encoding: UTF-8)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.noiDung);
@@ -152,6 +155,118 @@ TEST(CaiDat, RefusesTheFirstLineItDoesNotUnderstand) {
     EXPECT_EQ(c.dong, loi->dong);
     EXPECT_EQ(c.lyDo, loi->lyDo);
   }
+}
+
+// The one check of a name for the settings and --title: what a chat text or a terminal would
+// show wrongly, or a line it would break.
+TEST(CaiDat, ATournamentNameIsOneVisibleLineOfLimitedLength) {
+  std::string dai;
+  for (int i = 0; i < 40; ++i) dai += "Giải ";  // 200 characters, 240 bytes
+  EXPECT_EQ(std::nullopt, CaiDat::LoiTenGiai(dai));
+  EXPECT_EQ(std::nullopt, CaiDat::LoiTenGiai("Giải bóng đá khối 10 – 2026 🏆"));
+  const struct {
+    std::string ten;
+    std::string loi;
+  } cases[] = {
+      {dai + "x", "dai 201 ky tu, toi da 200"},
+      {"Gi\xE1i", "khong phai UTF-8"},
+      {"\xFF\xFEG", "khong phai UTF-8"},
+      {"Gi\xE2\x80\xAE"
+       "ai\x07",
+       "co ky tu dieu khien \\xE2\\x80\\xAE"},
+      {"Giai\x07", "co ky tu dieu khien \\x07"},
+      {"Giai \x1B[2J", "co ky tu dieu khien \\x1B"},
+      {"Giai\n10", "co ky tu dieu khien \\x0A"},
+      {"Giai\t10", "co ky tu dieu khien \\t"},
+      {"Giai\xC2\x85", "co ky tu dieu khien \\xC2\\x85"},
+      {"Giai\xE2\x80\xA8"
+       "10",
+       "co ky tu xuong dong <U+2028>"},
+      {"Giai\xE2\x80\xA9"
+       "10",
+       "co ky tu xuong dong <U+2029>"},
+      {"\xE2\x80\x8FGiai", "co ky tu khong nhin thay <U+200F>"},
+      {"Giai\xE2\x80\x8E", "co ky tu khong nhin thay <U+200E>"},
+      {"\xEF\xBB\xBFGiai", "co ky tu khong nhin thay <U+FEFF>"},
+      {"Gi\xE2\x80\x8B"
+       "ai",
+       "co ky tu khong nhin thay <U+200B>"},
+      {"Giai\xC2\xA0"
+       "10",
+       "co ky tu khong nhin thay <U+00A0>"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(hienthi::GiaTri(c.ten));
+    EXPECT_EQ(std::optional<std::string>(c.loi), CaiDat::LoiTenGiai(c.ten));
+  }
+
+  // In the settings, with its line.
+  CaiDat caiDat;
+  std::optional<LoiDoc> loi = CaiDat::Doc(
+      "# ten\nten giai: Gi\xE2\x80\x8B"
+      "ai 10\n",
+      &caiDat);
+  ASSERT_TRUE(loi.has_value());
+  EXPECT_EQ(2, loi->dong);
+  EXPECT_EQ("khoa \"ten giai\": co ky tu khong nhin thay <U+200B>: \"Gi<U+200B>ai 10\"", loi->lyDo);
+  loi = CaiDat::Doc("ten giai: " + dai + dai, &caiDat);
+  ASSERT_TRUE(loi.has_value());
+  EXPECT_EQ(1, loi->dong);
+  EXPECT_EQ(0u, loi->lyDo.rfind("khoa \"ten giai\": dai 399 ky tu, toi da 200: \"Giải ", 0))
+      << loi->lyDo;
+}
+
+// Named as the tournament file's are, by the same rule.
+TEST(CaiDat, NamesAnotherEncodingOrCrOnlyLineEnds) {
+  constexpr std::string_view kUtf16 =
+      "file luu o dang UTF-16, can luu lai o dang UTF-8 (Save As, Encoding: UTF-8)";
+  constexpr std::string_view kUtf32 =
+      "file luu o dang UTF-32, can luu lai o dang UTF-8 (Save As, Encoding: UTF-8)";
+  const struct {
+    std::string_view noiDung;
+    std::string_view lyDo;
+  } cases[] = {
+      {std::string_view("\xFF\xFEt\0e\0", 6), kUtf16},
+      {std::string_view("\xFE\xFF\0t\0e", 6), kUtf16},
+      {std::string_view("t\0e\0n\0 \0g\0", 10), kUtf16},
+      {std::string_view("\0t\0e\0n", 6), kUtf16},
+      {std::string_view("\xFF\xFE\0\0t\0\0\0", 8), kUtf32},
+      {std::string_view("\0\0\xFE\xFF\0\0\0t", 8), kUtf32},
+      {std::string_view("t\0\0\0e\0\0\0", 8), kUtf32},
+      {std::string_view("\xEF\xBB\xBF\xFF\xFEt\0e\0", 9),
+       "file co dau BOM cua UTF-8 nhung phan sau luu o dang UTF-16, can luu lai o dang UTF-8 "
+       "(Save As, Encoding: UTF-8)"},
+      {"ten giai: A\rxep hang: doi dau\r",
+       "cac dong cua file chi ket thuc bang CR, can luu lai voi xuong dong LF hoac CR LF"},
+      {"ten giai: A\rxep hang: doi dau\r\n",
+       "cac dong cua file chi ket thuc bang CR, can luu lai voi xuong dong LF hoac CR LF"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(hienthi::GiaTri(c.noiDung));
+    CaiDat caiDat;
+    const std::optional<LoiDoc> loi = CaiDat::Doc(c.noiDung, &caiDat);
+    ASSERT_TRUE(loi.has_value());
+    EXPECT_EQ(1, loi->dong);
+    EXPECT_EQ(c.lyDo, loi->lyDo);
+  }
+}
+
+// One line a group is no reason to be slow: each key given once is looked up, not searched for.
+TEST(CaiDat, AFileOfManyGroupsIsReadAtOnce) {
+  std::string noiDung;
+  std::int64_t soDong = 0;
+  while (noiDung.size() + 32 < CaiDat::kKichThuocToiDa) {
+    (noiDung += "bang ") += std::to_string(soDong++);
+    noiDung += ":a\n";
+  }
+  noiDung += "bang 0: b\n";
+  CaiDat caiDat;
+  const auto batDau = std::chrono::steady_clock::now();
+  const std::optional<LoiDoc> loi = CaiDat::Doc(noiDung, &caiDat);
+  EXPECT_LT(std::chrono::steady_clock::now() - batDau, std::chrono::seconds(1));
+  ASSERT_TRUE(loi.has_value());
+  EXPECT_EQ(soDong + 1, loi->dong);
+  EXPECT_EQ("khoa \"bang 0\": da co o dong 1, chi duoc ghi mot lan: \"bang 0: b\"", loi->lyDo);
 }
 
 class CaiDatTaiTest : public ::testing::Test {
@@ -199,9 +314,22 @@ TEST_F(CaiDatTaiTest, WhatCannotBeUsedIsSaidWithTheFileAndItsLine) {
   ketQua = CaiDat::Tai(heThong_, "giai/GiaiDau.txt");
   EXPECT_EQ(TrangThai::kKhongMoDuoc, ketQua.trangThai);
   EXPECT_EQ(
-      "Mo file giai/CaiDat.txt khong thanh cong: co the la mot thu muc, hoac khong co quyen doc "
-      "file do\n",
+      "Mo file giai/CaiDat.txt khong thanh cong\n"
+      "CaiDat.txt trong thu muc \"/lop/10A1/giai\" la mot thu muc, khong phai file\n",
       Loi(ketQua));
+
+  // Something there all the same, named as it is.
+  heThong_.muc.erase("giai/CaiDat.txt");
+  heThong_.muc["giai/GiaiDau.txt"].noiDung = "0\n0\n";
+  heThong_.lienKet["giai/CaiDat.txt"] = "giai/cu/CaiDat.txt";
+  ketQua = CaiDat::Tai(heThong_, "giai/GiaiDau.txt");
+  EXPECT_EQ(TrangThai::kKhongMoDuoc, ketQua.trangThai);
+  EXPECT_EQ(
+      "Mo file giai/CaiDat.txt khong thanh cong\n"
+      "CaiDat.txt trong thu muc \"/lop/10A1/giai\" la mot loi tat (lien ket) hong: file no tro "
+      "toi khong con\n",
+      Loi(ketQua));
+  heThong_.lienKet.clear();
 
   heThong_.muc["giai/CaiDat.txt"].laTep = true;
   heThong_.muc["giai/CaiDat.txt"].noiDung = std::string(CaiDat::kKichThuocToiDa + 1, '#');

@@ -117,6 +117,35 @@ TEST(LenhChay, SaysWhyAnEmptyPageNameIsRefused) {
   EXPECT_EQ("ten giai sau \"--title\" de trong", LenhChay::Doc({"--html", "--title", ""}).lyDoSai);
 }
 
+// The name is checked as the settings' is, before anything is read or written.
+TEST(LenhChay, RefusesATitleThatIsNotOneVisibleLine) {
+  const struct {
+    std::vector<std::string> thamSo;
+    std::string lyDo;
+  } cases[] = {
+      {{"--summary", "-o", "s.txt", "--title",
+        "Gi\xE2\x80\xAE"
+        "ai\x07"},
+       "ten giai co ky tu dieu khien \\xE2\\x80\\xAE"},
+      {{"--summary", "--title", "\xFF\xFE"}, "ten giai khong phai UTF-8"},
+      {{"--html", "--title", "Giai\n10", "a.txt"}, "ten giai co ky tu dieu khien \\x0A"},
+      {{"--html", "--title",
+        "Giai\xE2\x80\xA8"
+        "10"},
+       "ten giai co ky tu xuong dong <U+2028>"},
+      {{"--html", "--title", "\xEF\xBB\xBFGiai"}, "ten giai co ky tu khong nhin thay <U+FEFF>"},
+      {{"--summary", "--title", std::string(201, 'G')}, "ten giai dai 201 ky tu, toi da 200"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(ThanhChuoi(c.thamSo));
+    const LenhChay lenh = LenhChay::Doc(c.thamSo);
+    EXPECT_EQ(std::optional<std::string>("--title"), lenh.thamSoSai);
+    EXPECT_EQ(c.lyDo, lenh.lyDoSai);
+  }
+  EXPECT_EQ(std::optional<std::string>(std::string(200, 'G')),
+            LenhChay::Doc({"--summary", "--title", std::string(200, 'G')}).tieuDe);
+}
+
 TEST(LenhChay, ReadsThePageAndChatTextOptions) {
   const LenhChay tomTat = LenhChay::Doc({"--summary", "-o", "t.txt", "a.txt", "--title", "G"});
   EXPECT_EQ(std::optional<std::string>(), tomTat.thamSoSai);

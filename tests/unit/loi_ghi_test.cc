@@ -77,6 +77,15 @@ TEST(TuChoiGhiTrang, APageWithAnyTitleOrAChatTextOfThisProgramIsReplacedByItsKin
       "\xEF\xBB\xBFGiải\nCập nhật sau các trận đến ngày 05/10/2026.\n";
   heThong.muc["chua-co.txt"].noiDung = "\xEF\xBB\xBFG\nChưa có trận đấu nào.\n";
   heThong.muc["khong-bom.txt"].noiDung = "G\nChưa có trận đấu nào.\n";
+  // The longest name, of characters of four bytes each.
+  std::string tenDai;
+  for (int i = 0; i < 200; ++i) tenDai += "\xF0\x9F\x8F\x86";
+  heThong.muc["ten-dai.txt"].noiDung = "\xEF\xBB\xBF" + tenDai + "\nChưa có trận đấu nào.\n";
+  // Links to the settings file, empty or not: the write would replace it.
+  heThong.muc["giai/CaiDat.txt"].noiDung = "";
+  heThong.lienKet["giai/x.html"] = "giai/CaiDat.txt";
+  heThong.muc["giai/caidat.txt"].noiDung = "\xEF\xBB\xBFG\nChưa có trận đấu nào.\n";
+  heThong.lienKet["s.txt"] = "giai/caidat.txt";
   const std::string khongPhai = ": file do da co va khong phai ";
   const std::string sau =
       " cua giaidau, ghi de se mat noi dung cua no. Vui long chon ten khac, hoac xoa file do "
@@ -90,6 +99,13 @@ TEST(TuChoiGhiTrang, APageWithAnyTitleOrAChatTextOfThisProgramIsReplacedByItsKin
       {"trang.html", loighi::LoaiBan::kTrang, ""},
       {"tom-tat.txt", loighi::LoaiBan::kTomTat, ""},
       {"chua-co.txt", loighi::LoaiBan::kTomTat, ""},
+      {"ten-dai.txt", loighi::LoaiBan::kTomTat, ""},
+      {"giai/x.html", loighi::LoaiBan::kTrang,
+       "Khong ghi trang bao cao vao file giai/x.html: do la loi tat (lien ket) toi file cai dat "
+       "cua giai giai/CaiDat.txt. Vui long chon ten khac\n"},
+      {"s.txt", loighi::LoaiBan::kTomTat,
+       "Khong ghi ban tom tat vao file s.txt: do la loi tat (lien ket) toi file cai dat cua giai "
+       "giai/caidat.txt. Vui long chon ten khac\n"},
       {"khong-co.txt", loighi::LoaiBan::kTomTat, ""},
       {"tom-tat.txt", loighi::LoaiBan::kTrang,
        "Khong ghi trang bao cao vao file tom-tat.txt" + khongPhai + "trang bao cao" + sau},
