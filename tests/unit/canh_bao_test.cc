@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <variant>
@@ -12,6 +11,16 @@
 #include "tournament/CanhBao.h"
 
 namespace {
+
+// `chu` with every line ending in CR LF.
+std::string VoiCrLf(const std::string& chu) {
+  std::string ra;
+  for (const char c : chu) {
+    if (c == '\n') ra += '\r';
+    ra += c;
+  }
+  return ra;
+}
 
 constexpr SucChua kSucChua{100, 200, 100};
 
@@ -96,7 +105,7 @@ TEST(CanhBao, FilesWithoutMistakesGetNone) {
       Sua("14/08/23", "07/08/24"),
       // Blanks after the second goal count, and lines ending in CR LF.
       Sua("#0#0\n", "#0#0 \t\n"),
-      std::regex_replace(kGoc, std::regex("\n"), "\r\n"),
+      VoiCrLf(kGoc),
   };
   for (const std::string& noiDung : cases) {
     SCOPED_TRACE(noiDung);
