@@ -37,10 +37,12 @@
 #include "records/TepGiaiDau.h"
 #include "tournament/BangXepHang.h"
 #include "tournament/CaiDat.h"
+#include "tournament/LuatXepHang.h"
 #include "tournament/NapTepGiaiDau.h"
 #include "tournament/QuanLyGiai.h"
 #include "tournament/TomTat.h"
 #include "tournament/TrangHtml.h"
+#include "tournament/XepHangTheoBang.h"
 #include "unit/giai_dau_mau.h"
 
 namespace {
@@ -201,11 +203,14 @@ void KiemTraBaoCao(std::string_view noiDung, std::ostream& rong) {
       2 * static_cast<std::int64_t>(keHoach.tranDau.size() - bang.CacTranKhongTinh().size()))
     Hong("matches counted other than twice");
   bang.Ghi(rong);
+  // Under the default rules, as a file without settings is ranked.
+  const LuatXepHang luat(tep->SoDoiBong());
+  const XepHangTheoBang xepHang = XepHangTheoBang::TuTep(*tep, luat);
   std::ostringstream tomTat;
-  tomtat::GhiTomTat("Giải", *tep, tomTat);
+  tomtat::GhiTomTat("Giải", *tep, xepHang, tomTat);
   std::ostringstream trang;
   // Every field, so that every value of the file reaches the page.
-  trang::GhiTrangHtml(*tep, {"Giải", true}, trang);
+  trang::GhiTrangHtml(*tep, xepHang, {"Giải", true}, trang);
   const std::string chu = trang.str();
   std::vector<char32_t> ma;
   if (!GiaiMaUtf8(chu, &ma)) Hong("page not UTF-8");
