@@ -71,7 +71,7 @@ def main():
             f.write('#!/bin/sh\nprintf "%s\\n" "$@" >>"' + opened + '"\n')
         os.chmod(browser, stat.S_IRWXU)
         # Today, for the date a match added without one gets.
-        env = dict(os.environ, LC_ALL="C.UTF-8", GIAIDAU_HOM_NAY="18/12/2026",
+        env = dict(os.environ, LC_ALL="C.UTF-8", GIAIDAU_HOM_NAY="18/12/2024",
                    PATH=browser_dir + os.pathsep + os.environ.get("PATH", ""))
         # A Windows knows .html as a page; the test's Wine prefix, made without Wine's HTML
         # engine, may not, and would have nothing to open the page with.
@@ -212,13 +212,13 @@ def main():
         # A match added: team 1 and 2 by number, today, the last match's stadium, 1-0.
         tournament(loads)
         finish(start(ADD), ADD + " on the sample", b"1\r\n2\r\n\r\n\r\n1\r\n0\r\nc\r\n\r\n", 0, [
-            "  18/12/26#San Hang Day#Hoang Anh Gia Lai#Ha Noi FC#1#0",
+            "  18/12/24#San Hang Day#Hoang Anh Gia Lai#Ha Noi FC#1#0",
             "Ket qua: da them tran dau, file GiaiDau.txt doc duoc, khong co canh bao.",
             "Nhan phim bat ky de dong cua so nay.",
         ])
         added = read(folder, "GiaiDau.txt")
         if not added.endswith(b"\n24/01/25#San Hang Day#Ha Noi FC#Hoang Anh Gia Lai#0#1\n"
-                              b"18/12/26#San Hang Day#Hoang Anh Gia Lai#Ha Noi FC#1#0\n"):
+                              b"18/12/24#San Hang Day#Hoang Anh Gia Lai#Ha Noi FC#1#0\n"):
             fail(ADD + ": the match is not the file's last line: %r" % added[-200:])
         if read(folder, BACKUP) != loads:
             fail(ADD + ": the previous version is not the sample")

@@ -300,6 +300,12 @@ TEST_F(CaiDatTaiTest, BesideTheTournamentFileAndOptional) {
 }
 
 TEST_F(CaiDatTaiTest, WhatCannotBeUsedIsSaidWithTheFileAndItsLine) {
+  // The folder part joined to the current folder with the system's separator.
+#ifdef _WIN32
+  const std::string thuMuc = "\"/lop/10A1\\giai\"";
+#else
+  const std::string thuMuc = "\"/lop/10A1/giai\"";
+#endif
   heThong_.muc["giai/CaiDat.txt"].noiDung = "ten giai: A\nmau ao: do\n";
   CaiDat::KetQuaTai ketQua = CaiDat::Tai(heThong_, "giai/GiaiDau.txt");
   EXPECT_EQ(TrangThai::kLoi, ketQua.trangThai);
@@ -313,10 +319,9 @@ TEST_F(CaiDatTaiTest, WhatCannotBeUsedIsSaidWithTheFileAndItsLine) {
   heThong_.muc["giai/CaiDat.txt"].laTep = false;
   ketQua = CaiDat::Tai(heThong_, "giai/GiaiDau.txt");
   EXPECT_EQ(TrangThai::kKhongMoDuoc, ketQua.trangThai);
-  EXPECT_EQ(
-      "Mo file giai/CaiDat.txt khong thanh cong\n"
-      "CaiDat.txt trong thu muc \"/lop/10A1/giai\" la mot thu muc, khong phai file\n",
-      Loi(ketQua));
+  EXPECT_EQ("Mo file giai/CaiDat.txt khong thanh cong\nCaiDat.txt trong thu muc " + thuMuc +
+                " la mot thu muc, khong phai file\n",
+            Loi(ketQua));
 
   // Something there all the same, named as it is.
   heThong_.muc.erase("giai/CaiDat.txt");
@@ -324,11 +329,9 @@ TEST_F(CaiDatTaiTest, WhatCannotBeUsedIsSaidWithTheFileAndItsLine) {
   heThong_.lienKet["giai/CaiDat.txt"] = "giai/cu/CaiDat.txt";
   ketQua = CaiDat::Tai(heThong_, "giai/GiaiDau.txt");
   EXPECT_EQ(TrangThai::kKhongMoDuoc, ketQua.trangThai);
-  EXPECT_EQ(
-      "Mo file giai/CaiDat.txt khong thanh cong\n"
-      "CaiDat.txt trong thu muc \"/lop/10A1/giai\" la mot loi tat (lien ket) hong: file no tro "
-      "toi khong con\n",
-      Loi(ketQua));
+  EXPECT_EQ("Mo file giai/CaiDat.txt khong thanh cong\nCaiDat.txt trong thu muc " + thuMuc +
+                " la mot loi tat (lien ket) hong: file no tro toi khong con\n",
+            Loi(ketQua));
   heThong_.lienKet.clear();
 
   heThong_.muc["giai/CaiDat.txt"].laTep = true;
